@@ -1,0 +1,25 @@
+#pragma once
+// Collection values: entries joined by the character 0, the fields of one
+// entry by "|". In a record the character 0 is carried as the character 1.
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+constexpr QChar EntrySeparator = QChar(0);
+constexpr QChar RecordEntrySeparator = QChar(1);
+constexpr QChar FieldSeparator = QChar('|');
+
+// "" gives no entry; empty entries in between are kept.
+QStringList splitEntries(const QString& value);
+QString joinEntries(const QStringList& entries);
+QStringList splitFields(const QString& entry);
+QString joinFields(const QStringList& fields);
+// Field i (from 0); a missing field fails with 9 (subscript out of range).
+QString fieldAt(const QStringList& fields, int index);
+
+// Character 0 <-> character 1, for storing a value inside a record.
+QString toRecordForm(const QString& value);
+QString fromRecordForm(const QString& value);
+
+} // namespace platform

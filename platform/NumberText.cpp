@@ -1,0 +1,137 @@
+#include "platform/NumberText.h"
+
+#include "platform/Rounding.h"
+#include "platform/RuntimeError.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+QString formatG(double value, int digits)
+{
+    if (value == 0.0)
+        return QStringLiteral("0"); // also for -0
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
+    QString text = QString::fromLatin1(buffer);
+    // Exponents are written with at least two digits (E+07, E-05).
+    QString sep = QLocale().decimalPoint();
+    text.replace(QLatin1Char('.'), sep);
+    return text;
+}
+
+} // namespace
+
+QString singleText(double value) { return formatG(static_cast<double>(static_cast<float>(value)), 7); }
+
+QString doubleText(double value) { return formatG(value, 15); }
+
+QString intText(int64_t value) { return QString::number(value); }
+
+bool parseNumber(const QString& text, double* value)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    QString sep = QLocale().decimalPoint();
+    if (sep != QLatin1String("."))
+        t.replace(sep, QLatin1String("."));
+    // Only plain decimal forms: sign, digits, one point, an exponent.
+    static const QRegularExpression pattern(
+        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    if (!pattern.match(t).hasMatch())
+        return false;
+    bool ok = false;
+    double v = QLocale::c().toDouble(t, &ok);
+    if (!ok)
+        return false;
+    *value = v;
+    return true;
+}
+
+QString booleanWord(bool value)
+{
+    if (QLocale().language() == QLocale::German)
+        return value ? QStringLiteral("Wahr") : QStringLiteral("Falsch");
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+namespace {
+
+double toNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? -1.0 : 0.0;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value.toDouble();
+    case QMetaType::QString: {
+        double v = 0;
+        QString t = value.toString().trimmed();
+        if (parseNumber(t, &v))
+            return v;
+        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+            t.compare(QLatin1String("wahr"), Qt::CaseInsensitive) == 0)
+            return -1.0;
+        if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 ||
+            t.compare(QLatin1String("falsch"), Qt::CaseInsensitive) == 0)
+            return 0.0;
+        throw RuntimeError::typeMismatch();
+    }
+    default:
+        throw RuntimeError::typeMismatch();
+    }
+}
+
+} // namespace
+
+QString valueToText(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return booleanWord(value.toBool());
+    case QMetaType::Double:
+        return doubleText(value.toDouble());
+    case QMetaType::Float:
+        return singleText(value.toFloat());
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::UnknownType:
+        return QString();
+    default:
+        if (value.canConvert<qlonglong>())
+            return intText(value.toLongLong());
+        throw RuntimeError::typeMismatch();
+    }
+}
+
+int16_t valueToInt16(const QVariant& value) { return toInt16(toNumber(value)); }
+
+int32_t valueToInt32(const QVariant& value) { return toInt32(toNumber(value)); }
+
+double valueToDouble(const QVariant& value) { return toNumber(value); }
+
+float valueToSingle(const QVariant& value)
+{
+    double v = toNumber(value);
+    if (std::fabs(v) > std::numeric_limits<float>::max())
+        throw RuntimeError::overflow();
+    return static_cast<float>(v);
+}
+
+bool valueToBool(const QVariant& value) { return toNumber(value) != 0.0; }
+
+} // namespace platform

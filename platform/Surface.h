@@ -1,0 +1,67 @@
+#pragma once
+// A persistent drawing surface: an image that keeps what is drawn on it.
+// The owner's code draws into it; a widget's paint handler only copies it.
+//
+// Coordinates are real numbers in pixels; each is rounded to the nearest
+// pixel, halves to the even neighbour, before it is used. A line paints its
+// start point and not its end point; a box paints both corners. Nothing is
+// antialiased.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+namespace platform {
+
+class Surface
+{
+public:
+    Surface(int width = 0, int height = 0, QColor background = Qt::white);
+
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+    // Keeps what is drawn; new area takes the background colour.
+    void resize(int width, int height);
+
+    QColor background() const { return m_background; }
+    void setBackground(const QColor& c) { m_background = c; }
+    QColor foreground() const { return m_foreground; }
+    void setForeground(const QColor& c) { m_foreground = c; }
+    const QFont& font() const { return m_font; }
+    void setFont(const QFont& f);
+    void setFontSize(double points);
+
+    void clear();
+    void line(double x1, double y1, double x2, double y2, const QColor& colour);
+    void box(double x1, double y1, double x2, double y2, const QColor& colour, bool filled);
+    // Draws a picture unmasked with its top-left corner at (x, y). A width or
+    // height below 0 means the picture's own; otherwise the picture is
+    // stretched or squeezed to it. A zero extent draws nothing.
+    void drawImage(const QImage& image, double x, double y, double width = -1, double height = -1);
+    // Draws a named bitmap of the registry (fails when the name is unknown).
+    void drawBitmap(const QString& name, double x, double y, double width = -1, double height = -1);
+    // Prints one line of text whose cell has its top-left corner at (x, y),
+    // in the foreground colour or the given one.
+    void print(double x, double y, const QString& text);
+    void print(double x, double y, const QString& text, const QColor& colour);
+    double textWidth(const QString& text) const;
+    double textHeight(const QString& text) const;
+
+    QColor pixel(int x, int y) const;
+    void setPixel(int x, int y, const QColor& colour);
+    const QImage& image() const { return m_image; }
+    QImage& image() { return m_image; }
+
+private:
+    void plot(int x, int y, QRgb rgb);
+
+    QImage m_image;
+    QColor m_background;
+    QColor m_foreground = Qt::black;
+    QFont m_font;
+};
+
+// The default font of previews and controls.
+QFont defaultSurfaceFont();
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// A widget that shows a persistent Surface. Its owner draws into surface();
+// the paint handler only copies the image. The surface follows the widget's
+// size (keeping what is drawn).
+#include "platform/Surface.h"
+
+#include <QWidget>
+
+namespace platform {
+
+class SurfaceWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SurfaceWidget(QWidget* parent = nullptr);
+
+    Surface& surface() { return m_surface; }
+    const Surface& surface() const { return m_surface; }
+    // Brings the surface to the widget's current size now (a resize of a
+    // hidden widget reaches resizeEvent only later).
+    void syncSurfaceSize();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Surface m_surface;
+};
+
+} // namespace platform

@@ -1,0 +1,22 @@
+# Shared by test.sh and run.sh: installs what is missing and builds.
+# Debian packages the build, the tests and the program need.
+KORVI_PACKAGES="cmake g++ ninja-build pkg-config qt6-base-dev libqt6network6 libqt6gui6 qt6-image-formats-plugins libgtest-dev libgmock-dev fonts-dejavu-core"
+
+korvi_install_missing() {
+    local missing=""
+    for p in $KORVI_PACKAGES; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+    done
+    [ -z "$missing" ] && return 0
+    echo "Installing:$missing"
+    local sudo=""
+    [ "$(id -u)" != "0" ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
+}
+
+korvi_build() {
+    local dir="$1"
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)"
+}
