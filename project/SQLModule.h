@@ -1,0 +1,21 @@
+#pragma once
+// The database settings of the design and the three predefined database
+// methods. They live for the whole run; a new project leaves them alone.
+#include <QString>
+#include <array>
+
+namespace project {
+
+struct SqlSettings
+{
+    QString SqlServer;
+    QString SqlUser;
+    QString SqlPassword;
+    QString SqlDatabase;
+    QString SqlTable;
+    // Indexed 1 to 3; element 0 is unused.
+    std::array<bool, 4> SQLFunctionFlags{};
+    std::array<QString, 4> SQLFunctionCode;
+};
+
+} // namespace project
