@@ -1,0 +1,42 @@
+#pragma once
+// One list of placed components of one type. Element 0 is the hidden
+// template; designed components are elements 1..n. A new element is loaded
+// at the list's count and starts hidden, at the template's place and size.
+// An element is alive while it is visible; walkers skip hidden ones.
+#include "components/ComponentTypes.h"
+
+#include <QPointer>
+#include <vector>
+
+namespace components {
+
+class ComponentList
+{
+public:
+    ComponentList(const ComponentType& type, QWidget* canvas);
+    ~ComponentList();
+    ComponentList(const ComponentList&) = delete;
+    ComponentList& operator=(const ComponentList&) = delete;
+
+    const ComponentType& type() const { return *m_type; }
+    // Element count, the template included.
+    int count() const { return static_cast<int>(m_elements.size()); }
+    // Fails with 9 outside 0..count-1 (or for an element not loaded).
+    DesignComponent* at(int index) const;
+    // Loads a new element at index == count() (340 "Steuerelement-Array-
+    // Element existiert bereits" when it exists, 9 beyond). Fails with 5
+    // while the class is not available.
+    DesignComponent* load(int index);
+    // Unloads elements 1..count-1: only the template stays.
+    void unloadAll();
+    int visibleCount() const;
+    // The visible elements from 1 upwards.
+    std::vector<DesignComponent*> visibleElements() const;
+
+private:
+    const ComponentType* m_type;
+    QWidget* m_canvas;
+    std::vector<QPointer<DesignComponent>> m_elements;
+};
+
+} // namespace components

@@ -1,0 +1,324 @@
+#include "components/DesignComponent.h"
+
+#include "components/MouseSurface.h"
+#include "components/RecordBuilder.h"
+#include "components/ResizeGrip.h"
+#include "platform/NumberText.h"
+#include "platform/Rounding.h"
+#include "platform/RuntimeError.h"
+
+#include <QFocusEvent>
+
+namespace components {
+
+DesignComponent::DesignComponent(QWidget* parent, bool hasGrip) : platform::SurfaceWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    m_border = new MouseSurface(this);
+    m_border->setGeometry(0, 0, 0, 0);
+    if (hasGrip)
+        m_grip = new ResizeGrip(this);
+    QWidget::setVisible(false);
+}
+
+DesignComponent::~DesignComponent() = default;
+
+QWidget* DesignComponent::imgBorder() const { return m_border; }
+QWidget* DesignComponent::lResizer() const { return m_grip; }
+
+// ---------------------------------------------------------------- properties
+
+void DesignComponent::addProperty(const QString& name, Getter get, Setter set)
+{
+    m_properties.push_back(PropertyDef{name, std::move(get), std::move(set)});
+}
+
+void DesignComponent::addTextProperty(const QString& name, std::function<QString()> get,
+                                      std::function<void(const QString&)> set)
+{
+    addProperty(
+        name, [get] { return QVariant(get()); }, [set](const QVariant& v) { set(platform::valueToText(v)); });
+}
+
+void DesignComponent::addIntProperty(const QString& name, std::function<int32_t()> get,
+                                     std::function<void(int32_t)> set, bool sixteenBit)
+{
+    addProperty(
+        name, [get] { return QVariant(get()); },
+        [set, sixteenBit](const QVariant& v) {
+            set(sixteenBit ? platform::valueToInt16(v) : platform::valueToInt32(v));
+        });
+}
+
+void DesignComponent::addBoolProperty(const QString& name, std::function<bool()> get, std::function<void(bool)> set)
+{
+    addProperty(
+        name, [get] { return QVariant(get()); }, [set](const QVariant& v) { set(platform::valueToBool(v)); });
+}
+
+void DesignComponent::addObjectNameProperty()
+{
+    addTextProperty(
+        QStringLiteral("ObjectName"), [this] { return m_objectName; },
+        [this](const QString& v) { m_objectName = v; });
+}
+
+void DesignComponent::addHandler(const QString& flag, const QString& suffix, bool initial)
+{
+    m_handlers.push_back(HandlerFlag{flag, suffix, initial});
+    addBoolProperty(
+        flag, [this, flag] { return handler(flag); }, [this, flag](bool on) { setHandler(flag, on); });
+}
+
+bool DesignComponent::handler(const QString& flag) const
+{
+    for (const auto& h : m_handlers)
+        if (h.flag == flag)
+            return h.on;
+    return false;
+}
+
+void DesignComponent::setHandler(const QString& flag, bool on)
+{
+    for (auto& h : m_handlers)
+        if (h.flag == flag)
+            h.on = on;
+}
+
+const DesignComponent::PropertyDef* DesignComponent::findProperty(const QString& name) const
+{
+    for (const auto& p : m_properties)
+        if (p.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+namespace {
+platform::RuntimeError unknownProperty()
+{
+    return platform::RuntimeError(438, QStringLiteral("Objekt unterstützt diese Eigenschaft oder Methode nicht"));
+}
+using platform::RuntimeError;
+} // namespace
+
+QVariant DesignComponent::getProperty(const QString& name) const
+{
+    if (const PropertyDef* p = findProperty(name))
+        return p->get();
+    if (name.compare(QLatin1String("Left"), Qt::CaseInsensitive) == 0)
+        return Left();
+    if (name.compare(QLatin1String("Top"), Qt::CaseInsensitive) == 0)
+        return Top();
+    if (name.compare(QLatin1String("Width"), Qt::CaseInsensitive) == 0)
+        return CanvasWidth();
+    if (name.compare(QLatin1String("Height"), Qt::CaseInsensitive) == 0)
+        return CanvasHeight();
+    if (name.compare(QLatin1String("Visible"), Qt::CaseInsensitive) == 0)
+        return Visible();
+    if (name.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0)
+        return className();
+    throw unknownProperty();
+}
+
+void DesignComponent::setProperty(const QString& name, const QVariant& value)
+{
+    if (const PropertyDef* p = findProperty(name)) {
+        p->set(value);
+        return;
+    }
+    if (name.compare(QLatin1String("Left"), Qt::CaseInsensitive) == 0)
+        setLeft(platform::valueToSingle(value));
+    else if (name.compare(QLatin1String("Top"), Qt::CaseInsensitive) == 0)
+        setTop(platform::valueToSingle(value));
+    else if (name.compare(QLatin1String("Width"), Qt::CaseInsensitive) == 0)
+        setCanvasWidth(platform::valueToSingle(value));
+    else if (name.compare(QLatin1String("Height"), Qt::CaseInsensitive) == 0)
+        setCanvasHeight(platform::valueToSingle(value));
+    else if (name.compare(QLatin1String("Visible"), Qt::CaseInsensitive) == 0)
+        setVisible(platform::valueToBool(value));
+    else
+        throw unknownProperty();
+}
+
+bool DesignComponent::hasProperty(const QString& name) const { return findProperty(name) != nullptr; }
+
+QStringList DesignComponent::propertyNames() const
+{
+    QStringList names;
+    for (const auto& p : m_properties)
+        names << p.name;
+    return names;
+}
+
+// ---------------------------------------------------------------- contract
+
+QString DesignComponent::CreateHeaderText() const { return JavaText::declarationLine(javaClass(), m_objectName); }
+
+QString DesignComponent::CreateEventText() const { return JavaText::eventStubs(m_objectName, m_handlers); }
+
+RecordBuilder DesignComponent::record(int32_t x, int32_t y) const
+{
+    return RecordBuilder(typeCode(), x, y, ScaleWidth(), ScaleHeight(), m_objectName);
+}
+
+QString DesignComponent::constructionStart(float x, float y) const
+{
+    return JavaText::constructionStart(m_objectName, javaClass(), x, y, ScaleWidth(), ScaleHeight());
+}
+
+// ---------------------------------------------------------------- size and placement
+
+void DesignComponent::setWidth(double twips) { applySize(twips, m_heightTwips); }
+
+void DesignComponent::setHeight(double twips) { applySize(m_widthTwips, twips); }
+
+void DesignComponent::applySize(double widthTwips, double heightTwips)
+{
+    if (widthTwips < 0 || heightTwips < 0)
+        throw RuntimeError::invalidPropertyValue();
+    if (widthTwips == m_widthTwips && heightTwips == m_heightTwips)
+        return;
+    m_widthTwips = widthTwips;
+    m_heightTwips = heightTwips;
+    QWidget::resize(platform::toPixel(widthTwips / 15.0), platform::toPixel(heightTwips / 15.0));
+    syncSurfaceSize();
+    // The resize handling runs now, also for a hidden component.
+    handleResize();
+}
+
+void DesignComponent::setLeft(double px)
+{
+    m_left = static_cast<float>(px);
+    QWidget::move(platform::toPixel(px), platform::toPixel(m_top));
+}
+
+void DesignComponent::setTop(double px)
+{
+    m_top = static_cast<float>(px);
+    QWidget::move(platform::toPixel(m_left), platform::toPixel(px));
+}
+
+void DesignComponent::Move(double left, double top, double width, double height)
+{
+    m_left = static_cast<float>(left);
+    m_top = static_cast<float>(top);
+    QWidget::move(platform::toPixel(left), platform::toPixel(top));
+    applySize(width * 15.0, height * 15.0);
+}
+
+void DesignComponent::setVisible(bool visible) { QWidget::setVisible(visible); }
+
+void DesignComponent::SetFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+    // Without an active window Qt does not deliver focus events; the
+    // selection must follow all the same.
+    if (!hasFocus() || !window()->isActiveWindow()) {
+        if (m_grip)
+            m_grip->show();
+        emit GotFocus();
+    }
+}
+
+void DesignComponent::focusInEvent(QFocusEvent* event)
+{
+    platform::SurfaceWidget::focusInEvent(event);
+    platform::guarded([this] {
+        if (m_grip)
+            m_grip->show();
+        emit GotFocus();
+    });
+}
+
+void DesignComponent::focusOutEvent(QFocusEvent* event)
+{
+    platform::SurfaceWidget::focusOutEvent(event);
+    if (m_grip)
+        m_grip->hide();
+}
+
+// ---------------------------------------------------------------- resize handling
+
+void DesignComponent::placeGrip()
+{
+    if (m_grip) {
+        m_grip->move(platform::toPixel(ScaleWidth() - m_gripRule.offset),
+                     platform::toPixel(ScaleHeight() - m_gripRule.offset));
+        m_grip->raise();
+    }
+}
+
+void DesignComponent::stretchBorder() { m_border->setGeometry(0, 0, width(), height()); }
+
+void DesignComponent::handleResize()
+{
+    placeGrip();
+    stretchBorder();
+    Refresh();
+}
+
+void DesignComponent::gripDown(int button, float x, float y)
+{
+    if (button != 1)
+        return;
+    m_isResizing = true;
+    m_resizeStartX = x;
+    m_resizeStartY = y;
+}
+
+void DesignComponent::gripMove(float x, float y)
+{
+    if (!m_isResizing)
+        return;
+    const double dx = x - m_resizeStartX;
+    const double dy = y - m_resizeStartY;
+    const GripRule& rule = m_gripRule;
+    // Each statement on its own: a failing one is skipped.
+    platform::ignoreFailure([&] {
+        if (rule.passes(Width() + dx, rule.minWidth))
+            setWidth(Width() + dx);
+    });
+    platform::ignoreFailure([&] {
+        if (rule.passes(Height() + dy, rule.minHeight))
+            setHeight(Height() + dy);
+    });
+    if (Width() + dx <= rule.minWidth && Height() + dy <= rule.minHeight)
+        return;
+    platform::ignoreFailure([&] {
+        emit ObjectResize(platform::toInt32(ScaleWidth()), platform::toInt32(ScaleHeight()));
+    });
+}
+
+void DesignComponent::gripUp()
+{
+    m_isResizing = false;
+    emit ObjectResized();
+}
+
+// ---------------------------------------------------------------- helpers
+
+int16_t mouseButtonCode(Qt::MouseButtons buttons)
+{
+    int16_t code = 0;
+    if (buttons & Qt::LeftButton)
+        code |= 1;
+    if (buttons & Qt::RightButton)
+        code |= 2;
+    if (buttons & Qt::MiddleButton)
+        code |= 4;
+    return code;
+}
+
+int16_t shiftCode(Qt::KeyboardModifiers modifiers)
+{
+    int16_t code = 0;
+    if (modifiers & Qt::ShiftModifier)
+        code |= 1;
+    if (modifiers & Qt::ControlModifier)
+        code |= 2;
+    if (modifiers & Qt::AltModifier)
+        code |= 4;
+    return code;
+}
+
+} // namespace components

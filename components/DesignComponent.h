@@ -1,0 +1,180 @@
+#pragma once
+// The base of the fifteen design components: the contract the host uses
+// (properties by name, Java text, record), the mouse surface imgBorder, the
+// resize grip lResizer and the synchronous resize handling.
+//
+// Units: Width() and Height() are twips; ScaleWidth() and ScaleHeight() are
+// the inner size in pixels; mouse events report X and Y in twips. The host
+// places a component in canvas pixels (Left, Top, CanvasWidth, Move).
+#include "components/JavaText.h"
+#include "platform/SurfaceWidget.h"
+
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+namespace components {
+
+class MouseSurface;
+class ResizeGrip;
+
+// How a class limits the grip: minimum width and height in twips, compared
+// with at least (>=) or more than (>), and the grip's offset in pixels from
+// the lower right corner.
+struct GripRule
+{
+    enum Comparison { AtLeast, MoreThan };
+    double minWidth = 300;
+    double minHeight = 300;
+    Comparison comparison = AtLeast;
+    int offset = 15;
+
+    bool passes(double value, double minimum) const
+    {
+        return comparison == AtLeast ? value >= minimum : value > minimum;
+    }
+};
+
+class DesignComponent : public platform::SurfaceWidget
+{
+    Q_OBJECT
+public:
+    // A component without grip (pictures, sounds, films) passes false.
+    explicit DesignComponent(QWidget* parent = nullptr, bool hasGrip = true);
+    ~DesignComponent() override;
+
+    // ---- identity
+    virtual int typeCode() const = 0;
+    virtual QString className() const = 0; // the name of its list, "dEtikett" ...
+    virtual QString javaClass() const = 0; // "Etikett" ...
+
+    // ---- properties by name
+    // Unknown names fail with 438; values that cannot be converted with 13
+    // or 6 (the setters convert with platform::valueTo...).
+    QVariant getProperty(const QString& name) const;
+    void setProperty(const QString& name, const QVariant& value);
+    bool hasProperty(const QString& name) const;
+    // The class's own properties in declaration order (not the placement).
+    QStringList propertyNames() const;
+
+    const QString& ObjectName() const { return m_objectName; }
+    void setObjectName(const QString& name) { m_objectName = name; }
+
+    // ---- handler flags, in the order of their Java lines
+    const std::vector<HandlerFlag>& handlers() const { return m_handlers; }
+    bool handler(const QString& flag) const;
+    void setHandler(const QString& flag, bool on);
+
+    // ---- contract
+    virtual QString CreateHeaderText() const;
+    virtual QString CreateInitText(float x, float y) const = 0;
+    virtual QString CreateEventText() const;
+    virtual QString CreateKVIString(int32_t x, int32_t y) const = 0;
+    // Repaints the preview; classes without one leave it empty.
+    virtual void Refresh() {}
+
+    // ---- own size in twips, inner size in pixels
+    double Width() const { return m_widthTwips; }
+    double Height() const { return m_heightTwips; }
+    void setWidth(double twips);
+    void setHeight(double twips);
+    float ScaleWidth() const { return static_cast<float>(width()); }
+    float ScaleHeight() const { return static_cast<float>(height()); }
+
+    // ---- placement on the canvas, in pixels
+    float Left() const { return m_left; }
+    float Top() const { return m_top; }
+    float CanvasWidth() const { return static_cast<float>(m_widthTwips / 15.0); }
+    float CanvasHeight() const { return static_cast<float>(m_heightTwips / 15.0); }
+    void setLeft(double px);
+    void setTop(double px);
+    void setCanvasWidth(double px) { setWidth(px * 15.0); }
+    void setCanvasHeight(double px) { setHeight(px * 15.0); }
+    void Move(double left, double top, double width, double height);
+    bool Visible() const { return !isHidden(); }
+    void setVisible(bool visible) override;
+    void SetFocus();
+
+    // ---- grip state
+    bool IsResizing() const { return m_isResizing; }
+    const GripRule& gripRule() const { return m_gripRule; }
+    QWidget* imgBorder() const;
+    QWidget* lResizer() const; // nullptr without grip
+
+    // Grip handlers, X and Y in twips measured from the grip (also used by
+    // the grip widget itself).
+    void gripDown(int button, float x, float y);
+    void gripMove(float x, float y);
+    void gripUp();
+
+signals:
+    void ObjectResize(int32_t width, int32_t height);
+    void ObjectResized();
+    void MouseDown(int16_t button, int16_t shift, float x, float y);
+    void MouseMove(int16_t button, int16_t shift, float x, float y);
+    void MouseUp(int16_t button, int16_t shift, float x, float y);
+    void GotFocus();
+
+protected:
+    using Getter = std::function<QVariant()>;
+    using Setter = std::function<void(const QVariant&)>;
+    void addProperty(const QString& name, Getter get, Setter set);
+    void addTextProperty(const QString& name, std::function<QString()> get, std::function<void(const QString&)> set);
+    void addIntProperty(const QString& name, std::function<int32_t()> get, std::function<void(int32_t)> set,
+                        bool sixteenBit);
+    void addBoolProperty(const QString& name, std::function<bool()> get, std::function<void(bool)> set);
+    // ObjectName as a property at its place in the declaration order.
+    void addObjectNameProperty();
+    // A handler flag: adds the Boolean property and the handler in order.
+    void addHandler(const QString& flag, const QString& suffix, bool initial);
+
+    void setGripRule(const GripRule& rule) { m_gripRule = rule; }
+
+    // Runs after every size change, synchronously. The default is the
+    // shared steps and then Refresh(); classes with a rule of their own
+    // override and place it where their order wants it.
+    virtual void handleResize();
+    // Shared steps: the grip to (ScaleWidth - G, ScaleHeight - G) and
+    // imgBorder over the whole inner surface.
+    void placeGrip();
+    void stretchBorder();
+
+    // The record's first six fields.
+    class RecordBuilder record(int32_t x, int32_t y) const;
+    QString constructionStart(float x, float y) const;
+
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    friend class MouseSurface;
+    void applySize(double widthTwips, double heightTwips);
+
+    struct PropertyDef
+    {
+        QString name;
+        Getter get;
+        Setter set;
+    };
+    const PropertyDef* findProperty(const QString& name) const;
+
+    std::vector<PropertyDef> m_properties;
+    std::vector<HandlerFlag> m_handlers;
+    QString m_objectName;
+    GripRule m_gripRule;
+    MouseSurface* m_border = nullptr;
+    ResizeGrip* m_grip = nullptr;
+    double m_widthTwips = 0;
+    double m_heightTwips = 0;
+    float m_left = 0;
+    float m_top = 0;
+    bool m_isResizing = false;
+    float m_resizeStartX = 0;
+    float m_resizeStartY = 0;
+};
+
+// Button and Shift of a Qt mouse event in the form of the component events.
+int16_t mouseButtonCode(Qt::MouseButtons buttons);
+int16_t shiftCode(Qt::KeyboardModifiers modifiers);
+
+} // namespace components

@@ -1,0 +1,69 @@
+#include "components/JavaText.h"
+
+#include "platform/NumberText.h"
+
+namespace components {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+namespace JavaText {
+
+QString declarationLine(const QString& javaClass, const QString& objectName)
+{
+    return QStringLiteral("    ") + javaClass + QLatin1Char(' ') + objectName + QLatin1Char(';') + CRLF;
+}
+
+QString constructionStart(const QString& objectName, const QString& javaClass, double x, double y, double width,
+                          double height)
+{
+    using platform::singleText;
+    return QStringLiteral("        ") + objectName + QStringLiteral(" = new ") + javaClass + QLatin1Char('(') +
+           singleText(x) + QStringLiteral(", ") + singleText(y) + QStringLiteral(", ") + singleText(width) +
+           QStringLiteral(", ") + singleText(height);
+}
+
+QString captionTail(const QString& caption)
+{
+    return QStringLiteral(", \"") + caption + QStringLiteral("\");") + CRLF;
+}
+
+QString registrationLine(const QString& objectName, const QString& suffix)
+{
+    return QStringLiteral("        ") + objectName + QStringLiteral(".setzeBearbeiter") + suffix +
+           QStringLiteral("(\"") + objectName + suffix + QStringLiteral("\");") + CRLF;
+}
+
+QString eventStub(const QString& objectName, const QString& suffix)
+{
+    return QStringLiteral("    public void ") + objectName + suffix + QStringLiteral("()") + CRLF +
+           QStringLiteral("    {") + CRLF + QStringLiteral("        //   Hier wird der Methodeninhalt eingefügt") +
+           CRLF + QStringLiteral("    }") + CRLF + CRLF;
+}
+
+QString callLine(const QString& objectName, const QString& method, const QString& argument)
+{
+    return QStringLiteral("        ") + objectName + QLatin1Char('.') + method + QLatin1Char('(') + argument +
+           QStringLiteral(");") + CRLF;
+}
+
+QString registrationLines(const QString& objectName, const std::vector<HandlerFlag>& handlers)
+{
+    QString text;
+    for (const auto& h : handlers)
+        if (h.on)
+            text += registrationLine(objectName, h.suffix);
+    return text;
+}
+
+QString eventStubs(const QString& objectName, const std::vector<HandlerFlag>& handlers)
+{
+    QString text;
+    for (const auto& h : handlers)
+        if (h.on)
+            text += eventStub(objectName, h.suffix);
+    return text;
+}
+
+} // namespace JavaText
+
+} // namespace components

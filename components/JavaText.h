@@ -1,0 +1,43 @@
+#pragma once
+// The Java text forms shared by every design component. Every line ends
+// with CRLF; quoted values are inserted unchanged.
+#include <QString>
+#include <vector>
+
+namespace components {
+
+extern const QString CRLF;
+
+// One Java handler of a component: its Boolean flag (EventClick ...), the
+// suffix of the handler name ("Geklickt" ...) and whether it is on.
+struct HandlerFlag
+{
+    QString flag;
+    QString suffix;
+    bool on = false;
+};
+
+namespace JavaText {
+
+// "    Etikett hatEtikett1;" CRLF
+QString declarationLine(const QString& javaClass, const QString& objectName);
+// "        hatEtikett1 = new Etikett(x, y, w, h" (no tail)
+QString constructionStart(const QString& objectName, const QString& javaClass, double x, double y, double width,
+                          double height);
+// ", \"caption\");" CRLF
+QString captionTail(const QString& caption);
+// "        name.setzeBearbeiterGeklickt(\"nameGeklickt\");" CRLF
+QString registrationLine(const QString& objectName, const QString& suffix);
+// The five-line stub of a handler method.
+QString eventStub(const QString& objectName, const QString& suffix);
+// "        name.method(argument);" CRLF
+QString callLine(const QString& objectName, const QString& method, const QString& argument);
+
+// Registration lines and stubs of the handlers that are on, both in the
+// one order of the list.
+QString registrationLines(const QString& objectName, const std::vector<HandlerFlag>& handlers);
+QString eventStubs(const QString& objectName, const std::vector<HandlerFlag>& handlers);
+
+} // namespace JavaText
+
+} // namespace components

@@ -1,0 +1,29 @@
+#pragma once
+// Builds one project-file record: fields joined by the character 0, CRLF
+// right after the last field. The first six fields are the same for every
+// component: type code, X, Y, inner width, inner height, object name.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace components {
+
+class RecordBuilder
+{
+public:
+    RecordBuilder(int typeCode, int32_t x, int32_t y, double scaleWidth, double scaleHeight,
+                  const QString& objectName);
+
+    RecordBuilder& text(const QString& value);
+    RecordBuilder& number(int64_t value);
+    RecordBuilder& single(double value);
+    RecordBuilder& flag(bool value);           // the locale's Boolean word
+    RecordBuilder& collection(const QString& value); // character 0 carried as 1
+
+    QString build() const;
+
+private:
+    QStringList m_fields;
+};
+
+} // namespace components

@@ -1,0 +1,70 @@
+#include "components/dButton.h"
+
+#include "components/ButtonBitmaps.h"
+#include "components/RecordBuilder.h"
+#include "platform/RuntimeError.h"
+
+namespace components {
+
+const QColor dButton::FaceColour = QColor(243, 243, 238);
+
+dButton::dButton(QWidget* parent) : DesignComponent(parent)
+{
+    registerButtonBitmaps();
+    setGripRule(GripRule{300, 300, GripRule::MoreThan, 17});
+    addTextProperty(QStringLiteral("Caption"), [this] { return m_caption; },
+                    [this](const QString& v) { setCaption(v); });
+    addObjectNameProperty();
+    // In the order of the Java lines: click, got focus, lost focus.
+    addHandler(QStringLiteral("EventClick"), QStringLiteral("Geklickt"), true);
+    addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
+    addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+    surface().setBackground(Qt::white);
+}
+
+void dButton::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    Refresh();
+}
+
+QString dButton::CreateInitText(float x, float y) const
+{
+    return constructionStart(x, y) + JavaText::captionTail(m_caption) +
+           JavaText::registrationLines(ObjectName(), handlers());
+}
+
+QString dButton::CreateKVIString(int32_t x, int32_t y) const
+{
+    return record(x, y)
+        .text(m_caption)
+        .flag(handler(QStringLiteral("EventClick")))
+        .flag(handler(QStringLiteral("EventGotFocus")))
+        .flag(handler(QStringLiteral("EventLostFocus")))
+        .build();
+}
+
+void dButton::Refresh()
+{
+    using platform::ignoreFailure;
+    platform::Surface& s = surface();
+    const double W = ScaleWidth(), H = ScaleHeight();
+    ignoreFailure([&] { s.clear(); });
+    ignoreFailure([&] { s.drawBitmap(QStringLiteral("BUTTON_OL"), 0, 0); });
+    ignoreFailure([&] { s.drawBitmap(QStringLiteral("BUTTON_OR"), W - 11, 0); });
+    ignoreFailure([&] { s.drawBitmap(QStringLiteral("BUTTON_UL"), 0, H - 11); });
+    ignoreFailure([&] { s.drawBitmap(QStringLiteral("BUTTON_UR"), W - 11, H - 11); });
+    ignoreFailure([&] { s.drawBitmap(QStringLiteral("BUTTON_L"), 0, 10, 10, H - 20); });
+    ignoreFailure([&] { s.drawBitmap(QStringLiteral("BUTTON_R"), W - 11, 10, 10, H - 20); });
+    ignoreFailure([&] { s.drawBitmap(QStringLiteral("BUTTON_O"), 10, 0, W - 20, 10); });
+    ignoreFailure([&] { s.drawBitmap(QStringLiteral("BUTTON_U"), 10, H - 11, W - 20, 10); });
+    ignoreFailure([&] { s.box(10, 10, W - 11, H - 11, FaceColour, true); });
+    ignoreFailure([&] {
+        const double x = (W - s.textWidth(m_caption)) / 2;
+        const double y = (H - s.textHeight(m_caption)) / 2;
+        s.print(x, y, m_caption);
+    });
+    update();
+}
+
+} // namespace components

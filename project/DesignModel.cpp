@@ -1,0 +1,69 @@
+#include "project/DesignModel.h"
+
+#include "components/DesignComponent.h"
+#include "platform/RuntimeError.h"
+
+#include <QWidget>
+
+namespace project {
+
+DesignModel::DesignModel(QWidget* canvas, platform::Notices* notices)
+    : m_canvas(canvas), m_notices(notices), Menus(newMenuList())
+{
+    for (const auto& type : components::componentTypes())
+        m_lists.push_back(std::make_unique<components::ComponentList>(type, canvas));
+}
+
+DesignModel::~DesignModel() = default;
+
+components::ComponentList& DesignModel::list(int typeCode)
+{
+    if (typeCode < 1 || typeCode > static_cast<int>(m_lists.size()))
+        throw platform::RuntimeError::subscriptOutOfRange();
+    return *m_lists[typeCode - 1];
+}
+
+components::ComponentList& DesignModel::list(const QString& className)
+{
+    const components::ComponentType* type = components::componentTypeByClass(className);
+    if (!type)
+        throw platform::RuntimeError::subscriptOutOfRange();
+    return list(type->typeCode);
+}
+
+std::vector<components::DesignComponent*> DesignModel::visibleComponents() const
+{
+    std::vector<components::DesignComponent*> result;
+    for (const auto& l : m_lists)
+        for (auto* c : l->visibleElements())
+            result.push_back(c);
+    return result;
+}
+
+void DesignModel::newProject()
+{
+    emit selectionCleared();
+    for (auto& l : m_lists)
+        l->unloadAll();
+    Menus = newMenuList();
+    WindowWidth = 640;
+    WindowHeight = 480;
+    Author.clear();
+    formResize();
+}
+
+void DesignModel::formResize()
+{
+    if (m_canvas)
+        m_canvas->resize(WindowWidth, WindowHeight);
+    emit layoutRequested();
+}
+
+void DesignModel::reportFailure(const QString& tag, const platform::RuntimeError& error)
+{
+    ErrorFunction = tag;
+    m_notices->errorReport(error, ErrorFunction);
+    ErrorFunction.clear();
+}
+
+} // namespace project

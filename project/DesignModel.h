@@ -1,0 +1,66 @@
+#pragma once
+// The design being edited and the program-wide project state: the fifteen
+// component lists on the canvas, the designed window's size, the author,
+// the menu tree, the SQL settings and the location tag of a failure being
+// reported. The designer window owns one; tests make their own on a plain
+// widget standing in for the canvas.
+#include "components/ComponentList.h"
+#include "platform/Notices.h"
+#include "project/SQLModule.h"
+#include "project/cMenu.h"
+
+#include <QObject>
+#include <array>
+#include <memory>
+
+namespace project {
+
+class DesignModel : public QObject
+{
+    Q_OBJECT
+public:
+    DesignModel(QWidget* canvas, platform::Notices* notices);
+    ~DesignModel() override;
+
+    QWidget* canvas() const { return m_canvas; }
+    platform::Notices& notices() const { return *m_notices; }
+
+    // The list of a type code 1..15 or of a class name ("dEtikett").
+    // Fails with 9 for an unknown one.
+    components::ComponentList& list(int typeCode);
+    components::ComponentList& list(const QString& className);
+    // Every visible component, in the fixed type order and element order.
+    std::vector<components::DesignComponent*> visibleComponents() const;
+
+    // ---- program-wide project state
+    int16_t WindowWidth = 640;
+    int16_t WindowHeight = 480;
+    QString Author;
+    MenuList Menus;
+    SqlSettings Sql;
+    QString ErrorFunction;
+
+    // "&Neues Projekt" as far as the model goes: clears the selection, unloads
+    // every designed component, empties Menus, sets 640 x 480 and no author,
+    // and lays the window out again. The SQL settings stay.
+    void newProject();
+    // Gives the canvas the designed window's size and asks the window to
+    // lay itself out again.
+    void formResize();
+    // The failure convention: set ErrorFunction to the tag, show the error
+    // report, empty ErrorFunction again.
+    void reportFailure(const QString& tag, const platform::RuntimeError& error);
+
+signals:
+    // The selection is gone; the property grid shows "Kein Objekt gewählt".
+    void selectionCleared();
+    // The window's layout step (Form_Resize) should run.
+    void layoutRequested();
+
+private:
+    QWidget* m_canvas;
+    platform::Notices* m_notices;
+    std::vector<std::unique_ptr<components::ComponentList>> m_lists;
+};
+
+} // namespace project
