@@ -18,4 +18,8 @@ struct SqlSettings
     std::array<QString, 4> SQLFunctionCode;
 };
 
+// Fills SQLFunctionCode[1..3] with the Java text of the three predefined
+// database methods. Called once at start-up; the rest is left alone.
+void InitSQLFunctions(SqlSettings& settings);
+
 } // namespace project

@@ -2,8 +2,268 @@
 
 namespace project {
 
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+const QLatin1Char dq('"');
+const QString indent = QStringLiteral("        ");
+const QString tempMenu = QStringLiteral("hatMenueTemp");
+
+} // namespace
+
+const QString cMenu::SeparatorCaption = QStringLiteral("--------------");
+
 MenuList newMenuList() { return MenuList{std::make_shared<cMenu>()}; }
 
 cMenu::cMenu() : m_children(1) {}
+
+MenuPtr cMenu::makeChild(const QString& caption, int entryType)
+{
+    auto child = std::make_shared<cMenu>();
+    child->m_caption = entryType == Separator ? SeparatorCaption : caption;
+    child->m_entryType = entryType;
+    child->m_parent = this;
+    return child;
+}
+
+cMenu* cMenu::AddEntry(const QString& caption, int entryType, const QString& afterTag)
+{
+    if (childCount() >= MaxChildren)
+        return nullptr;
+    if (afterTag == QLatin1String("-1")) {
+        m_children.push_back(makeChild(caption, entryType));
+        return m_children.back().get();
+    }
+    const cMenu* found = ReturnMenuPerTag(afterTag);
+    if (!found || !found->m_parent || found->m_parent->m_tag != m_tag)
+        return nullptr;
+    const int position = childPosition(afterTag);
+    if (position == 0)
+        return nullptr;
+    const auto inserted = m_children.insert(m_children.begin() + position + 1, makeChild(caption, entryType));
+    return inserted->get();
+}
+
+cMenu* cMenu::ReturnMenuPerTag(const QString& tag)
+{
+    if ((m_entryType == Menu || m_entryType == Submenu) && m_tag == tag)
+        return this;
+    for (int i = 1; i <= childCount(); ++i) {
+        cMenu* child = m_children[i].get();
+        if (!child)
+            continue;
+        if (child->m_entryType == Submenu) {
+            if (cMenu* found = child->ReturnMenuPerTag(tag))
+                return found;
+        } else if ((child->m_entryType == Item || child->m_entryType == Separator) && child->m_tag == tag) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+int cMenu::childPosition(const QString& tag) const
+{
+    for (int i = 1; i <= childCount(); ++i) {
+        if (m_children[i] && m_children[i]->m_tag == tag)
+            return i;
+    }
+    return 0;
+}
+
+cMenu::Place cMenu::locate(const QString& tag)
+{
+    const cMenu* found = ReturnMenuPerTag(tag);
+    // A top-level menu that finds itself has no parent to change.
+    if (!found || !found->m_parent)
+        return Place::Nowhere;
+    return found->m_parent->m_tag == m_tag ? Place::Here : Place::Deeper;
+}
+
+void cMenu::DeletePerTag(const QString& tag)
+{
+    switch (locate(tag)) {
+    case Place::Nowhere:
+        return;
+    case Place::Deeper:
+        for (int i = 1; i <= childCount(); ++i) {
+            if (m_children[i] && m_children[i]->m_entryType == Submenu)
+                m_children[i]->DeletePerTag(tag);
+        }
+        return;
+    case Place::Here:
+        if (const int position = childPosition(tag))
+            m_children.erase(m_children.begin() + position);
+        return;
+    }
+}
+
+void cMenu::MoveItemPerTag(const QString& tag, const QString& direction)
+{
+    switch (locate(tag)) {
+    case Place::Nowhere:
+        return;
+    case Place::Deeper:
+        for (int i = 1; i <= childCount(); ++i) {
+            if (m_children[i] && m_children[i]->m_entryType == Submenu)
+                m_children[i]->MoveItemPerTag(tag, direction);
+        }
+        return;
+    case Place::Here: {
+        const int position = childPosition(tag);
+        if (position == 0)
+            return;
+        if (direction == QLatin1String("UP") && position >= 2)
+            std::swap(m_children[position], m_children[position - 1]);
+        else if (direction == QLatin1String("DOWN") && position < childCount())
+            std::swap(m_children[position], m_children[position + 1]);
+        return;
+    }
+    }
+}
+
+QString cMenu::CleanString(const QString& text)
+{
+    static const std::pair<const char16_t*, const char*> spelledOut[] = {
+        {u"\u00c4", "Ae"}, {u"\u00e4", "ae"}, {u"\u00d6", "Oe"}, {u"\u00f6", "oe"},
+        {u"\u00dc", "Ue"}, {u"\u00fc", "ue"}, {u"\u00df", "ss"},
+    };
+    QString result = text;
+    for (const auto& [found, replacement] : spelledOut)
+        result.replace(QString::fromUtf16(found), QLatin1String(replacement), Qt::CaseSensitive);
+    for (const QChar dropped : {QChar(u' '), QChar(u'-'), QChar(u'.'), QChar(u'\\'), QChar(u'#')})
+        result.remove(dropped, Qt::CaseSensitive);
+    return result;
+}
+
+QString cMenu::target() const
+{
+    switch (m_entryType) {
+    case Menu:
+        return m_name;
+    case Submenu:
+        return tempMenu;
+    default:
+        return QString();
+    }
+}
+
+QString cMenu::handlerPrefix() const
+{
+    switch (m_entryType) {
+    case Menu:
+        return m_name;
+    case Submenu:
+        return m_parent ? m_parent->m_name : QString();
+    default:
+        return QString();
+    }
+}
+
+QString cMenu::handlerName(const cMenu& item) const { return handlerPrefix() + CleanString(item.m_caption); }
+
+QString cMenu::GenerateMenuInitCode() const { return QStringLiteral("    Menue ") + m_name + QLatin1Char(';') + crlf; }
+
+QString cMenu::GenerateMenuCode() const
+{
+    QString text;
+    if (m_entryType == Menu) {
+        text += indent + m_name + QStringLiteral(" = new Menue(") + dq + m_caption + dq + QStringLiteral(");") + crlf;
+    } else if (m_entryType == Submenu) {
+        const QString holder = m_parent ? m_parent->m_name : QString();
+        text += indent + tempMenu + QStringLiteral(" = ") + holder + QStringLiteral(".neuesUntermenue(") + dq +
+                m_caption + dq + QStringLiteral(");") + crlf;
+    }
+    const QString receiver = target();
+    for (int i = 1; i <= childCount(); ++i) {
+        const cMenu* child = m_children[i].get();
+        if (!child)
+            continue;
+        switch (child->m_entryType) {
+        case Submenu:
+            text += child->GenerateMenuCode();
+            break;
+        case Item:
+            text += indent + receiver + QStringLiteral(".haengeZeileAn(") + dq + child->m_caption + dq +
+                    QStringLiteral(", ") + dq + handlerName(*child) + dq + QStringLiteral(");") + crlf;
+            break;
+        case Separator:
+            text += indent + receiver + QStringLiteral(".haengeTrennungAn();") + crlf;
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+QString cMenu::GenerateMenuEventCode() const
+{
+    QString text;
+    for (int i = 1; i <= childCount(); ++i) {
+        const cMenu* child = m_children[i].get();
+        if (!child)
+            continue;
+        if (child->m_entryType == Submenu) {
+            text += child->GenerateMenuEventCode();
+        } else if (child->m_entryType == Item) {
+            text += QStringLiteral("    public void ") + handlerName(*child) + QStringLiteral("()") + crlf +
+                    QStringLiteral("    {") + crlf + crlf + QStringLiteral("    }") + crlf + crlf;
+        }
+    }
+    return text;
+}
+
+QString cMenu::CreateKIVString(int depth) const
+{
+    const QChar nul(0);
+    const QString level = QString::number(depth);
+    QString text;
+    switch (m_entryType) {
+    case Menu:
+        text = QStringLiteral("0") + nul + QStringLiteral("0") + nul + m_name + nul + m_caption + crlf;
+        break;
+    case Submenu:
+        text = level + nul + QStringLiteral("1") + nul + m_caption + crlf;
+        break;
+    case Item:
+        text = level + nul + QStringLiteral("2") + nul + m_caption + crlf;
+        break;
+    case Separator:
+        text = level + nul + QStringLiteral("3") + crlf;
+        break;
+    default:
+        break;
+    }
+    for (int i = 1; i <= childCount(); ++i) {
+        const cMenu* child = m_children[i].get();
+        if (child && child->m_entryType != Menu)
+            text += child->CreateKIVString(depth + 1);
+    }
+    return text;
+}
+
+QString GetMenuCode(const MenuList& menus, const QString& part)
+{
+    const bool init = part == QLatin1String("init");
+    const bool main = part == QLatin1String("main");
+    const bool events = part == QLatin1String("events");
+    if (!init && !main && !events)
+        return QString();
+
+    QString text = init ? QStringLiteral("    Menue hatMenueTemp;") + crlf : QString();
+    for (std::size_t i = 1; i < menus.size(); ++i) {
+        const cMenu* menu = menus[i].get();
+        if (!menu)
+            continue;
+        if (init)
+            text += menu->GenerateMenuInitCode();
+        else if (main)
+            text += menu->GenerateMenuCode();
+        else
+            text += menu->GenerateMenuEventCode();
+    }
+    return text;
+}
 
 } // namespace project

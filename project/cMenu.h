@@ -20,7 +20,21 @@ class cMenu
 public:
     enum Type { Menu = 0, Submenu = 1, Item = 2, Separator = 3 };
 
+    // Positions are 16-bit: a node holds at most this many children.
+    static constexpr int MaxChildren = 32767;
+    // The caption every separator carries.
+    static const QString SeparatorCaption;
+
     cMenu();
+    // Children point back at their holder, so a node is not copied.
+    cMenu(const cMenu&) = delete;
+    cMenu& operator=(const cMenu&) = delete;
+
+    // Adds a child: afterTag "-1" appends, any other tag inserts right after
+    // the direct child with that tag. Gives the new child, or nullptr when
+    // the tag names no direct child (or the list is full); then nothing
+    // changes. The child stays owned by this node.
+    cMenu* AddEntry(const QString& caption, int entryType, const QString& afterTag);
 
     const QString& Caption() const { return m_caption; }
     void setCaption(const QString& v) { m_caption = v; }
@@ -35,7 +49,48 @@ public:
     MenuList& Children() { return m_children; }
     const MenuList& Children() const { return m_children; }
 
+    // Java text, every line ended by CRLF.
+    // The declaration of a top-level menu's variable.
+    QString GenerateMenuInitCode() const;
+    // The statements that build this node and its entries.
+    QString GenerateMenuCode() const;
+    // Empty handler methods for the items below this node.
+    QString GenerateMenuEventCode() const;
+
+    // A caption turned into the tail of a handler name: umlauts and sharp s
+    // spelled out, blanks, "-", ".", "\" and "#" dropped.
+    static QString CleanString(const QString& text);
+
+    // Removes the node with that tag, with its subtree, from its parent.
+    void DeletePerTag(const QString& tag);
+    // Swaps the node with that tag with its neighbour above ("UP") or below
+    // ("DOWN"); nothing happens at the ends or for any other direction.
+    void MoveItemPerTag(const QString& tag, const QString& direction);
+    // The menu, submenu, item or separator with that tag in this subtree, or
+    // nullptr. Only menus and submenus match themselves; items and
+    // separators are found as children.
+    cMenu* ReturnMenuPerTag(const QString& tag);
+
+    // This node's line of the project file and those of its entries below.
+    QString CreateKIVString(int depth) const;
+
 private:
+    enum class Place { Nowhere, Deeper, Here };
+    // Where the node with that tag sits as seen from this node: not found
+    // (or without a parent), below one of the child submenus, or a direct
+    // child.
+    Place locate(const QString& tag);
+    // Position 1..n of the first child with that tag, 0 when there is none.
+    int childPosition(const QString& tag) const;
+    int childCount() const { return static_cast<int>(m_children.size()) - 1; }
+    MenuPtr makeChild(const QString& caption, int entryType);
+
+    // The Java variable that receives the item calls of the children.
+    QString target() const;
+    // The start of the handler names of the children's items.
+    QString handlerPrefix() const;
+    QString handlerName(const cMenu& item) const;
+
     MenuList m_children;
     QString m_name;
     QString m_caption;
@@ -43,5 +98,9 @@ private:
     QString m_tag;
     int m_entryType = 0;
 };
+
+// The menu bar's Java text for the generator: part "init" (declarations),
+// "main" (construction) or "events" (handlers); any other part gives "".
+QString GetMenuCode(const MenuList& menus, const QString& part);
 
 } // namespace project

@@ -1,0 +1,37 @@
+#include "project/SQLModule.h"
+
+#include <QStringList>
+
+namespace project {
+
+namespace {
+
+// Five CRLF-ended lines: the four lines of the method and an empty one.
+QString javaMethod(const QString& signature, const QString& returnedExpression)
+{
+    const QStringList lines{
+        QStringLiteral("    public ") + signature,
+        QStringLiteral("    {"),
+        QStringLiteral("        return ") + returnedExpression + QLatin1Char(';'),
+        QStringLiteral("    }"),
+        QString(),
+    };
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+} // namespace
+
+void InitSQLFunctions(SqlSettings& settings)
+{
+    settings.SQLFunctionCode[1] =
+        javaMethod(QStringLiteral("int AnzahlDerTabellen()"), QStringLiteral("hatDatenbank.tabellenAnzahl()"));
+    settings.SQLFunctionCode[2] = javaMethod(QStringLiteral("String NameDerTabelle(int pIndex)"),
+                                             QStringLiteral("hatDatenbank.tabellenName(pIndex)"));
+    settings.SQLFunctionCode[3] = javaMethod(QStringLiteral("int AnzahlDerEintraege()"),
+                                             QStringLiteral("hatErgebnisliste.zeilenAnzahl()"));
+}
+
+} // namespace project
