@@ -2,7 +2,7 @@
 
 #include "platform/RuntimeError.h"
 
-#include <QHash>
+#include <map>
 
 namespace platform {
 
@@ -13,9 +13,11 @@ struct Entry
     Bitmaps::Factory factory;
 };
 
-QHash<QString, Entry>& registry()
+// A map, not a hash: get() hands out references that must stay valid while
+// more bitmaps are added.
+std::map<QString, Entry>& registry()
 {
-    static QHash<QString, Entry> r;
+    static std::map<QString, Entry> r;
     return r;
 }
 } // namespace
@@ -27,16 +29,16 @@ void Bitmaps::addFactory(const QString& name, Factory factory)
     registry()[name.toLower()] = Entry{QImage(), std::move(factory)};
 }
 
-bool Bitmaps::contains(const QString& name) { return registry().contains(name.toLower()); }
+bool Bitmaps::contains(const QString& name) { return registry().count(name.toLower()) > 0; }
 
 const QImage& Bitmaps::get(const QString& name)
 {
     auto it = registry().find(name.toLower());
     if (it == registry().end())
         throw RuntimeError::resourceNotFound(name);
-    if (it->image.isNull() && it->factory)
-        it->image = it->factory();
-    return it->image;
+    if (it->second.image.isNull() && it->second.factory)
+        it->second.image = it->second.factory();
+    return it->second.image;
 }
 
 void BitmapGroup::ensure()

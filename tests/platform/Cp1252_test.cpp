@@ -1,0 +1,139 @@
+#include "platform/Cp1252.h"
+
+#include "FailsWith.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray allBytes()
+{
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes.append(static_cast<char>(b));
+    return bytes;
+}
+
+TEST(Cp1252Codec, EveryByteDecodesToADistinctCharacter)
+{
+    QString text = platform::decodeCp1252(allBytes());
+    ASSERT_EQ(text.size(), 256);
+    QSet<QChar> seen;
+    for (QChar c : text)
+        seen.insert(c);
+    EXPECT_EQ(seen.size(), 256);
+}
+
+TEST(Cp1252Codec, DecodeThenEncodeGivesSameBytes)
+{
+    EXPECT_EQ(platform::encodeCp1252(platform::decodeCp1252(allBytes())), allBytes());
+}
+
+struct CharCase
+{
+    char16_t unicode;
+    unsigned char byte;
+};
+
+class Cp1252CharTest : public ::testing::TestWithParam<CharCase>
+{
+};
+
+TEST_P(Cp1252CharTest, MapsBothWays)
+{
+    const CharCase& c = GetParam();
+    EXPECT_EQ(platform::cp1252Byte(QChar(c.unicode)), c.byte);
+    EXPECT_EQ(platform::decodeCp1252(QByteArray(1, static_cast<char>(c.byte))), QString(QChar(c.unicode)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, Cp1252CharTest,
+                         ::testing::Values(CharCase{u'€', 0x80}, CharCase{u'ä', 0xE4}, CharCase{u'Ö', 0xD6},
+                                           CharCase{u'ß', 0xDF}, CharCase{u'Š', 0x8A}, CharCase{u'™', 0x99},
+                                           CharCase{u'Ÿ', 0x9F}, CharCase{u'„', 0x84}, CharCase{u'A', 0x41},
+                                           CharCase{u'\0', 0x00}, CharCase{u'\r', 0x0D},
+                                           CharCase{u'\u00A0', 0xA0}, CharCase{u'ÿ', 0xFF},
+                                           // unassigned bytes keep their own value
+                                           CharCase{u'\u0081', 0x81}, CharCase{u'\u009D', 0x9D}));
+
+class Cp1252OutsideTest : public ::testing::TestWithParam<char16_t>
+{
+};
+
+TEST_P(Cp1252OutsideTest, BecomesQuestionMark)
+{
+    EXPECT_EQ(platform::cp1252Byte(QChar(GetParam())), '?');
+}
+
+// U+0080 and U+009F are C1 controls whose bytes carry other characters.
+INSTANTIATE_TEST_SUITE_P(Characters, Cp1252OutsideTest,
+                         ::testing::Values(u'\u0080', u'\u009F', u'Ω', u'中', u'\u2603', u'\u0100'));
+
+TEST(Cp1252Codec, EncodesTextWithOutsideCharacterAsQuestionMark)
+{
+    EXPECT_EQ(platform::encodeCp1252(QStringLiteral("aΩ€b")), QByteArray("a?\x80" "b"));
+}
+
+class Cp1252FileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(Cp1252FileTest, BinaryRoundTripKeepsCrLfAndNulBytes)
+{
+    QByteArray bytes("Zeile 1\r\nZeile\0 2\r\n\n\r", 21);
+    bytes += allBytes();
+    platform::writeFileBytes(path("a.kvi"), bytes);
+    EXPECT_EQ(platform::readFileBytes(path("a.kvi")), bytes);
+
+    QFile raw(path("a.kvi"));
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_EQ(raw.readAll(), bytes) << "file on disk differs from what was written";
+}
+
+TEST_F(Cp1252FileTest, TextRoundTripWritesOneBytePerCharacter)
+{
+    const QString text = QStringLiteral("Größe: 5 €\r\nÄnderung") + QChar(0) + QStringLiteral("Ende");
+    platform::writeTextFile(path("t.java"), text);
+    EXPECT_EQ(QFileInfo(path("t.java")).size(), text.size());
+    EXPECT_EQ(platform::readTextFile(path("t.java")), text);
+}
+
+TEST_F(Cp1252FileTest, WriteReplacesLongerEarlierContent)
+{
+    platform::writeFileBytes(path("b.txt"), QByteArray("ein langer alter Inhalt"));
+    platform::writeFileBytes(path("b.txt"), QByteArray("kurz"));
+    EXPECT_EQ(platform::readFileBytes(path("b.txt")), QByteArray("kurz"));
+}
+
+TEST_F(Cp1252FileTest, EmptyFileRoundTrip)
+{
+    platform::writeFileBytes(path("leer"), QByteArray());
+    EXPECT_TRUE(platform::readFileBytes(path("leer")).isEmpty());
+}
+
+TEST_F(Cp1252FileTest, MissingFileFails53)
+{
+    EXPECT_TRUE(failsWith(53, [&] { platform::readFileBytes(path("fehlt.kvi")); }));
+    EXPECT_TRUE(failsWith(53, [&] { platform::readTextFile(path("fehlt.kvi")); }));
+}
+
+TEST_F(Cp1252FileTest, ReadingAFolderFails75)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ordner")));
+    EXPECT_TRUE(failsWith(75, [&] { platform::readFileBytes(path("ordner")); }));
+}
+
+TEST_F(Cp1252FileTest, WritingIntoMissingFolderFails76)
+{
+    EXPECT_TRUE(failsWith(76, [&] { platform::writeFileBytes(path("fehlt/x.txt"), QByteArray("x")); }));
+}
+
+} // namespace

@@ -1,0 +1,347 @@
+#include "platform/Surface.h"
+
+#include "FailsWith.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <set>
+#include <utility>
+
+using platform::Surface;
+
+namespace {
+
+using Pixel = std::pair<int, int>;
+using Pixels = std::set<Pixel>;
+
+// Every pixel that differs from the surface's background.
+Pixels painted(const Surface& s)
+{
+    Pixels result;
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            if (s.pixel(x, y) != s.background())
+                result.insert({x, y});
+    return result;
+}
+
+// The pixels of a box from (l, t) to (r, b), both corners included, that
+// lie on a w x h surface.
+Pixels boxPixels(int l, int t, int r, int b, bool filled, int w, int h)
+{
+    Pixels result;
+    for (int y = t; y <= b; ++y)
+        for (int x = l; x <= r; ++x)
+            if ((filled || x == l || x == r || y == t || y == b) && x >= 0 && y >= 0 && x < w && y < h)
+                result.insert({x, y});
+    return result;
+}
+
+std::string describe(const Pixels& pixels)
+{
+    std::string s;
+    for (const Pixel& p : pixels)
+        s += "(" + std::to_string(p.first) + "," + std::to_string(p.second) + ") ";
+    return s;
+}
+
+// ---------------------------------------------------------------- lines
+
+struct LineCase
+{
+    const char* name;
+    double x1, y1, x2, y2;
+    Pixels expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const LineCase& c) { return os << c.name; }
+
+class SurfaceLineTest : public ::testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(SurfaceLineTest, PaintsStartPointButNotEndPoint)
+{
+    const LineCase& c = GetParam();
+    Surface s(10, 10);
+    s.line(c.x1, c.y1, c.x2, c.y2, Qt::black);
+    EXPECT_EQ(painted(s), c.expected) << "painted " << describe(painted(s));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SurfaceLineTest,
+    ::testing::Values(LineCase{"horizontal", 1, 1, 4, 1, {{1, 1}, {2, 1}, {3, 1}}},
+                      LineCase{"horizontalBackwards", 4, 1, 1, 1, {{4, 1}, {3, 1}, {2, 1}}},
+                      LineCase{"vertical", 2, 1, 2, 4, {{2, 1}, {2, 2}, {2, 3}}},
+                      LineCase{"verticalUp", 2, 4, 2, 1, {{2, 4}, {2, 3}, {2, 2}}},
+                      LineCase{"diagonal", 0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}}},
+                      LineCase{"antiDiagonal", 3, 0, 0, 3, {{3, 0}, {2, 1}, {1, 2}}},
+                      LineCase{"onePixel", 5, 5, 6, 5, {{5, 5}}},
+                      LineCase{"zeroLength", 3, 3, 3, 3, {}},
+                      LineCase{"zeroAfterRounding", 2.5, 2.5, 1.5, 1.5, {}},
+                      LineCase{"halvesToEven", 0.5, 1.5, 3.5, 1.5, {{0, 2}, {1, 2}, {2, 2}, {3, 2}}},
+                      LineCase{"clippedAtEdge", -2, 0, 2, 0, {{0, 0}, {1, 0}}},
+                      LineCase{"endOutside", 8, 9, 12, 9, {{8, 9}, {9, 9}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SurfaceLine, SteepLineHasOnePixelPerRow)
+{
+    Surface s(10, 10);
+    s.line(1, 0, 3, 8, Qt::black);
+    Pixels p = painted(s);
+    EXPECT_EQ(p.size(), 8u);
+    EXPECT_TRUE(p.count({1, 0}));
+    for (int y = 0; y < 8; ++y) {
+        int inRow = 0;
+        for (const Pixel& px : p)
+            inRow += px.second == y;
+        EXPECT_EQ(inRow, 1) << "row " << y;
+    }
+    EXPECT_FALSE(p.count({3, 8}));
+}
+
+// ---------------------------------------------------------------- boxes
+
+struct BoxCase
+{
+    const char* name;
+    double x1, y1, x2, y2;
+    bool filled;
+    int l, t, r, b;  // expected corners after rounding
+};
+
+std::ostream& operator<<(std::ostream& os, const BoxCase& c) { return os << c.name; }
+
+class SurfaceBoxTest : public ::testing::TestWithParam<BoxCase>
+{
+};
+
+TEST_P(SurfaceBoxTest, PaintsBothCorners)
+{
+    const BoxCase& c = GetParam();
+    Surface s(10, 10);
+    s.box(c.x1, c.y1, c.x2, c.y2, Qt::black, c.filled);
+    EXPECT_EQ(painted(s), boxPixels(c.l, c.t, c.r, c.b, c.filled, 10, 10)) << "painted " << describe(painted(s));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, SurfaceBoxTest,
+    ::testing::Values(BoxCase{"outlined", 1, 2, 5, 6, false, 1, 2, 5, 6},
+                      BoxCase{"filled", 1, 2, 5, 6, true, 1, 2, 5, 6},
+                      BoxCase{"outlinedSwapped", 5, 6, 1, 2, false, 1, 2, 5, 6},
+                      BoxCase{"filledSwapped", 5, 6, 1, 2, true, 1, 2, 5, 6},
+                      BoxCase{"swappedOneAxis", 5, 2, 1, 6, false, 1, 2, 5, 6},
+                      BoxCase{"onePixel", 3, 3, 3, 3, false, 3, 3, 3, 3},
+                      BoxCase{"flat", 1, 4, 6, 4, false, 1, 4, 6, 4},
+                      BoxCase{"atHalf", 0.5, 0.5, 3, 3, false, 0, 0, 3, 3},
+                      BoxCase{"atOneAndAHalf", 1.5, 1.5, 4.5, 5.5, true, 2, 2, 4, 6},
+                      BoxCase{"outlinedPartlyOutside", -2, -2, 3, 3, false, -2, -2, 3, 3},
+                      BoxCase{"filledPartlyOutside", 7, 7, 14, 14, true, 7, 7, 14, 14},
+                      BoxCase{"outlinedAroundSurface", -1, -1, 10, 10, false, -1, -1, 10, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SurfaceBox, UsesTheGivenColour)
+{
+    Surface s(5, 5);
+    s.box(0, 0, 4, 4, Qt::red, true);
+    EXPECT_EQ(s.pixel(2, 2), QColor(Qt::red));
+    s.box(1, 1, 3, 3, Qt::blue, false);
+    EXPECT_EQ(s.pixel(1, 1), QColor(Qt::blue));
+    EXPECT_EQ(s.pixel(2, 2), QColor(Qt::red));
+}
+
+// ---------------------------------------------------------------- pictures
+
+// A 2 x 2 picture with four different colours.
+QImage quad()
+{
+    QImage img(2, 2, QImage::Format_RGB32);
+    img.setPixelColor(0, 0, Qt::red);
+    img.setPixelColor(1, 0, Qt::green);
+    img.setPixelColor(0, 1, Qt::blue);
+    img.setPixelColor(1, 1, Qt::yellow);
+    return img;
+}
+
+TEST(SurfaceImage, OwnSizeAtPosition)
+{
+    Surface s(6, 6);
+    s.drawImage(quad(), 2, 3);
+    EXPECT_EQ(painted(s), boxPixels(2, 3, 3, 4, true, 6, 6));
+    EXPECT_EQ(s.pixel(2, 3), QColor(Qt::red));
+    EXPECT_EQ(s.pixel(3, 3), QColor(Qt::green));
+    EXPECT_EQ(s.pixel(2, 4), QColor(Qt::blue));
+    EXPECT_EQ(s.pixel(3, 4), QColor(Qt::yellow));
+}
+
+TEST(SurfaceImage, StretchedToGivenSize)
+{
+    Surface s(8, 8);
+    s.drawImage(quad(), 1, 1, 4, 4);
+    EXPECT_EQ(painted(s), boxPixels(1, 1, 4, 4, true, 8, 8));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) {
+            EXPECT_EQ(s.pixel(1 + x, 1 + y), QColor(Qt::red));
+            EXPECT_EQ(s.pixel(3 + x, 1 + y), QColor(Qt::green));
+            EXPECT_EQ(s.pixel(1 + x, 3 + y), QColor(Qt::blue));
+            EXPECT_EQ(s.pixel(3 + x, 3 + y), QColor(Qt::yellow));
+        }
+}
+
+TEST(SurfaceImage, SqueezedToGivenSize)
+{
+    QImage big(8, 6, QImage::Format_RGB32);
+    big.fill(Qt::darkGreen);
+    Surface s(10, 10);
+    s.drawImage(big, 1, 2, 3, 2);
+    EXPECT_EQ(painted(s), boxPixels(1, 2, 3, 3, true, 10, 10));
+}
+
+TEST(SurfaceImage, OnlyOneExtentGivenKeepsTheOther)
+{
+    Surface s(10, 10);
+    s.drawImage(quad(), 0, 0, 5, -1);
+    EXPECT_EQ(painted(s), boxPixels(0, 0, 4, 1, true, 10, 10));
+}
+
+TEST(SurfaceImage, RealPositionRoundsHalfToEven)
+{
+    Surface a(6, 6), b(6, 6);
+    a.drawImage(quad(), 0.5, 0.5);
+    b.drawImage(quad(), 1.5, 2.5);
+    EXPECT_EQ(painted(a), boxPixels(0, 0, 1, 1, true, 6, 6));
+    EXPECT_EQ(painted(b), boxPixels(2, 2, 3, 3, true, 6, 6));
+}
+
+struct ExtentCase
+{
+    double width, height;
+};
+
+class SurfaceZeroExtentTest : public ::testing::TestWithParam<ExtentCase>
+{
+};
+
+TEST_P(SurfaceZeroExtentTest, DrawsNothing)
+{
+    Surface s(6, 6);
+    s.drawImage(quad(), 1, 1, GetParam().width, GetParam().height);
+    EXPECT_TRUE(painted(s).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Extents, SurfaceZeroExtentTest,
+                         ::testing::Values(ExtentCase{0, 0}, ExtentCase{0, 4}, ExtentCase{4, 0},
+                                           ExtentCase{0, -1}, ExtentCase{0.4, 4}));
+
+TEST(SurfaceImage, UnknownBitmapFails326)
+{
+    Surface s(6, 6);
+    EXPECT_TRUE(failsWith(326, [&] { s.drawBitmap(QStringLiteral("Test_Surface_Fehlt"), 0, 0); }));
+}
+
+// ---------------------------------------------------------------- text
+
+struct PrintCase
+{
+    double x, y;
+    int px, py;  // the rounded position
+};
+
+class SurfacePrintTest : public ::testing::TestWithParam<PrintCase>
+{
+};
+
+TEST_P(SurfacePrintTest, TextCellStartsAtTopLeft)
+{
+    const PrintCase& c = GetParam();
+    Surface s(200, 80);
+    s.print(c.x, c.y, QStringLiteral("ÄHgjq|"));
+    const Pixels p = painted(s);
+    ASSERT_FALSE(p.empty());
+    const int right = c.px + static_cast<int>(s.textWidth(QStringLiteral("ÄHgjq|"))) + 1;
+    const int bottom = c.py + static_cast<int>(s.textHeight(QStringLiteral("ÄHgjq|"))) + 1;
+    for (const Pixel& px : p) {
+        EXPECT_GE(px.second, c.py) << "text above y at " << px.first << "," << px.second;
+        EXPECT_GE(px.first, c.px - 1) << "text left of x at " << px.first << "," << px.second;
+        EXPECT_LE(px.first, right);
+        EXPECT_LE(px.second, bottom);
+    }
+    // The cap of "Ä" comes close to the top of the cell.
+    int top = 1000;
+    for (const Pixel& px : p)
+        top = std::min(top, px.second);
+    EXPECT_LE(top, c.py + s.textHeight(QStringLiteral("H")) / 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, SurfacePrintTest,
+                         ::testing::Values(PrintCase{0, 0, 0, 0}, PrintCase{20, 15, 20, 15},
+                                           PrintCase{10.5, 12.5, 10, 12}, PrintCase{11.5, 13.5, 12, 14}));
+
+TEST(SurfacePrint, UsesForegroundOrGivenColour)
+{
+    Surface s(100, 40);
+    s.setForeground(Qt::blue);
+    s.print(0, 0, QStringLiteral("H"));
+    s.print(50, 0, QStringLiteral("H"), Qt::red);
+    for (const Pixel& px : painted(s))
+        EXPECT_EQ(s.pixel(px.first, px.second), px.first < 50 ? QColor(Qt::blue) : QColor(Qt::red));
+}
+
+TEST(SurfacePrint, EmptyTextPaintsNothing)
+{
+    Surface s(50, 20);
+    s.print(1, 1, QString());
+    EXPECT_TRUE(painted(s).empty());
+}
+
+// ---------------------------------------------------------------- size
+
+TEST(SurfaceSize, GrowingKeepsContentAndFillsNewAreaWithBackground)
+{
+    Surface s(4, 4, Qt::white);
+    s.setPixel(1, 2, Qt::red);
+    s.setPixel(3, 3, Qt::green);
+    s.setBackground(Qt::yellow);
+    s.resize(8, 6);
+    EXPECT_EQ(s.width(), 8);
+    EXPECT_EQ(s.height(), 6);
+    EXPECT_EQ(s.pixel(1, 2), QColor(Qt::red));
+    EXPECT_EQ(s.pixel(3, 3), QColor(Qt::green));
+    EXPECT_EQ(s.pixel(0, 0), QColor(Qt::white));
+    EXPECT_EQ(s.pixel(7, 5), QColor(Qt::yellow));
+    EXPECT_EQ(s.pixel(5, 1), QColor(Qt::yellow));
+}
+
+TEST(SurfaceSize, ShrinkingKeepsTopLeftContent)
+{
+    Surface s(6, 6);
+    s.setPixel(1, 1, Qt::red);
+    s.resize(3, 2);
+    EXPECT_EQ(s.pixel(1, 1), QColor(Qt::red));
+    s.resize(6, 6);
+    EXPECT_EQ(s.pixel(1, 1), QColor(Qt::red));
+}
+
+TEST(SurfaceSize, ZeroSizeAndBackAgain)
+{
+    Surface s(0, 0);
+    s.line(0, 0, 5, 5, Qt::black);
+    s.box(0, 0, 5, 5, Qt::black, true);
+    s.drawImage(quad(), 0, 0);
+    s.print(0, 0, QStringLiteral("x"));
+    s.resize(3, 3);
+    EXPECT_TRUE(painted(s).empty());
+}
+
+TEST(SurfaceSize, ClearFillsWithBackground)
+{
+    Surface s(5, 5);
+    s.box(0, 0, 4, 4, Qt::black, true);
+    s.setBackground(Qt::cyan);
+    s.clear();
+    EXPECT_TRUE(painted(s).empty());
+    EXPECT_EQ(s.pixel(4, 4), QColor(Qt::cyan));
+}
+
+} // namespace
