@@ -64,6 +64,14 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor& col
     // Bresenham from the start point up to, but not including, the end point.
     int x = toPixel(x1), y = toPixel(y1);
     const int ex = toPixel(x2), ey = toPixel(y2);
+    // A line wholly beside the surface paints nothing; one of absurd length
+    // is not walked pixel by pixel.
+    if ((x < 0 && ex < 0) || (y < 0 && ey < 0) || (x >= width() && ex >= width()) ||
+        (y >= height() && ey >= height()))
+        return;
+    constexpr int Far = 1 << 20;
+    if (std::abs(x) > Far || std::abs(y) > Far || std::abs(ex) > Far || std::abs(ey) > Far)
+        return;
     const int dx = std::abs(ex - x), dy = -std::abs(ey - y);
     const int sx = x < ex ? 1 : -1, sy = y < ey ? 1 : -1;
     int err = dx + dy;

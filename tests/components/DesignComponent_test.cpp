@@ -156,6 +156,9 @@ TEST(DesignComponentFocus, GripShowsOnlyWithFocus)
     canvas.show();
     QApplication::setActiveWindow(&canvas);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&canvas));
+    // The canvas takes the focus: nothing is selected.
+    canvas.setFocusPolicy(Qt::StrongFocus);
+    canvas.setFocus();
     EXPECT_FALSE(a.lResizer()->isVisibleTo(&a));
     QSignalSpy gotFocus(&a, &DesignComponent::GotFocus);
     a.SetFocus();
