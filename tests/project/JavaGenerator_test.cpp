@@ -55,6 +55,15 @@ TEST_F(JavaGeneratorTest, EmptyDesignGivesTheBareClass)
     EXPECT_TRUE(notices.reports.empty());
 }
 
+TEST_F(JavaGeneratorTest, TemplateElementIsNeverVisited)
+{
+    const QByteArray empty = generate();
+    components::DesignComponent* templ = model.list(1).at(0);
+    templ->setObjectName(QStringLiteral("hatVorlage"));
+    templ->setVisible(true);
+    EXPECT_EQ(generate(), empty);
+}
+
 TEST_F(JavaGeneratorTest, ComponentsFollowTheTypeOrderAndSkipDeletedOnes)
 {
     model.WindowWidth = 500;

@@ -138,6 +138,16 @@ TEST_F(KVIWriterTest, LinesEndInCrlfWithoutCharacterZeroAndTheDigestSealsThem)
         EXPECT_EQ(body.count(marker), 1) << marker;
 }
 
+TEST_F(KVIWriterTest, CharactersOutsideTheCodePageAreStoredAndSealedAsTheirReplacement)
+{
+    model.Author = QStringLiteral("\u0141\u00f3d\u017a \u20ac");
+    const QByteArray bytes = generate();
+    EXPECT_TRUE(bytes.contains("\r\n?\xF3" "d? \x80\r\n#Begin.Korvi.Components\r\n"));
+    const int digestStart = bytes.lastIndexOf("\r\n") + 2;
+    EXPECT_EQ(bytes.mid(digestStart),
+              QCryptographicHash::hash(bytes.left(digestStart), QCryptographicHash::Sha1).toHex().toUpper());
+}
+
 // --- The method flags line ---
 
 struct FlagsCase
