@@ -2,6 +2,7 @@
 
 #include "components/dButton.h"
 #include "components/dEtikett.h"
+#include "components/dRegler.h"
 
 namespace components {
 
@@ -25,7 +26,7 @@ const std::vector<ComponentType>& componentTypes()
         {7, QStringLiteral("dSchalter"), QStringLiteral("Schalter"), {}},
         {8, QStringLiteral("dOptionsgruppe"), QStringLiteral("Radiogruppe"), {}},
         {9, QStringLiteral("dAuswahl"), QStringLiteral("Auswahl"), {}},
-        {10, QStringLiteral("dRegler"), QStringLiteral("Regler"), {}},
+        {10, QStringLiteral("dRegler"), QStringLiteral("Regler"), make<dRegler>},
         {11, QStringLiteral("dFortschritt"), QStringLiteral("Fortschrittsbalken"), {}},
         {12, QStringLiteral("dTabelle"), QStringLiteral("Tabelle"), {}},
         {13, QStringLiteral("dBild"), QStringLiteral("Bild"), {}},
