@@ -2,6 +2,7 @@
 
 #include "components/dButton.h"
 #include "components/dEtikett.h"
+#include "components/dFortschritt.h"
 #include "components/dRegler.h"
 
 namespace components {
@@ -27,7 +28,7 @@ const std::vector<ComponentType>& componentTypes()
         {8, QStringLiteral("dOptionsgruppe"), QStringLiteral("Radiogruppe"), {}},
         {9, QStringLiteral("dAuswahl"), QStringLiteral("Auswahl"), {}},
         {10, QStringLiteral("dRegler"), QStringLiteral("Regler"), make<dRegler>},
-        {11, QStringLiteral("dFortschritt"), QStringLiteral("Fortschrittsbalken"), {}},
+        {11, QStringLiteral("dFortschritt"), QStringLiteral("Fortschrittsbalken"), make<dFortschritt>},
         {12, QStringLiteral("dTabelle"), QStringLiteral("Tabelle"), {}},
         {13, QStringLiteral("dBild"), QStringLiteral("Bild"), {}},
         {14, QStringLiteral("dMusik"), QStringLiteral("Ton"), {}},
