@@ -7,6 +7,8 @@
 #include "components/dText.h"
 #include "components/dZeichenbereich.h"
 #include "components/dZeilenbereich.h"
+#include "components/dFortschritt.h"
+#include "components/dRegler.h"
 
 namespace components {
 
@@ -30,8 +32,8 @@ const std::vector<ComponentType>& componentTypes()
         {7, QStringLiteral("dSchalter"), QStringLiteral("Schalter"), make<dSchalter>},
         {8, QStringLiteral("dOptionsgruppe"), QStringLiteral("Radiogruppe"), {}},
         {9, QStringLiteral("dAuswahl"), QStringLiteral("Auswahl"), {}},
-        {10, QStringLiteral("dRegler"), QStringLiteral("Regler"), {}},
-        {11, QStringLiteral("dFortschritt"), QStringLiteral("Fortschrittsbalken"), {}},
+        {10, QStringLiteral("dRegler"), QStringLiteral("Regler"), make<dRegler>},
+        {11, QStringLiteral("dFortschritt"), QStringLiteral("Fortschrittsbalken"), make<dFortschritt>},
         {12, QStringLiteral("dTabelle"), QStringLiteral("Tabelle"), {}},
         {13, QStringLiteral("dBild"), QStringLiteral("Bild"), {}},
         {14, QStringLiteral("dMusik"), QStringLiteral("Ton"), {}},
