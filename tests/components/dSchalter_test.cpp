@@ -1,3 +1,4 @@
+#include "components/CheckBoxBitmaps.h"
 #include "components/PreviewInk.h"
 #include "components/dSchalter.h"
 #include "platform/Bitmaps.h"
@@ -163,6 +164,7 @@ TEST_F(CheckBoxTest, CheckedShowsTheTickedPicture)
 
 TEST(CheckBoxPictures, BorderShadingAndTick)
 {
+    registerCheckBoxBitmaps();
     const QImage& unchecked = platform::Bitmaps::get(QStringLiteral("CHECKBOX_UNCHECKED"));
     const QImage& checked = platform::Bitmaps::get(QStringLiteral("CHECKBOX_CHECKED"));
     ASSERT_EQ(unchecked.size(), QSize(13, 13));
