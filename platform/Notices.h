@@ -27,7 +27,9 @@ public:
     virtual void errorReport(const RuntimeError& error, const QString& errorFunction) = 0;
 
     // The loading window. loadingValue fails (380) outside 0..maximum or
-    // when the maximum is below 1, and lets pending events run.
+    // when the maximum is below 1, and lets pending events run, but no user
+    // input (ExcludeUserInputEvents): a click must not change the design
+    // being loaded.
     virtual void loadingShow() = 0;
     virtual void loadingMaximum(int maximum) = 0;
     virtual void loadingValue(int value) = 0;

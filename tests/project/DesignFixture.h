@@ -18,7 +18,13 @@ namespace testsupport {
 class DesignFixture : public ::testing::Test
 {
 protected:
-    DesignFixture() : model(&canvas, &notices) { project::InitSQLFunctions(model.Sql); }
+    DesignFixture() : DesignFixture(&notices) {}
+    // A model that reports to other notices (a member of the derived test,
+    // only stored while the base is built).
+    explicit DesignFixture(platform::Notices* modelNotices) : model(&canvas, modelNotices)
+    {
+        project::InitSQLFunctions(model.Sql);
+    }
 
     // Loads the next element of the type, places it in canvas pixels, names
     // it and shows it, as the designer does for a new component.

@@ -1,0 +1,298 @@
+#include "project/KVIReader.h"
+
+#include "components/ComponentList.h"
+#include "components/DesignComponent.h"
+#include "platform/Collection.h"
+#include "platform/Cp1252.h"
+#include "platform/NumberText.h"
+#include "platform/Rounding.h"
+#include "platform/RuntimeError.h"
+#include "project/DesignModel.h"
+#include "project/HashFunction.h"
+#include "project/KVIWriter.h"
+#include "project/MenuLineReader.h"
+#include "project/ReportedText.h"
+#include "project/SplitText.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace project {
+
+const QString ReadKVIFileTag = QStringLiteral("Main.File.KVI.ReadKVIFile");
+const QString DamagedFileMessage = QStringLiteral("Die .kvi - Datei ist fehlerhaft oder wurde manuell verändert.\r\n"
+                                                  "Der Ladevorgang wird abgebrochen!");
+
+bool ConvertToBoolean(const QString& text)
+{
+    const QString t = text.toLower();
+    return t == QLatin1String("wahr") || t == QLatin1String("true") || t == QLatin1String("-1");
+}
+
+namespace {
+
+using components::DesignComponent;
+
+// How a record field reaches its property.
+enum class FieldKind {
+    Plain,      // the field text; the property converts it
+    Flag,       // a handler flag through ConvertToBoolean
+    Collection, // a collection value, character 1 back to character 0
+};
+
+struct RecordField
+{
+    QString property;
+    FieldKind kind;
+};
+
+// The record fields after the sixth, per type code.
+const std::map<int, std::vector<RecordField>>& recordLayouts()
+{
+    const FieldKind P = FieldKind::Plain;
+    const FieldKind F = FieldKind::Flag;
+    const FieldKind C = FieldKind::Collection;
+    const std::vector<RecordField> textArea{{QStringLiteral("Caption"), P},
+                                            {QStringLiteral("EventChanged"), F},
+                                            {QStringLiteral("EventGotFocus"), F},
+                                            {QStringLiteral("EventLostFocus"), F},
+                                            {QStringLiteral("EventSelectionChanged"), F}};
+    const std::vector<RecordField> clickable{{QStringLiteral("Caption"), P},
+                                             {QStringLiteral("EventClick"), F},
+                                             {QStringLiteral("EventGotFocus"), F},
+                                             {QStringLiteral("EventLostFocus"), F}};
+    const std::vector<RecordField> file{{QStringLiteral("File"), P}};
+    static const std::map<int, std::vector<RecordField>> layouts{
+        {1, {{QStringLiteral("Caption"), P}, {QStringLiteral("Align"), P}, {QStringLiteral("FontSize"), P}}},
+        {2, clickable},
+        {3,
+         {{QStringLiteral("Caption"), P},
+          {QStringLiteral("Align"), P},
+          {QStringLiteral("EventChanged"), F},
+          {QStringLiteral("EventGotFocus"), F},
+          {QStringLiteral("EventLostFocus"), F},
+          {QStringLiteral("EventValidate"), F}}},
+        {4, textArea},
+        {5, textArea},
+        {6,
+         {{QStringLiteral("Caption"), P},
+          {QStringLiteral("EventChanged"), F},
+          {QStringLiteral("EventGotFocus"), F},
+          {QStringLiteral("EventLostFocus"), F},
+          {QStringLiteral("EventValidate"), F}}},
+        {7, clickable},
+        {8, {{QStringLiteral("OptionButtons"), C}}},
+        {9,
+         {{QStringLiteral("Entries"), C},
+          {QStringLiteral("EventChanged"), F},
+          {QStringLiteral("EventGotFocus"), F},
+          {QStringLiteral("EventLostFocus"), F}}},
+        {10,
+         {{QStringLiteral("Min"), P},
+          {QStringLiteral("Max"), P},
+          {QStringLiteral("value"), P},
+          {QStringLiteral("EventChanged"), F},
+          {QStringLiteral("EventGotFocus"), F},
+          {QStringLiteral("EventLostFocus"), F}}},
+        {11, {{QStringLiteral("Min"), P}, {QStringLiteral("Max"), P}}},
+        {12,
+         {{QStringLiteral("Rows"), P},
+          {QStringLiteral("Columns"), C},
+          {QStringLiteral("EventChanged"), F},
+          {QStringLiteral("EventSelectionChanged"), F},
+          {QStringLiteral("EventGotFocus"), F},
+          {QStringLiteral("EventLostFocus"), F}}},
+        {13, file},
+        {14, file},
+        {15, file},
+    };
+    return layouts;
+}
+
+// The progress bar takes a range only in an order that keeps Min below Max.
+constexpr int ProgressBarType = 11;
+
+// The type code a record's first field names: exactly "1" to "15", or 0.
+int recordType(const QString& field)
+{
+    for (const auto& entry : recordLayouts())
+        if (field == platform::intText(entry.first))
+            return entry.first;
+    return 0;
+}
+
+QVariant fieldValue(const QString& field, FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Flag:
+        return ConvertToBoolean(field);
+    case FieldKind::Collection:
+        return platform::fromRecordForm(field);
+    case FieldKind::Plain:
+        break;
+    }
+    return field;
+}
+
+class FileReader
+{
+public:
+    FileReader(DesignModel& model, const QString& text) : m_model(model), m_text(text) {}
+
+    void read()
+    {
+        m_lines = splitPieces(m_text, QStringLiteral("\r\n"));
+        const QString digest = platform::fieldAt(m_lines, static_cast<int>(m_lines.size()) - 1);
+        if (ComputeSha1(m_text.left(m_text.size() - digest.size())) != digest) {
+            notices().messageBox(DamagedFileMessage, platform::Notices::Icon::Critical, QStringLiteral("Fehler"),
+                                 platform::Notices::Buttons::Ok);
+            return;
+        }
+        m_model.WindowWidth = platform::valueToInt16(line(1));
+        m_model.WindowHeight = platform::valueToInt16(line(2));
+        m_model.Author = line(3);
+        m_model.formResize();
+
+        notices().loadingShow();
+        m_loadingShown = true;
+        notices().loadingMaximum(static_cast<int>(m_lines.size()) - 2);
+        notices().loadingProcess(QStringLiteral("Lade Komponenten . . ."));
+        m_index = 5;
+        while (line(m_index) != KviMenuMarker) {
+            readRecord(line(m_index));
+            step();
+        }
+        step();
+
+        notices().loadingProcess(QStringLiteral("Lade Menüeinträge . . ."));
+        MenuLineReader menus(m_model.Menus);
+        while (line(m_index) != KviSqlMarker) {
+            menus.readLine(line(m_index));
+            step();
+        }
+        step();
+
+        notices().loadingProcess(QStringLiteral("Lade SQL-Daten . . ."));
+        for (int k = 1; line(m_index) != KviHashMarker; ++k) {
+            readSqlLine(k, line(m_index));
+            step();
+        }
+        closeLoading();
+    }
+
+    // The loading window does not outlast a failed load.
+    void closeLoading()
+    {
+        if (m_loadingShown) {
+            m_loadingShown = false;
+            notices().loadingClose();
+        }
+    }
+
+private:
+    platform::Notices& notices() { return m_model.notices(); }
+
+    // Line by its index from 0; past the last line fails with 9.
+    const QString& line(int index) const
+    {
+        if (index < 0 || index >= m_lines.size())
+            throw platform::RuntimeError::subscriptOutOfRange();
+        return m_lines[index];
+    }
+
+    // Progress after a line: the line's number from 1, which is the index of
+    // the next line. The index is a 16-bit count.
+    void step()
+    {
+        notices().loadingValue(m_index + 1);
+        m_index = platform::toInt16(static_cast<double>(m_index) + 1);
+    }
+
+    void readRecord(const QString& text)
+    {
+        using platform::fieldAt;
+        const QStringList fields = platform::splitEntries(text);
+        const int type = recordType(fieldAt(fields, 0));
+        if (type == 0)
+            return;
+        components::ComponentList& list = m_model.list(type);
+        DesignComponent* c = list.load(list.count());
+        c->Move(platform::valueToSingle(fieldAt(fields, 1)), platform::valueToSingle(fieldAt(fields, 2)),
+                platform::valueToSingle(fieldAt(fields, 3)), platform::valueToSingle(fieldAt(fields, 4)));
+        c->setProperty(QStringLiteral("ObjectName"), fieldAt(fields, 5));
+
+        const std::vector<RecordField>& layout = recordLayouts().at(type);
+        std::vector<int> order;
+        for (int i = 0; i < static_cast<int>(layout.size()); ++i)
+            order.push_back(i);
+        if (type == ProgressBarType && platform::valueToDouble(fieldAt(fields, 6)) >=
+                                           platform::valueToDouble(c->getProperty(QStringLiteral("Max"))))
+            std::swap(order[0], order[1]);
+        for (int i : order)
+            c->setProperty(layout[i].property, fieldValue(fieldAt(fields, 6 + i), layout[i].kind));
+
+        c->setVisible(true);
+        c->SetFocus();
+    }
+
+    void readSqlLine(int k, const QString& text)
+    {
+        SqlSettings& sql = m_model.Sql;
+        switch (k) {
+        case 1:
+            sql.SqlServer = text;
+            break;
+        case 2:
+            sql.SqlUser = text;
+            break;
+        case 3:
+            sql.SqlPassword = text;
+            break;
+        case 4:
+            sql.SqlDatabase = text;
+            break;
+        case 5:
+            sql.SqlTable = text;
+            break;
+        case 6: {
+            const QStringList parts = splitPieces(text, QStringLiteral(";"));
+            for (int i = 0; i < parts.size(); ++i) {
+                if (i + 1 >= static_cast<int>(sql.SQLFunctionFlags.size()))
+                    throw platform::RuntimeError::subscriptOutOfRange();
+                sql.SQLFunctionFlags[i + 1] = platform::valueToBool(parts[i]);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    DesignModel& m_model;
+    QString m_text;
+    QStringList m_lines;
+    int m_index = 0;
+    bool m_loadingShown = false;
+};
+
+} // namespace
+
+void ReadKVIFile(DesignModel& model, const QString& path)
+{
+    model.newProject();
+    reportedText(model, ReadKVIFileTag, [&] {
+        std::unique_ptr<FileReader> reader;
+        try {
+            reader = std::make_unique<FileReader>(model, platform::readTextFile(path));
+            reader->read();
+        } catch (...) {
+            if (reader)
+                reader->closeLoading();
+            throw;
+        }
+        return QString();
+    });
+}
+
+} // namespace project

@@ -1,0 +1,497 @@
+#include "project/KVIReader.h"
+
+#include "DesignFixture.h"
+#include "SampleDesign.h"
+#include "platform/Cp1252.h"
+#include "project/KVIWriter.h"
+
+#include <QByteArrayList>
+#include <QCryptographicHash>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using project::cMenu;
+using project::ConvertToBoolean;
+using project::GenerateKVICode;
+using project::ReadKVIFile;
+
+namespace {
+
+QByteArray fields(std::initializer_list<const char*> values)
+{
+    QByteArrayList list;
+    for (const char* v : values)
+        list << QByteArray(v);
+    return list.join('\0');
+}
+
+QByteArray sha1(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toUpper();
+}
+
+// A whole project file: the window section, the given component, menu and
+// database lines, the hash marker and the digest of everything before it.
+QByteArray projectFile(const QByteArrayList& records, const QByteArrayList& menuLines = {},
+                       const QByteArrayList& sqlLines = {"", "", "", "", "", "0;0;0"},
+                       const QByteArrayList& window = {"640", "480", ""})
+{
+    QByteArrayList lines{"#Begin.Korvi.Window"};
+    lines << window << "#Begin.Korvi.Components" << records << "#Begin.Korvi.Menu" << menuLines
+          << "#Begin.Korvi.SQL" << sqlLines << "#Begin.Korvi.Hash";
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    return bytes + sha1(bytes);
+}
+
+// Notices that also log the error report, so that its order against the
+// loading window shows, and note who has the focus at every progress step.
+class LoggingNotices : public platform::RecordingNotices
+{
+public:
+    void errorReport(const platform::RuntimeError& error, const QString& errorFunction) override
+    {
+        RecordingNotices::errorReport(error, errorFunction);
+        loadingLog << QStringLiteral("report %1").arg(error.number());
+    }
+    void loadingValue(int value) override
+    {
+        RecordingNotices::loadingValue(value);
+        if (focusSource)
+            focusAtStep << focusSource->focusWidget();
+    }
+    QWidget* focusSource = nullptr;
+    QList<QWidget*> focusAtStep;
+};
+
+class KVIReaderTest : public testsupport::DesignFixture
+{
+protected:
+    KVIReaderTest() : DesignFixture(&logged) {}
+
+    QString path() const { return dir.filePath(QStringLiteral("projekt.kvi")); }
+    void read(const QByteArray& bytes)
+    {
+        platform::writeFileBytes(path(), bytes);
+        ReadKVIFile(model, path());
+    }
+    components::ComponentList& list(int typeCode) { return model.list(typeCode); }
+    QString property(int typeCode, int index, const char* name)
+    {
+        return list(typeCode).at(index)->getProperty(QString::fromLatin1(name)).toString();
+    }
+    void expectNoReport()
+    {
+        for (const auto& r : logged.reports)
+            ADD_FAILURE() << "report " << r.number << " " << r.description.toStdString();
+    }
+
+    QTemporaryDir dir;
+    LoggingNotices logged;
+};
+
+// ---------------------------------------------------------------- round trip
+
+TEST_F(KVIReaderTest, WriteReadWriteGivesTheSameBytes)
+{
+    const QString picture = dir.filePath(QStringLiteral("bild.bmp"));
+    QImage(12, 10, QImage::Format_RGB32).save(picture);
+    const QString radio = QStringLiteral("hatRadio1|Ja|80|20|8|8|true") + QChar(0) +
+                          QStringLiteral("hatRadio2|Nein|80|20|8|30|false");
+    const std::vector<int> missing = testsupport::placeSamples(
+        [this](int t, const QString& n, double l, double tp, double w, double h) { return place(t, n, l, tp, w, h); },
+        {
+            {1, 10, 10, 120, 20, {{"Caption", "Gr\u00f6\u00dfe, Breite"}, {"Align", 1}, {"FontSize", 12}}},
+            {1, 10.5, 40, 100, 21, {{"Caption", "Zweites"}}},
+            {2, 200, 10, 80, 25, {{"Caption", "OK"}, {"EventGotFocus", true}, {"EventClick", false}}},
+            {3, 10, 70, 150, 22, {{"Caption", "Text"}, {"Align", 2}, {"EventValidate", false}}},
+            {4, 10, 100, 150, 60, {{"Caption", "Zeichen"}, {"EventSelectionChanged", true}}},
+            {5, 170, 100, 150, 60, {{"Caption", "Zeilen"}, {"EventChanged", false}}},
+            {6, 10, 170, 150, 22, {{"Caption", "geheim"}, {"EventLostFocus", true}}},
+            {7, 10, 200, 150, 22, {{"Caption", "An"}, {"EventClick", false}}},
+            {8, 300, 200, 120, 60, {{"OptionButtons", radio}}},
+            {10, 10, 230, 200, 30, {{"Min", 5}, {"Max", 50}, {"value", 20}, {"EventGotFocus", true}}},
+            {11, 10, 270, 200, 20, {{"Max", 300}, {"Min", 150}}},
+            {11, 10, 300, 200, 20, {{"Min", -50}, {"Max", -10}}},
+            {13, 400, 10, 12, 10, {{"File", picture}}},
+            {14, 400, 40, 32, 32, {{"File", QStringLiteral("C:\\Musik\\lied.wav")}}},
+            {15, 400, 80, 32, 32, {{"File", QStringLiteral("C:\\Filme\\film.avi")}}},
+        });
+    if (!missing.empty())
+        std::cout << "[ NOTE ] types not yet available: " << ::testing::PrintToString(missing) << "\n";
+
+    model.WindowWidth = 800;
+    model.WindowHeight = 600;
+    model.Author = QStringLiteral("J\u00f6rg M\u00fcller");
+    cMenu* file = addMenu(QStringLiteral("hatMenueDatei"), QStringLiteral("Datei"));
+    addEntry(file, QStringLiteral("\u00d6ffnen"), cMenu::Item);
+    cMenu* exportMenu = addEntry(file, QStringLiteral("Export"), cMenu::Submenu);
+    addEntry(exportMenu, QStringLiteral("Text"), cMenu::Item);
+    addEntry(exportMenu, QString(), cMenu::Separator);
+    addEntry(file, QString(), cMenu::Separator);
+    addEntry(file, QStringLiteral("Beenden"), cMenu::Item);
+    addMenu(QStringLiteral("hatMenueHilfe"), QStringLiteral("Hilfe"));
+    model.Sql.SqlServer = QStringLiteral("localhost");
+    model.Sql.SqlUser = QStringLiteral("root");
+    model.Sql.SqlPassword = QStringLiteral("pw");
+    model.Sql.SqlDatabase = QStringLiteral("schule");
+    model.Sql.SqlTable = QStringLiteral("schueler");
+    model.Sql.SQLFunctionFlags = {false, true, false, true};
+
+    const QByteArray first = platform::encodeCp1252(GenerateKVICode(model));
+    ASSERT_FALSE(first.isEmpty());
+    project::SqlSettings cleared;
+    model.Sql = cleared;
+
+    read(first);
+    expectNoReport();
+    EXPECT_FALSE(logged.loadingOpen);
+    EXPECT_EQ(platform::encodeCp1252(GenerateKVICode(model)), first);
+    EXPECT_EQ(model.Author, QStringLiteral("J\u00f6rg M\u00fcller"));
+    EXPECT_EQ(canvas.width(), 800);
+    ASSERT_EQ(model.Menus.size(), 3u);
+    EXPECT_EQ(model.Menus[1]->Children()[2]->Children()[1]->Caption(), QStringLiteral("Text"));
+}
+
+// ---------------------------------------------------------------- refusal
+
+struct Damage
+{
+    const char* name;
+    QByteArray (*apply)(QByteArray);
+};
+
+class KVIReaderDamageTest : public KVIReaderTest, public ::testing::WithParamInterface<Damage>
+{
+};
+
+TEST_P(KVIReaderDamageTest, DamagedFileIsRefusedAndLeavesTheDesignEmpty)
+{
+    place(1, QStringLiteral("hatAlt"), 0, 0, 50, 20);
+    model.Sql.SqlServer = QStringLiteral("vorher");
+    read(GetParam().apply(projectFile({fields({"1", "10", "10", "100", "20", "hatEtikett1", "Name", "0", "8"})},
+                                      {}, {"neu", "", "", "", "", "-1;0;0"}, {"800", "600", "Autor"})));
+
+    ASSERT_EQ(logged.boxes.size(), 1u);
+    EXPECT_EQ(logged.boxes[0].text, QStringLiteral("Die .kvi - Datei ist fehlerhaft oder wurde manuell ver\u00e4ndert.\r\n"
+                                                   "Der Ladevorgang wird abgebrochen!"));
+    EXPECT_EQ(logged.boxes[0].title, QStringLiteral("Fehler"));
+    EXPECT_EQ(logged.boxes[0].icon, platform::Notices::Icon::Critical);
+    EXPECT_EQ(logged.boxes[0].buttons, platform::Notices::Buttons::Ok);
+    EXPECT_TRUE(logged.reports.empty());
+    EXPECT_TRUE(logged.loadingLog.isEmpty());
+    EXPECT_TRUE(model.visibleComponents().empty());
+    EXPECT_EQ(model.WindowWidth, 640);
+    EXPECT_EQ(model.Author, QString());
+    EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("vorher"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, KVIReaderDamageTest,
+    ::testing::Values(Damage{"CrlfAfterDigest", [](QByteArray b) { return b + "\r\n"; }},
+                      Damage{"ChangedAuthorByte",
+                             [](QByteArray b) { return b.replace("Autor", "autor"); }},
+                      Damage{"ChangedRecordByte", [](QByteArray b) { return b.replace("hatEtikett1", "hatEtikett2"); }},
+                      Damage{"LowerCaseDigest",
+                             [](QByteArray b) {
+                                 const qsizetype at = b.lastIndexOf('\n') + 1;
+                                 return b.left(at) + b.mid(at).toLower();
+                             }},
+                      Damage{"NoDigestLine", [](QByteArray b) { return b.left(b.lastIndexOf('\n') + 1); }},
+                      Damage{"CutShort", [](QByteArray b) { return b.mid(0, 30) + b.right(40); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- records
+
+TEST_F(KVIReaderTest, TypeCodesAreComparedAsText)
+{
+    read(projectFile({
+        fields({"01", "1", "1", "50", "20", "hatNull"}),
+        fields({"16", "1", "1", "50", "20", "hatSechzehn"}),
+        fields({"1 ", "1", "1", "50", "20", "hatBlank"}),
+        fields({"x"}),
+        fields({"1", "5", "6", "70", "20", "hatEtikett1", "Da", "0", "8"}),
+        fields({"2", "5", "30", "70", "25", "hatKnopf1", "OK", "Wahr", "Falsch", "True"}),
+    }));
+    expectNoReport();
+    ASSERT_EQ(model.visibleComponents().size(), 2u);
+    EXPECT_EQ(model.list(1).count(), 2);
+    EXPECT_EQ(property(1, 1, "ObjectName"), QStringLiteral("hatEtikett1"));
+    EXPECT_EQ(property(2, 1, "ObjectName"), QStringLiteral("hatKnopf1"));
+}
+
+TEST_F(KVIReaderTest, RecordPlacesTheComponentAndSetsItsFieldsByName)
+{
+    read(projectFile({
+        fields({"2", "12", "34", "81", "26", "hatKnopf1", "Los, jetzt", "falsch", "WAHR", "-1", "ignoriert"}),
+    }));
+    expectNoReport();
+    components::DesignComponent* c = list(2).at(1);
+    EXPECT_TRUE(c->Visible());
+    EXPECT_EQ(c->Left(), 12.0f);
+    EXPECT_EQ(c->Top(), 34.0f);
+    EXPECT_EQ(c->ScaleWidth(), 81.0f);
+    EXPECT_EQ(c->ScaleHeight(), 26.0f);
+    EXPECT_EQ(property(2, 1, "Caption"), QStringLiteral("Los, jetzt"));
+    EXPECT_FALSE(c->handler(QStringLiteral("EventClick")));
+    EXPECT_TRUE(c->handler(QStringLiteral("EventGotFocus")));
+    EXPECT_TRUE(c->handler(QStringLiteral("EventLostFocus")));
+}
+
+TEST_F(KVIReaderTest, TextFieldTakesAlignAndItsFourFlagsInRecordOrder)
+{
+    if (!components::componentType(3)->create)
+        GTEST_SKIP() << "dText not available";
+    read(projectFile({fields({"3", "0", "0", "100", "20", "hatTextfeld1", "abc", "2", "Falsch", "Wahr", "Falsch",
+                              "Wahr"})}));
+    expectNoReport();
+    components::DesignComponent* c = list(3).at(1);
+    EXPECT_EQ(c->getProperty(QStringLiteral("Align")).toInt(), 2);
+    EXPECT_FALSE(c->handler(QStringLiteral("EventChanged")));
+    EXPECT_TRUE(c->handler(QStringLiteral("EventGotFocus")));
+    EXPECT_FALSE(c->handler(QStringLiteral("EventLostFocus")));
+    EXPECT_TRUE(c->handler(QStringLiteral("EventValidate")));
+}
+
+TEST_F(KVIReaderTest, TypeCodesFourAndFiveAreTheTwoTextAreas)
+{
+    if (!components::componentType(4)->create || !components::componentType(5)->create)
+        GTEST_SKIP() << "text areas not available";
+    read(projectFile({
+        fields({"4", "0", "0", "100", "60", "hatZeichen", "a", "Wahr", "Wahr", "Wahr", "Wahr"}),
+        fields({"5", "0", "0", "100", "60", "hatZeilen", "b", "Wahr", "Wahr", "Wahr", "Wahr"}),
+    }));
+    expectNoReport();
+    EXPECT_EQ(list(4).at(1)->className(), QStringLiteral("dZeichenbereich"));
+    EXPECT_EQ(list(5).at(1)->className(), QStringLiteral("dZeilenbereich"));
+}
+
+struct Range
+{
+    const char* min;
+    const char* max;
+};
+
+class KVIReaderRangeTest : public KVIReaderTest, public ::testing::WithParamInterface<Range>
+{
+};
+
+TEST_P(KVIReaderRangeTest, ProgressBarTakesBothStoredBounds)
+{
+    if (!components::componentType(11)->create)
+        GTEST_SKIP() << "dFortschritt not available";
+    read(projectFile({fields({"11", "0", "0", "200", "20", "hatBalken", GetParam().min, GetParam().max})}));
+    expectNoReport();
+    EXPECT_EQ(property(11, 1, "Min"), QString::fromLatin1(GetParam().min));
+    EXPECT_EQ(property(11, 1, "Max"), QString::fromLatin1(GetParam().max));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, KVIReaderRangeTest,
+                         ::testing::Values(Range{"150", "300"}, Range{"-50", "-10"}, Range{"10", "20"},
+                                           Range{"100", "101"}, Range{"-300", "-200"}));
+
+TEST_F(KVIReaderTest, EveryLoadedComponentIsSelectedInTurn)
+{
+    logged.focusSource = &canvas;
+    canvas.show();
+    read(projectFile({
+        fields({"1", "0", "0", "100", "20", "hatEtikett1", "a", "0", "8"}),
+        fields({"2", "0", "30", "100", "20", "hatKnopf1", "b", "Wahr", "Falsch", "Falsch"}),
+    }));
+    expectNoReport();
+    ASSERT_GE(logged.focusAtStep.size(), 2);
+    EXPECT_EQ(logged.focusAtStep[0], list(1).at(1));
+    EXPECT_EQ(logged.focusAtStep[1], list(2).at(1));
+    EXPECT_EQ(canvas.focusWidget(), list(2).at(1));
+}
+
+// ---------------------------------------------------------------- progress
+
+TEST_F(KVIReaderTest, LoadingWindowStepsThroughEveryLineUpToTheHashMarker)
+{
+    model.Menus.clear();
+    read(projectFile({fields({"1", "0", "0", "100", "20", "hatEtikett1", "a", "0", "8"})},
+                     {fields({"0", "0", "hatMenueDatei", "Datei"})}));
+    expectNoReport();
+    // 17 lines: window 1-4, components marker 5, record 6, menu marker 7,
+    // menu line 8, SQL marker 9, settings 10-15, hash marker 16, digest 17.
+    EXPECT_EQ(logged.loadingLog,
+              QStringList({"show", "max 15", "process Lade Komponenten . . .", "value 6", "value 7",
+                           QStringLiteral("process Lade Men\u00fceintr\u00e4ge . . ."), "value 8", "value 9",
+                           "process Lade SQL-Daten . . .", "value 10", "value 11", "value 12", "value 13",
+                           "value 14", "value 15", "close"}));
+}
+
+// ---------------------------------------------------------------- menus and database
+
+TEST_F(KVIReaderTest, MenuLinesRebuildTheTree)
+{
+    read(projectFile({}, {
+                             fields({"1", "2", "Vorher"}),
+                             fields({"0", "0", "hatMenueDatei", "Datei"}),
+                             fields({"1", "2", "\xd6" "ffnen"}),
+                             fields({"1", "1", "Export"}),
+                             fields({"2", "2", "Text"}),
+                             fields({"1", "3"}),
+                             fields({"1", "2", "Beenden"}),
+                         }));
+    expectNoReport();
+    ASSERT_EQ(model.Menus.size(), 2u);
+    const cMenu& menu = *model.Menus[1];
+    EXPECT_EQ(menu.Name(), QStringLiteral("hatMenueDatei"));
+    EXPECT_EQ(menu.Caption(), QStringLiteral("Datei"));
+    ASSERT_EQ(menu.Children().size(), 5u);
+    EXPECT_EQ(menu.Children()[1]->Caption(), QStringLiteral("\u00d6ffnen"));
+    EXPECT_EQ(menu.Children()[2]->EntryType(), cMenu::Submenu);
+    ASSERT_EQ(menu.Children()[2]->Children().size(), 2u);
+    EXPECT_EQ(menu.Children()[2]->Children()[1]->Caption(), QStringLiteral("Text"));
+    EXPECT_EQ(menu.Children()[3]->EntryType(), cMenu::Separator);
+    EXPECT_EQ(menu.Children()[4]->Caption(), QStringLiteral("Beenden"));
+}
+
+TEST_F(KVIReaderTest, DatabaseLinesAndFlags)
+{
+    model.Sql.SQLFunctionFlags = {false, false, true, false};
+    read(projectFile({}, {}, {"server", "user", "pw", "db", "tabelle", "-1;0;-1", "mehr"}));
+    expectNoReport();
+    EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("server"));
+    EXPECT_EQ(model.Sql.SqlUser, QStringLiteral("user"));
+    EXPECT_EQ(model.Sql.SqlPassword, QStringLiteral("pw"));
+    EXPECT_EQ(model.Sql.SqlDatabase, QStringLiteral("db"));
+    EXPECT_EQ(model.Sql.SqlTable, QStringLiteral("tabelle"));
+    EXPECT_TRUE(model.Sql.SQLFunctionFlags[1]);
+    EXPECT_FALSE(model.Sql.SQLFunctionFlags[2]);
+    EXPECT_TRUE(model.Sql.SQLFunctionFlags[3]);
+}
+
+TEST_F(KVIReaderTest, MissingDatabaseLinesKeepTheirSettings)
+{
+    model.Sql.SqlTable = QStringLiteral("alt");
+    model.Sql.SQLFunctionFlags = {false, false, true, true};
+    read(projectFile({}, {}, {"server", "user", "pw", "db"}));
+    expectNoReport();
+    EXPECT_EQ(model.Sql.SqlDatabase, QStringLiteral("db"));
+    EXPECT_EQ(model.Sql.SqlTable, QStringLiteral("alt"));
+    EXPECT_TRUE(model.Sql.SQLFunctionFlags[3]);
+}
+
+// ---------------------------------------------------------------- failures
+
+struct Failure
+{
+    const char* name;
+    QByteArray file;
+    int number;
+    int labelsKept; // labels on the canvas after the failure
+};
+
+class KVIReaderFailureTest : public KVIReaderTest, public ::testing::WithParamInterface<Failure>
+{
+};
+
+TEST_P(KVIReaderFailureTest, FailureClosesTheLoadingWindowThenReportsAndKeepsWhatWasLoaded)
+{
+    read(GetParam().file);
+    ASSERT_EQ(logged.reports.size(), 1u);
+    EXPECT_EQ(logged.reports[0].number, GetParam().number);
+    EXPECT_EQ(logged.reports[0].errorFunction, QStringLiteral("Main.File.KVI.ReadKVIFile"));
+    EXPECT_EQ(model.ErrorFunction, QString());
+    EXPECT_FALSE(logged.loadingOpen);
+    const qsizetype shown = logged.loadingLog.indexOf(QStringLiteral("show"));
+    if (shown >= 0)
+        EXPECT_EQ(logged.loadingLog.mid(logged.loadingLog.size() - 2),
+                  QStringList({"close", QStringLiteral("report %1").arg(GetParam().number)}));
+    EXPECT_EQ(model.list(1).visibleCount(), GetParam().labelsKept);
+    EXPECT_TRUE(logged.boxes.empty());
+}
+
+const QByteArray Label1 = fields({"1", "0", "0", "100", "20", "hatEtikett1", "a", "0", "8"});
+const QByteArray Label2 = fields({"1", "0", "30", "100", "20", "hatEtikett2", "b", "0", "8"});
+
+QByteArray withoutMarker(const QByteArray& marker)
+{
+    QByteArray body = projectFile({Label1});
+    body = body.left(body.lastIndexOf('\n') + 1).replace(marker + "\r\n", "");
+    return body + sha1(body);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, KVIReaderFailureTest,
+    ::testing::Values(
+        Failure{"EmptyFile", QByteArray(), 9, 0},
+        Failure{"BlankLineBetweenRecords", projectFile({Label1, "", Label2}), 9, 1},
+        Failure{"RecordWithTooFewFields", projectFile({Label1, fields({"1", "0", "0", "100", "20", "x", "c"})}), 9, 1},
+        Failure{"PositionNoNumber", projectFile({fields({"1", "a", "0", "100", "20", "x", "c", "0", "8"})}), 13, 0},
+        Failure{"AlignNoNumber", projectFile({Label1, fields({"1", "0", "0", "100", "20", "x", "c", "links", "8"})}),
+                13, 1},
+        Failure{"WindowSizeNoNumber", projectFile({Label1}, {}, {"", "", "", "", "", "0;0;0"}, {"breit", "480", ""}),
+                13, 0},
+        Failure{"WindowSizeTooLarge", projectFile({Label1}, {}, {"", "", "", "", "", "0;0;0"}, {"32768", "480", ""}),
+                6, 0},
+        Failure{"MenuDepthNoNumber", projectFile({Label1}, {fields({"x", "0", "a", "b"})}), 13, 1},
+        Failure{"MenuLineTooShort", projectFile({Label1}, {fields({"0", "0", "hatMenue"})}), 9, 1},
+        Failure{"FlagsWithFourParts", projectFile({Label1}, {}, {"", "", "", "", "", "0;0;0;0"}), 9, 1},
+        Failure{"FlagNoNumber", projectFile({Label1}, {}, {"", "", "", "", "", "0;ja;0"}), 13, 1},
+        Failure{"NoMenuMarker", withoutMarker("#Begin.Korvi.Menu"), 9, 1},
+        Failure{"NoHashMarker", withoutMarker("#Begin.Korvi.Hash"), 380, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KVIReaderTest, MissingFileIsReportedWithoutLoadingWindow)
+{
+    ReadKVIFile(model, dir.filePath(QStringLiteral("fehlt.kvi")));
+    ASSERT_EQ(logged.reports.size(), 1u);
+    EXPECT_EQ(logged.reports[0].number, 53);
+    EXPECT_TRUE(logged.loadingLog.filter(QStringLiteral("show")).isEmpty());
+}
+
+TEST_F(KVIReaderTest, FlagsKeptBeforeTheFailingFourthPart)
+{
+    model.Sql.SQLFunctionFlags = {false, false, false, false};
+    read(projectFile({}, {}, {"", "", "", "", "", "-1;-1;-1;0"}));
+    EXPECT_EQ(logged.reports.size(), 1u);
+    EXPECT_TRUE(model.Sql.SQLFunctionFlags[1] && model.Sql.SQLFunctionFlags[2] && model.Sql.SQLFunctionFlags[3]);
+}
+
+// The line counter is 16 bits wide: the hash marker may stand at line 32,768
+// at the latest.
+TEST_F(KVIReaderTest, HashMarkerBeyondLine32768Fails)
+{
+    // 5 window lines, the records, menu and SQL markers, 6 SQL lines, hash.
+    const auto fileWithHashAt = [](int hashLine) {
+        QByteArrayList records;
+        for (int i = 0; i < hashLine - 14; ++i)
+            records << "x";
+        return projectFile(records);
+    };
+    read(fileWithHashAt(32768));
+    expectNoReport();
+    read(fileWithHashAt(32769));
+    ASSERT_EQ(logged.reports.size(), 1u);
+    EXPECT_EQ(logged.reports[0].number, 6);
+}
+
+// ---------------------------------------------------------------- ConvertToBoolean
+
+struct Word
+{
+    const char* text;
+    bool value;
+};
+
+class ConvertToBooleanTest : public ::testing::TestWithParam<Word>
+{
+};
+
+TEST_P(ConvertToBooleanTest, ReadsTheStoredWords)
+{
+    EXPECT_EQ(ConvertToBoolean(QString::fromUtf8(GetParam().text)), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, ConvertToBooleanTest,
+                         ::testing::Values(Word{"Wahr", true}, Word{"WAHR", true}, Word{"TRUE", true},
+                                           Word{"true", true}, Word{"-1", true}, Word{"Falsch", false},
+                                           Word{"False", false}, Word{"0", false}, Word{"1", false}, Word{"", false},
+                                           Word{" true", false}, Word{"true ", false}, Word{"-1.0", false}));
+
+} // namespace
