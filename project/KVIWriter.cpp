@@ -1,0 +1,67 @@
+#include "project/KVIWriter.h"
+
+#include "components/ComponentList.h"
+#include "components/DesignComponent.h"
+#include "platform/NumberText.h"
+#include "platform/Rounding.h"
+#include "project/DesignModel.h"
+#include "project/HashFunction.h"
+#include "project/ReportedText.h"
+
+#include <QStringList>
+
+namespace project {
+
+using components::CRLF;
+
+const QString GenerateKVICodeTag = QStringLiteral("Main.File.KVI.GenerateKVICode");
+
+const QString KviWindowMarker = QStringLiteral("#Begin.Korvi.Window");
+const QString KviComponentsMarker = QStringLiteral("#Begin.Korvi.Components");
+const QString KviMenuMarker = QStringLiteral("#Begin.Korvi.Menu");
+const QString KviSqlMarker = QStringLiteral("#Begin.Korvi.SQL");
+const QString KviHashMarker = QStringLiteral("#Begin.Korvi.Hash");
+
+namespace {
+
+// The three method flags: -1 for chosen, 0 for not, joined by ";".
+QString flagsLine(const SqlSettings& sql)
+{
+    QStringList flags;
+    for (int i = 1; i <= 3; ++i)
+        flags << (sql.SQLFunctionFlags[i] ? QStringLiteral("-1") : QStringLiteral("0"));
+    return flags.join(QLatin1Char(';'));
+}
+
+QString buildText(DesignModel& model)
+{
+    QString text = KviWindowMarker + CRLF + platform::intText(model.WindowWidth) + CRLF +
+                   platform::intText(model.WindowHeight) + CRLF + model.Author + CRLF + KviComponentsMarker + CRLF;
+
+    for (const auto& type : components::componentTypes())
+        for (const components::DesignComponent* component : model.list(type.typeCode).visibleElements())
+            text += component->CreateKVIString(platform::toInt32(component->Left()),
+                                               platform::toInt32(component->Top()));
+
+    text += KviMenuMarker + CRLF;
+    for (std::size_t i = 1; i < model.Menus.size(); ++i)
+        text += model.Menus[i]->CreateKIVString(0);
+
+    const SqlSettings& sql = model.Sql;
+    text += KviSqlMarker + CRLF;
+    for (const QString* setting : {&sql.SqlServer, &sql.SqlUser, &sql.SqlPassword, &sql.SqlDatabase, &sql.SqlTable})
+        text += *setting + CRLF;
+    text += flagsLine(sql) + CRLF;
+
+    text += KviHashMarker + CRLF;
+    return text + ComputeSha1(text);
+}
+
+} // namespace
+
+QString GenerateKVICode(DesignModel& model)
+{
+    return reportedText(model, GenerateKVICodeTag, [&] { return buildText(model); });
+}
+
+} // namespace project

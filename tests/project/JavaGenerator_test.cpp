@@ -1,0 +1,318 @@
+#include "project/JavaGenerator.h"
+
+#include "DesignFixture.h"
+#include "platform/Cp1252.h"
+
+#include <gtest/gtest.h>
+
+using project::cMenu;
+using project::GenerateCode;
+using testsupport::crlfJoined;
+
+namespace {
+
+class JavaGeneratorTest : public testsupport::DesignFixture
+{
+protected:
+    QByteArray generate(bool includeMenu = false, bool includeSql = false)
+    {
+        return platform::encodeCp1252(GenerateCode(model, includeMenu, includeSql));
+    }
+
+    // The menu "Datei": Öffnen, a separator, Speichern unter... and the
+    // submenu Export holding Als PDF.
+    void addFileMenu()
+    {
+        cMenu* file = addMenu(QStringLiteral("hatMenueDatei"), QStringLiteral("Datei"));
+        addEntry(file, QStringLiteral("\u00d6ffnen"), cMenu::Item);
+        addEntry(file, QString(), cMenu::Separator);
+        addEntry(file, QStringLiteral("Speichern unter..."), cMenu::Item);
+        cMenu* exportMenu = addEntry(file, QStringLiteral("Export"), cMenu::Submenu);
+        addEntry(exportMenu, QStringLiteral("Als PDF"), cMenu::Item);
+    }
+};
+
+TEST_F(JavaGeneratorTest, EmptyDesignGivesTheBareClass)
+{
+    EXPECT_EQ(generate(), crlfJoined({
+                              "import sum.ereignis.*;",
+                              "import sum.komponenten.*;",
+                              "import sum.multimedia.*;",
+                              "//import sum.werkzeuge.*;",
+                              "",
+                              "public class SuMAnwendung extends EBAnwendung",
+                              "{",
+                              "    // Objekte",
+                              "",
+                              "    public SuMAnwendung()",
+                              "    {",
+                              "        // Initialisierung der Oberklasse",
+                              "        super(640, 480);",
+                              "    }",
+                              "",
+                              "}",
+                          }));
+    EXPECT_TRUE(notices.reports.empty());
+}
+
+TEST_F(JavaGeneratorTest, TemplateElementIsNeverVisited)
+{
+    const QByteArray empty = generate();
+    components::DesignComponent* templ = model.list(1).at(0);
+    templ->setObjectName(QStringLiteral("hatVorlage"));
+    templ->setVisible(true);
+    EXPECT_EQ(generate(), empty);
+}
+
+TEST_F(JavaGeneratorTest, ComponentsFollowTheTypeOrderAndSkipDeletedOnes)
+{
+    model.WindowWidth = 500;
+    model.WindowHeight = 300;
+    // The button is placed first, yet labels (type 1) come before buttons.
+    auto* button = place(2, QStringLiteral("hatKnopf1"), 200, 14, 80, 25);
+    button->setProperty(QStringLiteral("Caption"), QStringLiteral("OK"));
+    button->setProperty(QStringLiteral("EventGotFocus"), true);
+    place(1, QStringLiteral("hatEtikett1"), 10, 12, 100, 20)->setProperty(QStringLiteral("Caption"), "Name:");
+    place(1, QStringLiteral("hatEtikett2"), 10, 70, 100, 20)->setVisible(false); // deleted on the canvas
+    auto* label = place(1, QStringLiteral("hatEtikett3"), 10, 40, 120, 20);
+    label->setProperty(QStringLiteral("Caption"), QStringLiteral("Gr\u00f6\u00dfe \"cm\""));
+    label->setProperty(QStringLiteral("Align"), 1);
+
+    EXPECT_EQ(generate(), crlfJoined({
+                              "import sum.ereignis.*;",
+                              "import sum.komponenten.*;",
+                              "import sum.multimedia.*;",
+                              "//import sum.werkzeuge.*;",
+                              "",
+                              "public class SuMAnwendung extends EBAnwendung",
+                              "{",
+                              "    // Objekte",
+                              "    Etikett hatEtikett1;",
+                              "    Etikett hatEtikett3;",
+                              "    Knopf hatKnopf1;",
+                              "",
+                              "    public SuMAnwendung()",
+                              "    {",
+                              "        // Initialisierung der Oberklasse",
+                              "        super(500, 300);",
+                              "        hatEtikett1 = new Etikett(10, 12, 100, 20, \"Name:\");",
+                              "        hatEtikett3 = new Etikett(10, 40, 120, 20, \"Gr\xF6\xDF" "e \"cm\"\");",
+                              "        hatEtikett3.setzeAusrichtung(1);",
+                              "        hatKnopf1 = new Knopf(200, 14, 80, 25, \"OK\");",
+                              "        hatKnopf1.setzeBearbeiterGeklickt(\"hatKnopf1Geklickt\");",
+                              "        hatKnopf1.setzeBearbeiterFokusErhalten(\"hatKnopf1FokusErhalten\");",
+                              "    }",
+                              "",
+                              "    public void hatKnopf1Geklickt()",
+                              "    {",
+                              "        //   Hier wird der Methodeninhalt eingef\xFCgt",
+                              "    }",
+                              "",
+                              "    public void hatKnopf1FokusErhalten()",
+                              "    {",
+                              "        //   Hier wird der Methodeninhalt eingef\xFCgt",
+                              "    }",
+                              "",
+                              "}",
+                          }));
+}
+
+TEST_F(JavaGeneratorTest, MenuBarFollowsTheComponentsInEveryPart)
+{
+    place(2, QStringLiteral("hatKnopf1"), 10, 10, 80, 25)->setProperty(QStringLiteral("Caption"), "Los");
+    addFileMenu();
+
+    EXPECT_EQ(generate(true, false),
+              crlfJoined({
+                  "import sum.ereignis.*;",
+                  "import sum.komponenten.*;",
+                  "import sum.multimedia.*;",
+                  "//import sum.werkzeuge.*;",
+                  "",
+                  "public class SuMAnwendung extends EBAnwendung",
+                  "{",
+                  "    // Objekte",
+                  "    Knopf hatKnopf1;",
+                  "    Menue hatMenueTemp;",
+                  "    Menue hatMenueDatei;",
+                  "",
+                  "    public SuMAnwendung()",
+                  "    {",
+                  "        // Initialisierung der Oberklasse",
+                  "        super(640, 480);",
+                  "        hatKnopf1 = new Knopf(10, 10, 80, 25, \"Los\");",
+                  "        hatKnopf1.setzeBearbeiterGeklickt(\"hatKnopf1Geklickt\");",
+                  "        hatMenueDatei = new Menue(\"Datei\");",
+                  "        hatMenueDatei.haengeZeileAn(\"\xD6" "ffnen\", \"hatMenueDateiOeffnen\");",
+                  "        hatMenueDatei.haengeTrennungAn();",
+                  "        hatMenueDatei.haengeZeileAn(\"Speichern unter...\", \"hatMenueDateiSpeichernunter\");",
+                  "        hatMenueTemp = hatMenueDatei.neuesUntermenue(\"Export\");",
+                  "        hatMenueTemp.haengeZeileAn(\"Als PDF\", \"hatMenueDateiAlsPDF\");",
+                  "    }",
+                  "",
+                  // A component stub holds the comment line, a menu handler an empty line.
+                  "    public void hatKnopf1Geklickt()",
+                  "    {",
+                  "        //   Hier wird der Methodeninhalt eingef\xFCgt",
+                  "    }",
+                  "",
+                  "    public void hatMenueDateiOeffnen()",
+                  "    {",
+                  "",
+                  "    }",
+                  "",
+                  "    public void hatMenueDateiSpeichernunter()",
+                  "    {",
+                  "",
+                  "    }",
+                  "",
+                  "    public void hatMenueDateiAlsPDF()",
+                  "    {",
+                  "",
+                  "    }",
+                  "",
+                  "}",
+              }));
+}
+
+TEST_F(JavaGeneratorTest, MenuBarIsLeftOutUnlessIncluded)
+{
+    addFileMenu();
+    const QString code = GenerateCode(model, false, false);
+    EXPECT_FALSE(code.contains(QStringLiteral("Menue"))) << code.toStdString();
+}
+
+TEST_F(JavaGeneratorTest, DatabaseCodeFollowsComponentsAndMenus)
+{
+    place(1, QStringLiteral("hatEtikett1"), 5, 6, 100, 20)->setProperty(QStringLiteral("Caption"), "Kunden");
+    cMenu* help = addMenu(QStringLiteral("hatMenueHilfe"), QStringLiteral("Hilfe"));
+    addEntry(help, QStringLiteral("\u00dcber"), cMenu::Item);
+    model.Sql.SqlServer = QStringLiteral("localhost");
+    model.Sql.SqlUser = QStringLiteral("schueler");
+    model.Sql.SqlPassword = QStringLiteral("ge\"heim"); // goes in as typed
+    model.Sql.SqlDatabase = QStringLiteral("schule");
+    model.Sql.SqlTable = QStringLiteral("Kunden");
+    model.Sql.SQLFunctionFlags = {false, true, false, true};
+
+    EXPECT_EQ(generate(true, true),
+              crlfJoined({
+                  "import sum.ereignis.*;",
+                  "import sum.komponenten.*;",
+                  "import sum.multimedia.*;",
+                  "import sum.sql.*;",
+                  "//import sum.werkzeuge.*;",
+                  "",
+                  "public class SuMAnwendung extends EBAnwendung",
+                  "{",
+                  "    // Objekte",
+                  "    Etikett hatEtikett1;",
+                  "    Menue hatMenueTemp;",
+                  "    Menue hatMenueHilfe;",
+                  "    Datenbank hatDatenbank;",
+                  "    SQLErgebnisliste hatErgebnisliste;",
+                  "",
+                  "    public SuMAnwendung()",
+                  "    {",
+                  "        // Initialisierung der Oberklasse",
+                  "        super(640, 480);",
+                  "        hatEtikett1 = new Etikett(5, 6, 100, 20, \"Kunden\");",
+                  "        hatMenueHilfe = new Menue(\"Hilfe\");",
+                  "        hatMenueHilfe.haengeZeileAn(\"\xDC" "ber\", \"hatMenueHilfeUeber\");",
+                  "        hatDatenbank = new Datenbank();",
+                  "        hatErgebnisliste = null;",
+                  "",
+                  "        if (VerbindeMitDatenbank())",
+                  "        {",
+                  "            hatDatenbank.sendeSQL(\"SELECT * FROM Kunden\");",
+                  "            hatErgebnisliste = hatDatenbank.ergebnis();",
+                  "        }",
+                  "    }",
+                  "",
+                  "    public void hatMenueHilfeUeber()",
+                  "    {",
+                  "",
+                  "    }",
+                  "",
+                  "    public boolean VerbindeMitDatenbank()",
+                  "    {",
+                  "        String lFehler;",
+                  "        lFehler = hatDatenbank.verbindeMySQL(\"schule\", \"localhost\", \"schueler\", \"ge\"heim\");",
+                  "        if(lFehler != \"\")",
+                  "            System.out.println(lFehler);",
+                  "        return lFehler == \"\";",
+                  "    }",
+                  "",
+                  "    public int AnzahlDerTabellen()",
+                  "    {",
+                  "        return hatDatenbank.tabellenAnzahl();",
+                  "    }",
+                  "",
+                  "    public int AnzahlDerEintraege()",
+                  "    {",
+                  "        return hatErgebnisliste.zeilenAnzahl();",
+                  "    }",
+                  "",
+                  "}",
+              }));
+}
+
+// --- The sum.sql import depends on the server alone ---
+
+struct SqlCase
+{
+    const char* server;
+    bool includeSql;
+    bool import;
+    bool databaseCode;
+};
+
+class JavaGeneratorSqlTest : public JavaGeneratorTest, public ::testing::WithParamInterface<SqlCase>
+{
+};
+
+TEST_P(JavaGeneratorSqlTest, ImportFollowsTheServerAndDatabaseCodeTheTick)
+{
+    const SqlCase& c = GetParam();
+    model.Sql.SqlServer = QString::fromLatin1(c.server);
+    model.Sql.SQLFunctionFlags = {false, true, true, true};
+    const QString code = GenerateCode(model, false, c.includeSql);
+    EXPECT_EQ(code.contains(QStringLiteral("import sum.sql.*;\r\n")), c.import);
+    for (const char* part : {"    Datenbank hatDatenbank;\r\n", "        hatDatenbank = new Datenbank();\r\n",
+                             "    public boolean VerbindeMitDatenbank()\r\n", "AnzahlDerTabellen",
+                             "NameDerTabelle", "AnzahlDerEintraege"})
+        EXPECT_EQ(code.contains(QString::fromLatin1(part)), c.databaseCode) << part;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JavaGeneratorSqlTest,
+                         ::testing::Values(SqlCase{"", false, false, false}, SqlCase{"db.schule.de", false, true, false},
+                                           SqlCase{"", true, false, true}, SqlCase{"db.schule.de", true, true, true}));
+
+TEST_F(JavaGeneratorTest, DatabaseWithoutMethodsEndsWithTheConnectionAndAnEmptyTable)
+{
+    model.Sql.SqlServer = QStringLiteral("localhost");
+    const QString code = GenerateCode(model, false, true);
+    EXPECT_TRUE(code.contains(QStringLiteral("            hatDatenbank.sendeSQL(\"SELECT * FROM \");\r\n")));
+    EXPECT_TRUE(code.endsWith(QStringLiteral("        return lFehler == \"\";\r\n    }\r\n\r\n}")))
+        << code.toStdString();
+}
+
+TEST_F(JavaGeneratorTest, AllThreeMethodsFollowTheConnectionInIndexOrder)
+{
+    model.Sql.SqlServer = QStringLiteral("localhost");
+    model.Sql.SQLFunctionFlags = {false, true, true, true};
+    const QString code = GenerateCode(model, false, true);
+    const QString methods = model.Sql.SQLFunctionCode[1] + model.Sql.SQLFunctionCode[2] + model.Sql.SQLFunctionCode[3];
+    EXPECT_TRUE(code.endsWith(QStringLiteral("    }\r\n\r\n") + methods + QLatin1Char('}'))) << code.toStdString();
+}
+
+TEST_F(JavaGeneratorTest, GenerationChangesNothingAndRepeats)
+{
+    place(2, QStringLiteral("hatKnopf1"), 10, 10, 80, 25);
+    addFileMenu();
+    const QString first = GenerateCode(model, true, false);
+    EXPECT_EQ(GenerateCode(model, true, false), first);
+    EXPECT_EQ(model.list(2).visibleCount(), 1);
+    EXPECT_EQ(model.Menus.size(), 2u);
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+#include "project/KVIWriter.h"
+
+#include "DesignFixture.h"
+#include "platform/Cp1252.h"
+
+#include <QByteArrayList>
+#include <QCryptographicHash>
+#include <gtest/gtest.h>
+
+using project::cMenu;
+using project::GenerateKVICode;
+
+namespace {
+
+// One record or menu line: the fields joined by the character 0.
+QByteArray fields(std::initializer_list<const char*> values)
+{
+    QByteArrayList list;
+    for (const char* v : values)
+        list << QByteArray(v);
+    return list.join('\0');
+}
+
+// The file as it must be stored: every line ended by CRLF, then the SHA-1
+// of those bytes in upper-case hexadecimal.
+QByteArray sealed(const QByteArrayList& lines)
+{
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toUpper();
+}
+
+class KVIWriterTest : public testsupport::DesignFixture
+{
+protected:
+    QByteArray generate() { return platform::encodeCp1252(GenerateKVICode(model)); }
+};
+
+TEST_F(KVIWriterTest, EmptyDesignGivesTheSectionsAndDefaults)
+{
+    EXPECT_EQ(generate(), sealed({
+                              "#Begin.Korvi.Window",
+                              "640",
+                              "480",
+                              "",
+                              "#Begin.Korvi.Components",
+                              "#Begin.Korvi.Menu",
+                              "#Begin.Korvi.SQL",
+                              "",
+                              "",
+                              "",
+                              "",
+                              "",
+                              "0;0;0",
+                              "#Begin.Korvi.Hash",
+                          }));
+    EXPECT_TRUE(notices.reports.empty());
+}
+
+TEST_F(KVIWriterTest, DesignWithComponentsMenusAndDatabase)
+{
+    model.WindowWidth = 800;
+    model.WindowHeight = 600;
+    model.Author = QStringLiteral("J\u00f6rg M\u00fcller");
+    // The button comes first on the canvas; labels (type 1) are still
+    // written before it. Positions are rounded half to even.
+    auto* button = place(2, QStringLiteral("hatKnopf1"), 200.5, 13.5, 80, 25);
+    button->setProperty(QStringLiteral("Caption"), QStringLiteral("OK"));
+    button->setProperty(QStringLiteral("EventLostFocus"), true);
+    place(1, QStringLiteral("hatEtikett1"), 10, 12.5, 100, 20)->setProperty(QStringLiteral("Caption"), "Name:");
+    place(1, QStringLiteral("hatEtikett2"), 10, 40, 100, 20)->setVisible(false); // deleted on the canvas
+    auto* label = place(1, QStringLiteral("hatEtikett3"), 10.5, 70, 120, 20);
+    label->setProperty(QStringLiteral("Caption"), QStringLiteral("Gr\u00f6\u00dfe"));
+    label->setProperty(QStringLiteral("FontSize"), 12);
+
+    cMenu* file = addMenu(QStringLiteral("hatMenueDatei"), QStringLiteral("Datei"));
+    addEntry(file, QStringLiteral("\u00d6ffnen"), cMenu::Item);
+    addEntry(file, QString(), cMenu::Separator);
+    cMenu* exportMenu = addEntry(file, QStringLiteral("Export"), cMenu::Submenu);
+    addEntry(exportMenu, QStringLiteral("Text"), cMenu::Item);
+    addMenu(QStringLiteral("hatMenueHilfe"), QStringLiteral("Hilfe"));
+
+    model.Sql.SqlServer = QStringLiteral("localhost");
+    model.Sql.SqlUser = QStringLiteral("schueler");
+    model.Sql.SqlPassword = QStringLiteral("ge;heim");
+    model.Sql.SqlDatabase = QStringLiteral("schule");
+    model.Sql.SqlTable = QStringLiteral("Kunden");
+    model.Sql.SQLFunctionFlags = {false, true, false, true};
+
+    EXPECT_EQ(generate(), sealed({
+                              "#Begin.Korvi.Window",
+                              "800",
+                              "600",
+                              "J\xF6rg M\xFCller",
+                              "#Begin.Korvi.Components",
+                              fields({"1", "10", "12", "100", "20", "hatEtikett1", "Name:", "0", "8"}),
+                              fields({"1", "10", "70", "120", "20", "hatEtikett3", "Gr\xF6\xDF" "e", "0", "12"}),
+                              fields({"2", "200", "14", "80", "25", "hatKnopf1", "OK", "Wahr", "Falsch", "Wahr"}),
+                              "#Begin.Korvi.Menu",
+                              fields({"0", "0", "hatMenueDatei", "Datei"}),
+                              fields({"1", "2", "\xD6" "ffnen"}),
+                              fields({"1", "3"}),
+                              fields({"1", "1", "Export"}),
+                              fields({"2", "2", "Text"}),
+                              fields({"0", "0", "hatMenueHilfe", "Hilfe"}),
+                              "#Begin.Korvi.SQL",
+                              "localhost",
+                              "schueler",
+                              "ge;heim",
+                              "schule",
+                              "Kunden",
+                              "-1;0;-1",
+                              "#Begin.Korvi.Hash",
+                          }));
+}
+
+TEST_F(KVIWriterTest, LinesEndInCrlfWithoutCharacterZeroAndTheDigestSealsThem)
+{
+    place(2, QStringLiteral("hatKnopf1"), 1, 2, 80, 25);
+    place(1, QStringLiteral("hatEtikett1"), 3, 4, 100, 20);
+    cMenu* file = addMenu(QStringLiteral("hatMenueDatei"), QStringLiteral("Datei"));
+    addEntry(file, QString(), cMenu::Separator);
+
+    const QByteArray bytes = generate();
+    const int digestStart = bytes.lastIndexOf("\r\n") + 2;
+    const QByteArray body = bytes.left(digestStart);
+    const QByteArray digest = bytes.mid(digestStart);
+
+    EXPECT_TRUE(body.endsWith("#Begin.Korvi.Hash\r\n"));
+    EXPECT_FALSE(body.contains(QByteArray("\0\r\n", 3)));
+    EXPECT_EQ(body.count('\r'), body.count('\n')) << "a line without CRLF";
+    EXPECT_EQ(body.count("\r\n"), body.count('\n'));
+    EXPECT_EQ(digest, QCryptographicHash::hash(body, QCryptographicHash::Sha1).toHex().toUpper());
+    EXPECT_EQ(digest.size(), 40);
+    for (const char* marker : {"#Begin.Korvi.Window\r\n", "\r\n#Begin.Korvi.Components\r\n", "\r\n#Begin.Korvi.Menu\r\n",
+                               "\r\n#Begin.Korvi.SQL\r\n", "\r\n#Begin.Korvi.Hash\r\n"})
+        EXPECT_EQ(body.count(marker), 1) << marker;
+}
+
+TEST_F(KVIWriterTest, CharactersOutsideTheCodePageAreStoredAndSealedAsTheirReplacement)
+{
+    model.Author = QStringLiteral("\u0141\u00f3d\u017a \u20ac");
+    const QByteArray bytes = generate();
+    EXPECT_TRUE(bytes.contains("\r\n?\xF3" "d? \x80\r\n#Begin.Korvi.Components\r\n"));
+    const int digestStart = bytes.lastIndexOf("\r\n") + 2;
+    EXPECT_EQ(bytes.mid(digestStart),
+              QCryptographicHash::hash(bytes.left(digestStart), QCryptographicHash::Sha1).toHex().toUpper());
+}
+
+// --- The method flags line ---
+
+struct FlagsCase
+{
+    bool first, second, third;
+    const char* line;
+};
+
+class KVIWriterFlagsTest : public KVIWriterTest, public ::testing::WithParamInterface<FlagsCase>
+{
+};
+
+TEST_P(KVIWriterFlagsTest, FlagsAreMinusOneOrZeroJoinedBySemicolons)
+{
+    const FlagsCase& c = GetParam();
+    model.Sql.SQLFunctionFlags = {false, c.first, c.second, c.third};
+    EXPECT_TRUE(generate().contains("\r\n" + QByteArray(c.line) + "\r\n#Begin.Korvi.Hash\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KVIWriterFlagsTest,
+                         ::testing::Values(FlagsCase{false, false, false, "0;0;0"},
+                                           FlagsCase{true, false, true, "-1;0;-1"},
+                                           FlagsCase{false, true, false, "0;-1;0"},
+                                           FlagsCase{true, true, true, "-1;-1;-1"}));
+
+// --- Failures ---
+
+TEST_F(KVIWriterTest, PositionOutOfRangeIsReportedAndGivesNoText)
+{
+    place(1, QStringLiteral("hatEtikett1"), 10, 10, 100, 20);
+    place(1, QStringLiteral("hatEtikett2"), 3.0e9, 10, 100, 20);
+    model.ErrorFunction = QStringLiteral("stale");
+
+    EXPECT_EQ(GenerateKVICode(model), QString());
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].number, 6);
+    EXPECT_EQ(notices.reports[0].errorFunction, QStringLiteral("Main.File.KVI.GenerateKVICode"));
+    EXPECT_EQ(model.ErrorFunction, QString());
+}
+
+} // namespace
