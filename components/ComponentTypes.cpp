@@ -2,6 +2,11 @@
 
 #include "components/dButton.h"
 #include "components/dEtikett.h"
+#include "components/dPassword.h"
+#include "components/dSchalter.h"
+#include "components/dText.h"
+#include "components/dZeichenbereich.h"
+#include "components/dZeilenbereich.h"
 
 namespace components {
 
@@ -18,11 +23,11 @@ const std::vector<ComponentType>& componentTypes()
     static const std::vector<ComponentType> types = {
         {1, QStringLiteral("dEtikett"), QStringLiteral("Etikett"), make<dEtikett>},
         {2, QStringLiteral("dButton"), QStringLiteral("Knopf"), make<dButton>},
-        {3, QStringLiteral("dText"), QStringLiteral("Textfeld"), {}},
-        {4, QStringLiteral("dZeichenbereich"), QStringLiteral("Zeichenbereich"), {}},
-        {5, QStringLiteral("dZeilenbereich"), QStringLiteral("Zeilenbereich"), {}},
-        {6, QStringLiteral("dPassword"), QStringLiteral("Kennwortfeld"), {}},
-        {7, QStringLiteral("dSchalter"), QStringLiteral("Schalter"), {}},
+        {3, QStringLiteral("dText"), QStringLiteral("Textfeld"), make<dText>},
+        {4, QStringLiteral("dZeichenbereich"), QStringLiteral("Zeichenbereich"), make<dZeichenbereich>},
+        {5, QStringLiteral("dZeilenbereich"), QStringLiteral("Zeilenbereich"), make<dZeilenbereich>},
+        {6, QStringLiteral("dPassword"), QStringLiteral("Kennwortfeld"), make<dPassword>},
+        {7, QStringLiteral("dSchalter"), QStringLiteral("Schalter"), make<dSchalter>},
         {8, QStringLiteral("dOptionsgruppe"), QStringLiteral("Radiogruppe"), {}},
         {9, QStringLiteral("dAuswahl"), QStringLiteral("Auswahl"), {}},
         {10, QStringLiteral("dRegler"), QStringLiteral("Regler"), {}},

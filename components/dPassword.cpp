@@ -1,0 +1,88 @@
+#include "components/dPassword.h"
+
+#include "components/RecordBuilder.h"
+
+namespace components {
+
+const QColor dPassword::FrameColour = QColor(219, 222, 232);
+const QColor dPassword::ShadowColour = QColor(191, 193, 208);
+
+dPassword::dPassword(QWidget* parent) : DesignComponent(parent)
+{
+    setGripRule(GripRule{300, 300, GripRule::MoreThan, 15});
+    addTextProperty(QStringLiteral("Caption"), [this] { return m_caption; },
+                    [this](const QString& v) { setCaption(v); });
+    addTextProperty(QStringLiteral("PassChar"), [this] { return m_passChar; },
+                    [this](const QString& v) { setPassChar(v); });
+    addObjectNameProperty();
+    addIntProperty(QStringLiteral("Align"), [this] { return m_align; }, [this](int32_t v) { setAlign(v); }, true);
+    // In the order of the Java lines; the record has an order of its own.
+    addHandler(QStringLiteral("EventChanged"), QStringLiteral("InhaltGeaendert"), true);
+    addHandler(QStringLiteral("EventValidate"), QStringLiteral("EingabeBestaetigt"), true);
+    addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
+    addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+    surface().setBackground(Qt::white);
+}
+
+void dPassword::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    Refresh();
+}
+
+void dPassword::setPassChar(const QString& passChar)
+{
+    m_passChar = passChar.isEmpty() ? QStringLiteral(" ") : passChar.left(1);
+    Refresh();
+}
+
+void dPassword::setAlign(int32_t align)
+{
+    m_align = align;
+    Refresh();
+}
+
+QString dPassword::maskedText() const { return m_passChar.repeated(m_caption.size()); }
+
+QString dPassword::CreateInitText(float x, float y) const
+{
+    QString text = constructionStart(x, y) + QStringLiteral(", '") + m_passChar + QStringLiteral("');") + CRLF;
+    if (!m_caption.isEmpty())
+        text += JavaText::callLine(ObjectName(), QStringLiteral("setzeInhalt"),
+                                   QLatin1Char('"') + m_caption + QLatin1Char('"'));
+    return text + JavaText::registrationLines(ObjectName(), handlers());
+}
+
+QString dPassword::CreateKVIString(int32_t x, int32_t y) const
+{
+    return record(x, y)
+        .text(m_caption)
+        .flag(handler(QStringLiteral("EventChanged")))
+        .flag(handler(QStringLiteral("EventGotFocus")))
+        .flag(handler(QStringLiteral("EventLostFocus")))
+        .flag(handler(QStringLiteral("EventValidate")))
+        .build();
+}
+
+void dPassword::Refresh()
+{
+    platform::Surface& s = surface();
+    const double W = ScaleWidth(), H = ScaleHeight();
+    s.clear();
+    const QString masked = maskedText();
+    const double w = s.textWidth(masked);
+    double x;
+    if (m_align == 0)
+        x = 4;
+    else if (m_align == 1)
+        x = (W - w) / 2;
+    else
+        x = W - w - 4;
+    s.print(x, 4, masked);
+    s.box(0, 0, W - 1, H - 1, FrameColour, false);
+    s.line(1, 1, 1, H - 2, ShadowColour);
+    s.line(1, 1, W - 2, 1, ShadowColour);
+    update();
+}
+
+} // namespace components

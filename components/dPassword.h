@@ -1,0 +1,42 @@
+#pragma once
+// Design component for the Java class Kennwortfeld, a password input field.
+// The preview shows the caption masked, one PassChar per character.
+#include "components/DesignComponent.h"
+
+namespace components {
+
+class dPassword : public DesignComponent
+{
+    Q_OBJECT
+public:
+    explicit dPassword(QWidget* parent = nullptr);
+
+    int typeCode() const override { return 6; }
+    QString className() const override { return QStringLiteral("dPassword"); }
+    QString javaClass() const override { return QStringLiteral("Kennwortfeld"); }
+
+    const QString& Caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    // Always one character: the first of the given text, a blank for "".
+    const QString& PassChar() const { return m_passChar; }
+    void setPassChar(const QString& passChar);
+    // Changes the preview only; neither in the Java text nor in the record.
+    int32_t Align() const { return m_align; }
+    void setAlign(int32_t align);
+
+    QString CreateInitText(float x, float y) const override;
+    QString CreateKVIString(int32_t x, int32_t y) const override;
+    void Refresh() override;
+
+    QString maskedText() const;
+
+    static const QColor FrameColour;
+    static const QColor ShadowColour;
+
+private:
+    QString m_caption;
+    QString m_passChar = QStringLiteral("*");
+    int32_t m_align = 0;
+};
+
+} // namespace components

@@ -1,0 +1,78 @@
+#include "components/dSchalter.h"
+
+#include "components/CheckBoxBitmaps.h"
+#include "components/RecordBuilder.h"
+#include "platform/Units.h"
+
+namespace components {
+
+dSchalter::dSchalter(QWidget* parent) : DesignComponent(parent)
+{
+    registerCheckBoxBitmaps();
+    setGripRule(GripRule{300, 300, GripRule::MoreThan, 15});
+    addTextProperty(QStringLiteral("Caption"), [this] { return m_caption; },
+                    [this](const QString& v) { setCaption(v); });
+    addBoolProperty(QStringLiteral("Checked"), [this] { return m_checked; }, [this](bool v) { setChecked(v); });
+    addObjectNameProperty();
+    // In the order of the Java lines, which the record follows too.
+    addHandler(QStringLiteral("EventClick"), QStringLiteral("Geklickt"), true);
+    addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
+    addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+    surface().setBackground(Qt::white);
+    Refresh();
+}
+
+void dSchalter::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    Refresh();
+}
+
+void dSchalter::setChecked(bool checked)
+{
+    m_checked = checked;
+    Refresh();
+}
+
+QString dSchalter::CreateInitText(float x, float y) const
+{
+    QString text = constructionStart(x, y) + JavaText::captionTail(m_caption);
+    if (m_checked)
+        text += JavaText::callLine(ObjectName(), QStringLiteral("schalteAn"), QString());
+    return text + JavaText::registrationLines(ObjectName(), handlers());
+}
+
+QString dSchalter::CreateKVIString(int32_t x, int32_t y) const
+{
+    return record(x, y)
+        .text(m_caption)
+        .flag(handler(QStringLiteral("EventClick")))
+        .flag(handler(QStringLiteral("EventGotFocus")))
+        .flag(handler(QStringLiteral("EventLostFocus")))
+        .build();
+}
+
+void dSchalter::handleResize()
+{
+    // The height rule first; the corrected size runs this handling through
+    // before the shared steps below go on.
+    if (ScaleHeight() < MinimumHeightPixels)
+        setHeight(platform::pixelsToTwips(MinimumHeightPixels));
+    stretchBorder();
+    placeGrip();
+    Refresh();
+}
+
+void dSchalter::Refresh()
+{
+    platform::Surface& s = surface();
+    const double H = ScaleHeight();
+    s.clear();
+    // The box is centred on 14 rows, not on its own 13.
+    s.drawBitmap(m_checked ? QStringLiteral("CHECKBOX_CHECKED") : QStringLiteral("CHECKBOX_UNCHECKED"), 4,
+                 (H - 14) / 2);
+    s.print(20, (H - s.textHeight(m_caption)) / 2, m_caption);
+    update();
+}
+
+} // namespace components

@@ -1,0 +1,82 @@
+#include "components/dText.h"
+
+#include "components/RecordBuilder.h"
+
+#include <QLabel>
+
+namespace components {
+
+Qt::Alignment horizontalAlignment(int32_t align)
+{
+    if (align == 0)
+        return Qt::AlignLeft;
+    if (align == 1)
+        return Qt::AlignHCenter;
+    return Qt::AlignRight;
+}
+
+dText::dText(QWidget* parent) : DesignComponent(parent)
+{
+    setGripRule(GripRule{300, 300, GripRule::MoreThan, 15});
+
+    m_label = new QLabel(this);
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setText(QStringLiteral("Text1"));
+    m_label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_label->setLineWidth(1);
+    m_label->setAutoFillBackground(true);
+    QPalette palette = m_label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    m_label->setPalette(palette);
+    m_label->setAlignment(horizontalAlignment(m_align) | Qt::AlignTop);
+    m_label->setGeometry(0, 0, width(), height());
+    // Beneath the mouse surface, so the mouse reaches imgBorder.
+    m_label->lower();
+
+    addTextProperty(QStringLiteral("Caption"), [this] { return Caption(); },
+                    [this](const QString& v) { setCaption(v); });
+    addObjectNameProperty();
+    addIntProperty(QStringLiteral("Align"), [this] { return m_align; }, [this](int32_t v) { setAlign(v); }, true);
+    // In the order of the Java lines; the record has an order of its own.
+    addHandler(QStringLiteral("EventChanged"), QStringLiteral("InhaltGeaendert"), true);
+    addHandler(QStringLiteral("EventValidate"), QStringLiteral("EingabeBestaetigt"), true);
+    addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
+    addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+}
+
+QString dText::Caption() const { return m_label->text(); }
+
+void dText::setCaption(const QString& caption) { m_label->setText(caption); }
+
+void dText::setAlign(int32_t align)
+{
+    m_align = align;
+    m_label->setAlignment(horizontalAlignment(align) | Qt::AlignTop);
+}
+
+QString dText::CreateInitText(float x, float y) const
+{
+    return constructionStart(x, y) + JavaText::captionTail(Caption()) +
+           JavaText::registrationLines(ObjectName(), handlers());
+}
+
+QString dText::CreateKVIString(int32_t x, int32_t y) const
+{
+    return record(x, y)
+        .text(Caption())
+        .number(m_align)
+        .flag(handler(QStringLiteral("EventChanged")))
+        .flag(handler(QStringLiteral("EventGotFocus")))
+        .flag(handler(QStringLiteral("EventLostFocus")))
+        .flag(handler(QStringLiteral("EventValidate")))
+        .build();
+}
+
+void dText::handleResize()
+{
+    m_label->setGeometry(0, 0, width(), height());
+    placeGrip();
+    stretchBorder();
+}
+
+} // namespace components

@@ -1,0 +1,10 @@
+#include "components/dZeichenbereich.h"
+
+namespace components {
+
+dZeichenbereich::dZeichenbereich(QWidget* parent)
+    : TextArea(TextAreaKind{4, QStringLiteral("dZeichenbereich"), QStringLiteral("Zeichenbereich")}, parent)
+{
+}
+
+} // namespace components
