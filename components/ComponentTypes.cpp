@@ -2,6 +2,7 @@
 
 #include "components/dButton.h"
 #include "components/dEtikett.h"
+#include "components/dOptionsgruppe.h"
 
 namespace components {
 
@@ -23,7 +24,7 @@ const std::vector<ComponentType>& componentTypes()
         {5, QStringLiteral("dZeilenbereich"), QStringLiteral("Zeilenbereich"), {}},
         {6, QStringLiteral("dPassword"), QStringLiteral("Kennwortfeld"), {}},
         {7, QStringLiteral("dSchalter"), QStringLiteral("Schalter"), {}},
-        {8, QStringLiteral("dOptionsgruppe"), QStringLiteral("Radiogruppe"), {}},
+        {8, QStringLiteral("dOptionsgruppe"), QStringLiteral("Radiogruppe"), make<dOptionsgruppe>},
         {9, QStringLiteral("dAuswahl"), QStringLiteral("Auswahl"), {}},
         {10, QStringLiteral("dRegler"), QStringLiteral("Regler"), {}},
         {11, QStringLiteral("dFortschritt"), QStringLiteral("Fortschrittsbalken"), {}},
