@@ -1,5 +1,6 @@
 #include "components/ComponentTypes.h"
 
+#include "components/dAuswahl.h"
 #include "components/dButton.h"
 #include "components/dEtikett.h"
 #include "components/dOptionsgruppe.h"
@@ -25,7 +26,7 @@ const std::vector<ComponentType>& componentTypes()
         {6, QStringLiteral("dPassword"), QStringLiteral("Kennwortfeld"), {}},
         {7, QStringLiteral("dSchalter"), QStringLiteral("Schalter"), {}},
         {8, QStringLiteral("dOptionsgruppe"), QStringLiteral("Radiogruppe"), make<dOptionsgruppe>},
-        {9, QStringLiteral("dAuswahl"), QStringLiteral("Auswahl"), {}},
+        {9, QStringLiteral("dAuswahl"), QStringLiteral("Auswahl"), make<dAuswahl>},
         {10, QStringLiteral("dRegler"), QStringLiteral("Regler"), {}},
         {11, QStringLiteral("dFortschritt"), QStringLiteral("Fortschrittsbalken"), {}},
         {12, QStringLiteral("dTabelle"), QStringLiteral("Tabelle"), {}},
