@@ -4,6 +4,7 @@
 #include "components/dButton.h"
 #include "components/dEtikett.h"
 #include "components/dOptionsgruppe.h"
+#include "components/dTabelle.h"
 
 namespace components {
 
@@ -29,7 +30,7 @@ const std::vector<ComponentType>& componentTypes()
         {9, QStringLiteral("dAuswahl"), QStringLiteral("Auswahl"), make<dAuswahl>},
         {10, QStringLiteral("dRegler"), QStringLiteral("Regler"), {}},
         {11, QStringLiteral("dFortschritt"), QStringLiteral("Fortschrittsbalken"), {}},
-        {12, QStringLiteral("dTabelle"), QStringLiteral("Tabelle"), {}},
+        {12, QStringLiteral("dTabelle"), QStringLiteral("Tabelle"), make<dTabelle>},
         {13, QStringLiteral("dBild"), QStringLiteral("Bild"), {}},
         {14, QStringLiteral("dMusik"), QStringLiteral("Ton"), {}},
         {15, QStringLiteral("dVideo"), QStringLiteral("Film"), {}},
