@@ -1,9 +1,12 @@
 #include "components/ComponentTypes.h"
 
+#include "components/dBild.h"
 #include "components/dButton.h"
 #include "components/dEtikett.h"
 #include "components/dFortschritt.h"
+#include "components/dMusik.h"
 #include "components/dRegler.h"
+#include "components/dVideo.h"
 
 namespace components {
 
@@ -30,9 +33,9 @@ const std::vector<ComponentType>& componentTypes()
         {10, QStringLiteral("dRegler"), QStringLiteral("Regler"), make<dRegler>},
         {11, QStringLiteral("dFortschritt"), QStringLiteral("Fortschrittsbalken"), make<dFortschritt>},
         {12, QStringLiteral("dTabelle"), QStringLiteral("Tabelle"), {}},
-        {13, QStringLiteral("dBild"), QStringLiteral("Bild"), {}},
-        {14, QStringLiteral("dMusik"), QStringLiteral("Ton"), {}},
-        {15, QStringLiteral("dVideo"), QStringLiteral("Film"), {}},
+        {13, QStringLiteral("dBild"), QStringLiteral("Bild"), make<dBild>},
+        {14, QStringLiteral("dMusik"), QStringLiteral("Ton"), make<dMusik>},
+        {15, QStringLiteral("dVideo"), QStringLiteral("Film"), make<dVideo>},
     };
     return types;
 }
