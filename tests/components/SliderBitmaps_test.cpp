@@ -13,13 +13,13 @@ struct PixelCase
     QColor colour;
 };
 
-class SliderPieces : public ::testing::TestWithParam<PixelCase>
+class SliderTiles : public ::testing::TestWithParam<PixelCase>
 {
 protected:
     void SetUp() override { components::registerSliderBitmaps(); }
 };
 
-TEST_P(SliderPieces, HoldTheirColours)
+TEST_P(SliderTiles, HoldTheirColours)
 {
     const PixelCase c = GetParam();
     EXPECT_EQ(platform::Bitmaps::get(QString::fromLatin1(c.bitmap)).pixelColor(c.x, c.y), c.colour);
@@ -28,7 +28,7 @@ TEST_P(SliderPieces, HoldTheirColours)
 const QColor G1(157, 156, 153), G2(242, 241, 233), G3(240, 237, 224), White(255, 255, 255);
 
 INSTANTIATE_TEST_SUITE_P(
-    Pixels, SliderPieces,
+    Pixels, SliderTiles,
     ::testing::Values(PixelCase{"SLIDER_H_LEFT", 0, 8, QColor(221, 220, 213)},
                       PixelCase{"SLIDER_H_LEFT", 1, 11, QColor(195, 194, 189)},
                       PixelCase{"SLIDER_H_LEFT", 0, 12, White}, PixelCase{"SLIDER_H_RIGHT", 0, 10, G3},
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PixelCase{"SLIDER_V", 20, 5, QColor(33, 184, 31)}, PixelCase{"SLIDER_V", 0, 5, QColor(181, 196, 205)},
                       PixelCase{"SLIDER_V", 8, 0, QColor(119, 136, 146)}));
 
-TEST(SliderPieceSizes, HorizontalAndTurned)
+TEST(SliderTileSizes, HorizontalAndTurned)
 {
     components::registerSliderBitmaps();
     using platform::Bitmaps;
