@@ -275,6 +275,15 @@ void DesignComponent::gripMove(float x, float y)
         return;
     const double dx = x - m_resizeStartX;
     const double dy = y - m_resizeStartY;
+    if (!gripStep(dx, dy))
+        return;
+    platform::ignoreFailure([&] {
+        emit ObjectResize(platform::toInt32(ScaleWidth()), platform::toInt32(ScaleHeight()));
+    });
+}
+
+bool DesignComponent::gripStep(double dx, double dy)
+{
     const GripRule& rule = m_gripRule;
     // Each statement on its own: a failing one is skipped.
     platform::ignoreFailure([&] {
@@ -285,11 +294,7 @@ void DesignComponent::gripMove(float x, float y)
         if (rule.passes(Height() + dy, rule.minHeight))
             setHeight(Height() + dy);
     });
-    if (Width() + dx <= rule.minWidth && Height() + dy <= rule.minHeight)
-        return;
-    platform::ignoreFailure([&] {
-        emit ObjectResize(platform::toInt32(ScaleWidth()), platform::toInt32(ScaleHeight()));
-    });
+    return !(Width() + dx <= rule.minWidth && Height() + dy <= rule.minHeight);
 }
 
 void DesignComponent::gripUp()

@@ -129,6 +129,10 @@ protected:
     void addHandler(const QString& flag, const QString& suffix, bool initial);
 
     void setGripRule(const GripRule& rule) { m_gripRule = rule; }
+    // The size steps of one grip move (dx, dy in twips); returns whether the
+    // move raises ObjectResize. The default is the shared rule of the grip
+    // rule's minimums; a class with a rule of its own overrides it.
+    virtual bool gripStep(double dx, double dy);
 
     // Runs after every size change, synchronously. The default is the
     // shared steps and then Refresh(); classes with a rule of their own

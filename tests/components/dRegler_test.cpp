@@ -1,0 +1,270 @@
+#include "components/dRegler.h"
+
+#include "components/JavaText.h"
+#include "platform/NumberText.h"
+#include "platform/Rounding.h"
+
+#include <QSignalSpy>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <limits>
+
+using components::dRegler;
+
+namespace {
+
+const QColor ThumbOutline(181, 196, 205); // top edge of the thumb
+const QColor GrooveDark(157, 156, 153);
+
+struct SliderFixture : ::testing::Test
+{
+    QWidget canvas;
+    dRegler* slider = nullptr;
+
+    dRegler* make(double w, double h)
+    {
+        slider = new dRegler(&canvas);
+        slider->setObjectName(QStringLiteral("hatRegler1"));
+        slider->Move(10, 20, w, h);
+        return slider;
+    }
+};
+
+// The first pixel of the thumb's outline along a row (horizontal slider) or
+// a column (vertical slider), or -1.
+int firstOutline(const dRegler& s, bool alongRow, int fixed)
+{
+    const int n = alongRow ? s.surface().width() : s.surface().height();
+    for (int i = 0; i < n; ++i) {
+        const QColor c = alongRow ? s.surface().pixel(i, fixed) : s.surface().pixel(fixed, i);
+        if (c == ThumbOutline)
+            return i;
+    }
+    return -1;
+}
+
+// ---------------------------------------------------------------- thumb position
+
+struct ThumbCase
+{
+    double w, h;
+    int32_t min, max, value;
+    int expected; // left edge (horizontal) or top edge (vertical)
+};
+
+class SliderThumb : public SliderFixture, public ::testing::WithParamInterface<ThumbCase>
+{};
+
+TEST_P(SliderThumb, StandsWhereTheTwoRoundingsPutItInPixels)
+{
+    const ThumbCase c = GetParam();
+    make(c.w, c.h);
+    slider->setMin(c.min);
+    slider->setMax(c.max);
+    slider->setValue(c.value);
+    if (c.w > c.h) {
+        EXPECT_EQ(dRegler::thumbLeft(c.w, c.min, c.max, c.value), c.expected);
+        // The thumb is drawn at y (h - 21) / 2, its outline on its top row
+        // from its column 1.
+        const int row = int(platform::toPixel((c.h - 21) / 2));
+        EXPECT_EQ(firstOutline(*slider, true, row), c.expected + 1);
+    } else {
+        EXPECT_EQ(dRegler::thumbTop(c.h, c.min, c.max, c.value), c.expected);
+        // Turned anticlockwise, the outline is the thumb's left column, from
+        // its row 1.
+        const int column = int(platform::toPixel((c.w - 21) / 2));
+        EXPECT_EQ(firstOutline(*slider, false, column), c.expected + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, SliderThumb,
+                         ::testing::Values(
+                             // k = 184 / 99 * 49 = 91.07 -> 91; 93.5 -> 94
+                             ThumbCase{200, 40, 1, 100, 50, 94}, ThumbCase{200, 40, 1, 100, 1, 2},
+                             ThumbCase{200, 40, 1, 100, 100, 186},
+                             // reversed range: k = 92.93 -> 93; 95.5 -> 96
+                             ThumbCase{200, 40, 100, 1, 50, 96}, ThumbCase{200, 40, 100, 1, 100, 2},
+                             ThumbCase{200, 40, 100, 1, 1, 186},
+                             // vertical: m = 104.5 -> 104, y = 96; Min at the bottom
+                             ThumbCase{40, 200, 1, 100, 50, 96}, ThumbCase{40, 200, 1, 100, 1, 186},
+                             // square is vertical
+                             ThumbCase{100, 100, 0, 84, 42, 44}));
+
+TEST_F(SliderFixture, ASquareSliderIsVerticalAndTheOrientationFollowsTheSize)
+{
+    make(100, 100);
+    EXPECT_FALSE(slider->isHorizontal());
+    // Vertical groove: its dark column at tx + 8, tx = (100 - 11) / 2 - 3 = 41.5 -> 42.
+    EXPECT_EQ(slider->surface().pixel(50, 20), GrooveDark);
+    EXPECT_NE(slider->surface().pixel(20, 50), GrooveDark);
+    slider->Move(10, 20, 101, 100);
+    EXPECT_TRUE(slider->isHorizontal());
+    EXPECT_EQ(slider->surface().pixel(20, 50), GrooveDark);
+    EXPECT_NE(slider->surface().pixel(50, 20), GrooveDark);
+}
+
+struct UndefinedCase
+{
+    int32_t min, max, value;
+};
+
+class SliderWithoutThumb : public SliderFixture, public ::testing::WithParamInterface<UndefinedCase>
+{};
+
+TEST_P(SliderWithoutThumb, RepaintsTheGrooveWithoutFailing)
+{
+    const UndefinedCase c = GetParam();
+    make(200, 40);
+    EXPECT_NO_THROW({
+        slider->setProperty(QStringLiteral("Min"), c.min);
+        slider->setProperty(QStringLiteral("Max"), c.max);
+        slider->setProperty(QStringLiteral("value"), c.value);
+    });
+    EXPECT_EQ(slider->Min(), c.min);
+    EXPECT_EQ(slider->Max(), c.max);
+    EXPECT_EQ(slider->value(), c.value);
+    EXPECT_EQ(firstOutline(*slider, true, 10), -1);
+    EXPECT_EQ(slider->surface().pixel(100, 20), GrooveDark); // row ty + 8 = 11.5 + 8 -> 20
+}
+
+constexpr int32_t Lowest = std::numeric_limits<int32_t>::min();
+constexpr int32_t Highest = std::numeric_limits<int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(Edges, SliderWithoutThumb,
+                         ::testing::Values(UndefinedCase{5, 5, 5},              // empty range
+                                           UndefinedCase{Lowest, Highest, 0},   // range beyond 32 bits
+                                           UndefinedCase{Highest, 0, Lowest},   // value - Min beyond 32 bits
+                                           UndefinedCase{0, 1, 100000},         // k beyond 16 bits
+                                           UndefinedCase{0, 1, -100000}));
+
+// ---------------------------------------------------------------- size rules
+
+struct ResizeCase
+{
+    double w, h;         // pixels asked for
+    double twipsW, twipsH; // size that results
+};
+
+class SliderResize : public SliderFixture, public ::testing::WithParamInterface<ResizeCase>
+{};
+
+TEST_P(SliderResize, KeepsTheLimitsOfItsOrientation)
+{
+    const ResizeCase c = GetParam();
+    make(c.w, c.h);
+    EXPECT_DOUBLE_EQ(slider->Width(), c.twipsW);
+    EXPECT_DOUBLE_EQ(slider->Height(), c.twipsH);
+    EXPECT_EQ(slider->lResizer()->pos(), QPoint(int(c.twipsW / 15) - 15, int(c.twipsH / 15) - 15));
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, SliderResize,
+                         ::testing::Values(ResizeCase{20, 10, 480, 375}, ResizeCase{10, 20, 375, 480},
+                                           ResizeCase{32, 25, 480, 375}, ResizeCase{30, 30, 450, 480},
+                                           ResizeCase{200, 40, 3000, 600}));
+
+// ---------------------------------------------------------------- grip
+
+struct GripCase
+{
+    double w, h;   // start size in pixels
+    float dx, dy;  // pointer offset in twips
+    double twipsW, twipsH;
+    bool raises;
+};
+
+class SliderGrip : public SliderFixture, public ::testing::WithParamInterface<GripCase>
+{};
+
+TEST_P(SliderGrip, OnlyTheLongSideDecidesAboutTheEvent)
+{
+    const GripCase c = GetParam();
+    make(c.w, c.h);
+    QSignalSpy resize(slider, &dRegler::ObjectResize);
+    slider->gripDown(1, 0, 0);
+    slider->gripMove(c.dx, c.dy);
+    EXPECT_DOUBLE_EQ(slider->Width(), c.twipsW);
+    EXPECT_DOUBLE_EQ(slider->Height(), c.twipsH);
+    ASSERT_EQ(resize.count(), c.raises ? 1 : 0);
+    if (c.raises) {
+        EXPECT_EQ(resize.at(0).at(0).toInt(), int(c.twipsW / 15));
+        EXPECT_EQ(resize.at(0).at(1).toInt(), int(c.twipsH / 15));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SliderGrip,
+    ::testing::Values(
+        // horizontal 3000 x 600: width to exactly 480 is refused, the height
+        // still follows, and no event
+        GripCase{200, 40, -2520, 150, 3000, 750, false},
+        // the short side refused (600 - 300 = 300), the long side moves: event
+        GripCase{200, 40, -15, -300, 2985, 600, true},
+        // short side exactly 375 is refused too
+        GripCase{200, 40, 15, -225, 3015, 600, true},
+        // vertical 600 x 3000: height to exactly 480 refused, width follows, no event
+        GripCase{40, 200, 300, -2520, 900, 3000, false},
+        // the short side refused, the long side moves: event
+        GripCase{40, 200, -300, 15, 600, 3015, true}));
+
+TEST_F(SliderFixture, RightButtonStartsNoResize)
+{
+    make(200, 40);
+    QSignalSpy resized(slider, &dRegler::ObjectResized);
+    slider->gripDown(2, 0, 0);
+    slider->gripMove(600, 600);
+    EXPECT_DOUBLE_EQ(slider->Width(), 3000);
+    slider->gripUp();
+    EXPECT_EQ(resized.count(), 1);
+}
+
+// ---------------------------------------------------------------- text
+
+TEST_F(SliderFixture, JavaTextWithTheDefaults)
+{
+    make(200, 40);
+    EXPECT_EQ(slider->CreateHeaderText(), QStringLiteral("    Regler hatRegler1;\r\n"));
+    EXPECT_EQ(slider->CreateInitText(10, 20),
+              QStringLiteral("        hatRegler1 = new Regler(10, 20, 200, 40, 50, 1, 100);\r\n"
+                             "        hatRegler1.setzeBearbeiterGeaendert(\"hatRegler1Geaendert\");\r\n"));
+}
+
+TEST_F(SliderFixture, ValueMinMaxKeepTheirOwnOrderInJavaAndRecord)
+{
+    make(200, 40);
+    slider->setProperty(QStringLiteral("Max"), 7);
+    slider->setProperty(QStringLiteral("Min"), 3);
+    slider->setProperty(QStringLiteral("value"), 5);
+    EXPECT_EQ(slider->propertyNames().mid(0, 4),
+              (QStringList{"ObjectName", "Max", "Min", "value"}));
+    EXPECT_TRUE(slider->CreateInitText(0, 0).contains(QStringLiteral(", 5, 3, 7);\r\n")));
+    const QStringList fields = slider->CreateKVIString(10, 20).chopped(2).split(QChar(0));
+    ASSERT_EQ(fields.size(), 12);
+    EXPECT_EQ(fields.mid(6, 3), (QStringList{"3", "7", "5"}));
+}
+
+TEST_F(SliderFixture, RecordAndHandlersInTheirOrders)
+{
+    make(200, 40);
+    EXPECT_EQ(slider->CreateKVIString(10, 20),
+              QStringList({"10", "10", "20", "200", "40", "hatRegler1", "1", "100", "50", platform::booleanWord(true),
+                           platform::booleanWord(false), platform::booleanWord(false)})
+                      .join(QChar(0)) +
+                  "\r\n");
+    slider->setProperty(QStringLiteral("EventGotFocus"), true);
+    slider->setProperty(QStringLiteral("EventLostFocus"), true);
+    slider->setProperty(QStringLiteral("EventChanged"), false);
+    const QStringList fields = slider->CreateKVIString(0, 0).chopped(2).split(QChar(0));
+    EXPECT_EQ(fields.mid(9), (QStringList{platform::booleanWord(false), platform::booleanWord(true),
+                                          platform::booleanWord(true)}));
+    slider->setProperty(QStringLiteral("EventChanged"), true);
+    const QString events = slider->CreateEventText();
+    const int changed = events.indexOf(QStringLiteral("hatRegler1Geaendert()"));
+    const int got = events.indexOf(QStringLiteral("hatRegler1FokusErhalten()"));
+    const int lost = events.indexOf(QStringLiteral("hatRegler1FokusVerloren()"));
+    EXPECT_TRUE(changed >= 0 && changed < got && got < lost);
+    const QString init = slider->CreateInitText(0, 0);
+    EXPECT_LT(init.indexOf(QStringLiteral("Geaendert")), init.indexOf(QStringLiteral("FokusErhalten")));
+    EXPECT_LT(init.indexOf(QStringLiteral("FokusErhalten")), init.indexOf(QStringLiteral("FokusVerloren")));
+}
+
+} // namespace
