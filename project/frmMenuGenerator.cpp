@@ -117,6 +117,7 @@ void frmMenuGenerator::buildControls()
                                QStringLiteral("&nbsp;&nbsp;&#9472;&#9472;&#9472;&#9472;&#9472;&#9472;")};
     for (int i = 0; i < 4; ++i) {
         auto* sample = new QLabel(samples[i], Picture1);
+        sample->setTextFormat(Qt::RichText);
         sample->setGeometry(twips(0, 360 * i, 1935, 255));
     }
 
