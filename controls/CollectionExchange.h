@@ -4,11 +4,12 @@
 // before the editor opens; CollectionValue holds the value while the editor
 // is open, the result afterwards (changed only when the user accepts), and
 // "" once the grid has taken it.
+#include "controls/VantrelExport.h"
 #include <QString>
 
 namespace vantrel {
 
-QString& CollectionTemplate();
-QString& CollectionValue();
+VANTREL_EXPORT QString& CollectionTemplate();
+VANTREL_EXPORT QString& CollectionValue();
 
 } // namespace vantrel

@@ -10,6 +10,7 @@
 // "|"; in an entry of two or more fields "|" cannot appear in a field.
 // Booleans are written "true"/"false" and read as True when their lower-cased
 // text is "true".
+#include "controls/VantrelExport.h"
 #include "controls/PropertyTypes.h"
 
 #include <QList>
@@ -25,7 +26,7 @@ struct CollectionField
     QString defaultText;
 };
 
-class CollectionFormat
+class VANTREL_EXPORT CollectionFormat
 {
 public:
     static QString entryName(const QString& templ);

@@ -9,6 +9,7 @@
 // the items' keys, and the first equal item wins.
 //
 // Items are shared: a removed item that a caller still holds stays usable.
+#include "controls/VantrelExport.h"
 #include "platform/RuntimeError.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ namespace vantrel {
 
 // The position a numeric key stands for, or nothing for a key that is
 // compared as a text. Fails with 6 when the number leaves the 16-bit range.
-std::optional<int16_t> numericKeyPosition(const QVariant& key);
+VANTREL_EXPORT std::optional<int16_t> numericKeyPosition(const QVariant& key);
 
 template <class T>
 class KeyedList

@@ -5,11 +5,12 @@
 // "007" -> "7", "1.000" -> "1"). The editor turns "," into "." while the
 // user types, so both are read as the decimal point here. Text that is no
 // number commits "0".
+#include "controls/VantrelExport.h"
 #include <QString>
 
 namespace vantrel {
 
-class NumberCommit
+class VANTREL_EXPORT NumberCommit
 {
 public:
     // Whether the typed text is a number the commit can read.

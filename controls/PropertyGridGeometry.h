@@ -3,12 +3,13 @@
 // pixels high; the scroll bar takes the 20 pixels at the right edge; the
 // expander bitmap of a category takes x 0..20. Where a real number becomes
 // a whole one, it is rounded to the nearest, halves to the even neighbour.
+#include "controls/VantrelExport.h"
 #include <cstdint>
 #include <optional>
 
 namespace vantrel {
 
-class PropertyGridGeometry
+class VANTREL_EXPORT PropertyGridGeometry
 {
 public:
     static constexpr int RowHeight = 19;

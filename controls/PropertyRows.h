@@ -2,13 +2,14 @@
 // The grid's row list: one key per row in display order, "#" and the key
 // for a category, "*" and the key for a property of an opened category.
 // Position 0 holds "" and is no row.
+#include "controls/VantrelExport.h"
 #include "controls/clsCategories.h"
 
 #include <QStringList>
 
 namespace vantrel {
 
-class PropertyRows
+class VANTREL_EXPORT PropertyRows
 {
 public:
     static QStringList build(const clsCategories& categories);

@@ -1,13 +1,14 @@
 #pragma once
 // What the grid prints in a property's value column, and the value
 // comparisons that its editors share.
+#include "controls/VantrelExport.h"
 #include "controls/clsProperty.h"
 
 #include <QStringList>
 
 namespace vantrel {
 
-class PropertyValueText
+class VANTREL_EXPORT PropertyValueText
 {
 public:
     // The value text by type. A tEnum prints every pair whose value matches

@@ -2,6 +2,7 @@
 // The categories of one property grid, at positions 1..Count (see KeyedList
 // for the lookup rules). Every change is reported, so the grid can reset
 // its selection and redraw before the changing call returns.
+#include "controls/VantrelExport.h"
 #include "controls/KeyedList.h"
 #include "controls/clsCategory.h"
 
@@ -9,7 +10,7 @@
 
 namespace vantrel {
 
-class clsCategories : public QObject
+class VANTREL_EXPORT clsCategories : public QObject
 {
     Q_OBJECT
 public:

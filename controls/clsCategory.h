@@ -1,11 +1,12 @@
 #pragma once
 // One category of the property grid: a bold row that lists its properties
 // below it while it is opened.
+#include "controls/VantrelExport.h"
 #include "controls/clsProperties.h"
 
 namespace vantrel {
 
-class clsCategory
+class VANTREL_EXPORT clsCategory
 {
 public:
     clsCategory();

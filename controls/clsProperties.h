@@ -1,6 +1,7 @@
 #pragma once
 // The properties of one category, at positions 1..Count (see KeyedList for
 // the lookup rules). Nothing here raises events.
+#include "controls/VantrelExport.h"
 #include "controls/KeyedList.h"
 #include "controls/clsProperty.h"
 
@@ -8,7 +9,7 @@
 
 namespace vantrel {
 
-class clsProperties
+class VANTREL_EXPORT clsProperties
 {
 public:
     using Ptr = std::shared_ptr<clsProperty>;

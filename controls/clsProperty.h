@@ -1,6 +1,7 @@
 #pragma once
 // One property of the property grid: key, caption, type, value and the four
 // parameter texts that tell the grid how to show and edit the value.
+#include "controls/VantrelExport.h"
 #include "controls/PropertyTypes.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 
 namespace vantrel {
 
-class clsProperty
+class VANTREL_EXPORT clsProperty
 {
 public:
     // Stores nVal as parameter text lParam; an index outside 0..3 fails (9).
