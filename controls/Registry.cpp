@@ -3,6 +3,7 @@
 #include "controls/HostedControl.h"
 #include "controls/ctlButton.h"
 #include "controls/ctlComboBox.h"
+#include "controls/ctlPropertyList.h"
 #include "controls/ctlScrollH.h"
 #include "controls/ctlScrollV.h"
 #include "controls/ctlTextBox.h"
@@ -37,6 +38,7 @@ const BuiltIn BuiltIns[] = {
     {"Vantrel.ctlTextBox", make<ctlTextBox>},
     {"Vantrel.ctlButton", make<ctlButton>},
     {"Vantrel.ctlComboBox", make<ctlComboBox>},
+    {"Vantrel.ctlPropertyList", make<ctlPropertyList>},
 };
 
 struct Class
