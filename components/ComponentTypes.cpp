@@ -1,14 +1,20 @@
 #include "components/ComponentTypes.h"
 
+#include "components/dAuswahl.h"
+#include "components/dBild.h"
 #include "components/dButton.h"
 #include "components/dEtikett.h"
+#include "components/dFortschritt.h"
+#include "components/dMusik.h"
+#include "components/dOptionsgruppe.h"
 #include "components/dPassword.h"
+#include "components/dRegler.h"
 #include "components/dSchalter.h"
+#include "components/dTabelle.h"
 #include "components/dText.h"
+#include "components/dVideo.h"
 #include "components/dZeichenbereich.h"
 #include "components/dZeilenbereich.h"
-#include "components/dFortschritt.h"
-#include "components/dRegler.h"
 
 namespace components {
 
@@ -30,14 +36,14 @@ const std::vector<ComponentType>& componentTypes()
         {5, QStringLiteral("dZeilenbereich"), QStringLiteral("Zeilenbereich"), make<dZeilenbereich>},
         {6, QStringLiteral("dPassword"), QStringLiteral("Kennwortfeld"), make<dPassword>},
         {7, QStringLiteral("dSchalter"), QStringLiteral("Schalter"), make<dSchalter>},
-        {8, QStringLiteral("dOptionsgruppe"), QStringLiteral("Radiogruppe"), {}},
-        {9, QStringLiteral("dAuswahl"), QStringLiteral("Auswahl"), {}},
+        {8, QStringLiteral("dOptionsgruppe"), QStringLiteral("Radiogruppe"), make<dOptionsgruppe>},
+        {9, QStringLiteral("dAuswahl"), QStringLiteral("Auswahl"), make<dAuswahl>},
         {10, QStringLiteral("dRegler"), QStringLiteral("Regler"), make<dRegler>},
         {11, QStringLiteral("dFortschritt"), QStringLiteral("Fortschrittsbalken"), make<dFortschritt>},
-        {12, QStringLiteral("dTabelle"), QStringLiteral("Tabelle"), {}},
-        {13, QStringLiteral("dBild"), QStringLiteral("Bild"), {}},
-        {14, QStringLiteral("dMusik"), QStringLiteral("Ton"), {}},
-        {15, QStringLiteral("dVideo"), QStringLiteral("Film"), {}},
+        {12, QStringLiteral("dTabelle"), QStringLiteral("Tabelle"), make<dTabelle>},
+        {13, QStringLiteral("dBild"), QStringLiteral("Bild"), make<dBild>},
+        {14, QStringLiteral("dMusik"), QStringLiteral("Ton"), make<dMusik>},
+        {15, QStringLiteral("dVideo"), QStringLiteral("Film"), make<dVideo>},
     };
     return types;
 }

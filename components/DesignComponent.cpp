@@ -14,6 +14,9 @@ namespace components {
 DesignComponent::DesignComponent(QWidget* parent, bool hasGrip) : platform::SurfaceWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // The widget's size follows the stored size (0 x 0 twips), not Qt's
+    // default geometry of a new child.
+    QWidget::resize(0, 0);
     m_border = new MouseSurface(this);
     m_border->setGeometry(0, 0, 0, 0);
     if (hasGrip)

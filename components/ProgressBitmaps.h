@@ -1,5 +1,5 @@
 #pragma once
-// The frame and band pieces of the progress bar preview (PROGRESS_CORNER_LT
+// The frame and band pictures of the progress bar preview (PROGRESS_CORNER_LT
 // ... PROGRESS_UNFILLED_BOTTOM), drawn in code and registered in the bitmap
 // registry.
 namespace components {

@@ -1,8 +1,8 @@
 #pragma once
-// The pieces of the slider preview, drawn in code and registered in the
+// The pictures of the slider preview, drawn in code and registered in the
 // bitmap registry: SLIDER_H_LEFT, SLIDER_H_RIGHT, SLIDER_H_BAR and the thumb
 // SLIDER_H of the horizontal slider, and SLIDER_V_TOP, SLIDER_V_BOTTOM,
-// SLIDER_V_BAR and SLIDER_V of the vertical one (the horizontal pieces
+// SLIDER_V_BAR and SLIDER_V of the vertical one (the horizontal pictures
 // turned a quarter turn anticlockwise).
 #include <QImage>
 

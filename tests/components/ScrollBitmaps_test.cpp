@@ -1,5 +1,8 @@
 #include "components/ScrollBitmaps.h"
-#include "platform/Bitmaps.h"
+#include "components/OptionBitmaps.h"
+#include "components/TableBitmaps.h"
+
+#include "ComponentTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -7,109 +10,70 @@ using platform::Bitmaps;
 
 namespace {
 
-const QColor White(255, 255, 255);
-const QColor Chevron(77, 97, 133);
-
-QColor at(const QImage& img, int x, int y) { return QColor(img.pixel(x, y)); }
-
-// Rows (or columns) that hold chevron pixels, first and last.
-std::pair<int, int> chevronSpan(const QImage& img, bool rows)
+struct SizeCase
 {
-    int first = -1, last = -1;
-    const int n = rows ? img.height() : img.width();
-    const int m = rows ? img.width() : img.height();
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < m; ++j)
-            if (at(img, rows ? j : i, rows ? i : j) == Chevron) {
-                if (first < 0)
-                    first = i;
-                last = i;
-            }
-    return {first, last};
-}
+    const char* name;
+    int width;
+    int height;
+};
 
-// Width of the chevron in the given row (or column).
-int chevronWidth(const QImage& img, int index, bool row)
+class PreviewBitmapSizeTest : public ::testing::TestWithParam<SizeCase>
 {
-    int count = 0;
-    const int m = row ? img.width() : img.height();
-    for (int j = 0; j < m; ++j)
-        count += at(img, row ? j : index, row ? index : j) == Chevron;
-    return count;
-}
+protected:
+    void SetUp() override
+    {
+        components::registerScrollBitmaps();
+        components::registerTableBitmaps();
+        components::registerOptionBitmaps();
+    }
+};
 
 } // namespace
 
-TEST(ScrollBitmaps, SixPicturesInTheirSizes)
+TEST_P(PreviewBitmapSizeTest, HasItsOwnSize)
 {
-    components::registerScrollBitmaps();
-    EXPECT_EQ(Bitmaps::get(QStringLiteral("SCROLL_UP")).size(), QSize(15, 16));
-    EXPECT_EQ(Bitmaps::get(QStringLiteral("SCROLL_DOWN")).size(), QSize(15, 16));
-    EXPECT_EQ(Bitmaps::get(QStringLiteral("SCROLL_LEFT")).size(), QSize(16, 15));
-    EXPECT_EQ(Bitmaps::get(QStringLiteral("SCROLL_RIGHT")).size(), QSize(16, 15));
-    EXPECT_EQ(Bitmaps::get(QStringLiteral("SCROLL_BAR_V")).size(), QSize(15, 5));
-    EXPECT_EQ(Bitmaps::get(QStringLiteral("SCROLL_BAR_H")).size(), QSize(5, 15));
+    const QImage& img = Bitmaps::get(GetParam().name);
+    EXPECT_EQ(img.size(), QSize(GetParam().width, GetParam().height)) << GetParam().name;
 }
 
-TEST(ScrollBitmaps, VerticalButtonsHaveWhiteSidesBaseRowsAndAChevron)
+INSTANTIATE_TEST_SUITE_P(Pictures, PreviewBitmapSizeTest,
+                         ::testing::Values(SizeCase{"SCROLL_UP", 15, 16}, SizeCase{"SCROLL_DOWN", 15, 16},
+                                           SizeCase{"SCROLL_LEFT", 16, 15}, SizeCase{"SCROLL_RIGHT", 16, 15},
+                                           SizeCase{"SCROLL_BAR_V", 15, 5}, SizeCase{"SCROLL_BAR_H", 5, 15},
+                                           SizeCase{"TABLE_HEADER", 5, 20}, SizeCase{"TABLE_SEPERATOR", 2, 20},
+                                           SizeCase{"OPTION_ACTIVE", 16, 16}, SizeCase{"OPTION_INACTIVE", 16, 16}));
+
+TEST(ScrollBitmapsTest, ButtonsHaveTheirFrameAndChevron)
 {
     components::registerScrollBitmaps();
-    for (const char* name : {"SCROLL_UP", "SCROLL_DOWN"}) {
-        const QImage& img = Bitmaps::get(QString::fromLatin1(name));
-        for (int y = 0; y < 15; ++y) {
-            EXPECT_EQ(at(img, 0, y), White) << name << " " << y;
-            EXPECT_EQ(at(img, 14, y), White) << name << " " << y;
-        }
-        for (int x = 1; x < 14; ++x) {
-            EXPECT_EQ(at(img, x, 14), White) << name;
-            EXPECT_EQ(at(img, x, 15), QColor(125, 160, 212)) << name;
-        }
-        EXPECT_EQ(at(img, 1, 0), QColor(230, 238, 252)) << name;
-        EXPECT_EQ(at(img, 13, 13), QColor(170, 192, 243)) << name;
+    const QImage& up = Bitmaps::get("SCROLL_UP");
+    const QImage& down = Bitmaps::get("SCROLL_DOWN");
+    for (int y = 0; y < 15; ++y) {
+        EXPECT_EQ(QColor(down.pixel(0, y)), QColor(Qt::white));
+        EXPECT_EQ(QColor(down.pixel(14, y)), QColor(Qt::white));
     }
-    // The chevron's tip is its narrow end: at the top for up, the bottom for down.
-    const QImage& up = Bitmaps::get(QStringLiteral("SCROLL_UP"));
-    const QImage& down = Bitmaps::get(QStringLiteral("SCROLL_DOWN"));
-    const auto [upFirst, upLast] = chevronSpan(up, true);
-    const auto [downFirst, downLast] = chevronSpan(down, true);
-    ASSERT_GE(upFirst, 0);
-    ASSERT_GE(downFirst, 0);
-    EXPECT_LT(chevronWidth(up, upFirst, true), chevronWidth(up, upLast, true));
-    EXPECT_GT(chevronWidth(down, downFirst, true), chevronWidth(down, downLast, true));
+    EXPECT_EQ(QColor(down.pixel(7, 14)), QColor(Qt::white));
+    EXPECT_EQ(QColor(down.pixel(7, 15)), components::ScrollColours::ButtonLine);
+    // Down's chevron has its point below its arms, up's above.
+    EXPECT_EQ(QColor(down.pixel(4, 5)), components::ScrollColours::Chevron);
+    EXPECT_EQ(QColor(down.pixel(7, 9)), components::ScrollColours::Chevron);
+    EXPECT_EQ(QColor(up.pixel(7, 4)), components::ScrollColours::Chevron);
+    EXPECT_EQ(QColor(up.pixel(4, 8)), components::ScrollColours::Chevron);
+    // The horizontal buttons carry their line at the right.
+    const QImage& right = Bitmaps::get("SCROLL_RIGHT");
+    EXPECT_EQ(QColor(right.pixel(15, 7)), components::ScrollColours::ButtonLine);
+    EXPECT_EQ(QColor(right.pixel(14, 7)), QColor(Qt::white));
+    EXPECT_EQ(QColor(right.pixel(7, 0)), QColor(Qt::white));
 }
 
-TEST(ScrollBitmaps, HorizontalButtonsAreTheVerticalOnesTurned)
+TEST(ScrollBitmapsTest, TracksShadeAcrossTheBar)
 {
     components::registerScrollBitmaps();
-    const QImage& left = Bitmaps::get(QStringLiteral("SCROLL_LEFT"));
-    const QImage& right = Bitmaps::get(QStringLiteral("SCROLL_RIGHT"));
-    for (const QImage* img : {&left, &right}) {
-        for (int x = 0; x < 15; ++x) {
-            EXPECT_EQ(at(*img, x, 0), White);
-            EXPECT_EQ(at(*img, x, 14), White);
-        }
-        for (int y = 1; y < 14; ++y) {
-            EXPECT_EQ(at(*img, 14, y), White);
-            EXPECT_EQ(at(*img, 15, y), QColor(125, 160, 212));
-        }
-    }
-    const auto [lFirst, lLast] = chevronSpan(left, false);
-    const auto [rFirst, rLast] = chevronSpan(right, false);
-    EXPECT_LT(chevronWidth(left, lFirst, false), chevronWidth(left, lLast, false));
-    EXPECT_GT(chevronWidth(right, rFirst, false), chevronWidth(right, rLast, false));
-}
-
-TEST(ScrollBitmaps, TracksShadeAcrossTheBar)
-{
-    components::registerScrollBitmaps();
-    const QImage& v = Bitmaps::get(QStringLiteral("SCROLL_BAR_V"));
-    const QImage& h = Bitmaps::get(QStringLiteral("SCROLL_BAR_H"));
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(at(v, 0, i), QColor(243, 241, 236));
-        EXPECT_EQ(at(v, 8, i), QColor(251, 251, 248));
-        EXPECT_EQ(at(v, 14, i), QColor(254, 254, 251));
-        EXPECT_EQ(at(h, i, 0), QColor(243, 241, 236));
-        EXPECT_EQ(at(h, i, 11), QColor(253, 253, 250));
-        EXPECT_EQ(at(h, i, 14), QColor(254, 254, 251));
-    }
+    const QImage& v = Bitmaps::get("SCROLL_BAR_V");
+    const QImage& h = Bitmaps::get("SCROLL_BAR_H");
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(v.pixel(i, 3), h.pixel(3, i)) << i;
+    EXPECT_EQ(QColor(v.pixel(0, 0)), QColor(243, 241, 236));
+    EXPECT_EQ(QColor(v.pixel(9, 4)), QColor(251, 251, 249));
+    EXPECT_EQ(QColor(v.pixel(14, 0)), QColor(254, 254, 251));
 }

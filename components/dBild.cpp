@@ -1,0 +1,40 @@
+#include "components/dBild.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace components {
+
+dBild::dBild(QWidget* parent) : MediaComponent(parent, QStringLiteral("DUMMY_BILD"))
+{
+    m_picture = new PictureElement(this);
+    m_picture->stackUnder(imgBorder());
+}
+
+QSize dBild::naturalSize() const
+{
+    if (!m_picture || m_picture->image().isNull())
+        return MediaComponent::naturalSize();
+    return m_picture->image().size();
+}
+
+void dBild::setFile(const QString& path)
+{
+    // Only a regular file: reading a pipe or a device could block for good.
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile())
+        return;
+    storeFile(path);
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (!image.isNull())
+        m_picture->setImage(image);
+    handleResize();
+}
+
+QString dBild::CreateInitText(float x, float y) const
+{
+    return constructionStart(x, y) + JavaText::captionTail(javaPath(File()));
+}
+
+} // namespace components

@@ -1,0 +1,47 @@
+#pragma once
+// Design component for the Java class Radiogruppe, a group of radio buttons
+// (Radioknopf). The buttons are one collection property, OptionButtons, with
+// one entry per button: name|caption|width|height|left|top|selected, the
+// position relative to the group.
+#include "components/DesignComponent.h"
+#include "components/cRadioButton.h"
+
+#include <vector>
+
+namespace components {
+
+class dOptionsgruppe : public DesignComponent
+{
+    Q_OBJECT
+public:
+    explicit dOptionsgruppe(QWidget* parent = nullptr);
+
+    int typeCode() const override { return 8; }
+    QString className() const override { return QStringLiteral("dOptionsgruppe"); }
+    QString javaClass() const override { return QStringLiteral("Radiogruppe"); }
+
+    const QString& OptionButtons() const { return m_optionButtons; }
+    // Stores the value and repaints; a value the preview cannot read fails
+    // after it is stored.
+    void setOptionButtons(const QString& value);
+
+    // The buttons of the last repaint, in entry order.
+    const std::vector<cRadioButton>& RadioButtons() const { return m_radioButtons; }
+
+    QString CreateHeaderText() const override;
+    QString CreateInitText(float x, float y) const override;
+    QString CreateEventText() const override;
+    QString CreateKVIString(int32_t x, int32_t y) const override;
+    void Refresh() override;
+
+protected:
+    void handleResize() override;
+
+private:
+    void paint(const cRadioButton& button);
+
+    QString m_optionButtons;
+    std::vector<cRadioButton> m_radioButtons;
+};
+
+} // namespace components

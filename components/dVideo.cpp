@@ -1,0 +1,13 @@
+#include "components/dVideo.h"
+
+namespace components {
+
+dVideo::dVideo(QWidget* parent) : MediaComponent(parent, QStringLiteral("DUMMY_FILM")) {}
+
+QString dVideo::CreateInitText(float, float) const
+{
+    return QStringLiteral("        ") + ObjectName() + QStringLiteral(" = new Film(") + quotedJavaPath(File()) +
+           QStringLiteral(");") + CRLF;
+}
+
+} // namespace components

@@ -1,0 +1,414 @@
+#include "controls/ctlPropertyList.h"
+
+#include "controls/CollectionExchange.h"
+#include "controls/ControlBitmaps.h"
+#include "controls/NumberCommit.h"
+#include "controls/PropertyGridGeometry.h"
+#include "controls/PropertyRows.h"
+#include "controls/PropertyValueText.h"
+#include "controls/ctlButton.h"
+#include "controls/ctlComboBox.h"
+#include "controls/ctlScrollV.h"
+#include "controls/ctlTextBox.h"
+#include "controls/frmCollection.h"
+#include "platform/CommonDialog.h"
+#include "platform/NumberText.h"
+#include "platform/PropertyBag.h"
+#include "platform/Rounding.h"
+#include "platform/RuntimeError.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace vantrel {
+
+namespace {
+
+using G = PropertyGridGeometry;
+
+const QColor LineGrey(200, 200, 200);
+const QColor SelectionGrey(220, 220, 220);
+const QColor White(255, 255, 255);
+const QColor TextGrey(125, 125, 125);
+
+const QString DefaultFileFilter = QStringLiteral("Alle Dateien (*.*)|*.*");
+
+QFont withWeight(QFont font, bool bold)
+{
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+ctlPropertyList::ctlPropertyList(QWidget* parent)
+    : SurfaceWidget(parent),
+      m_categories(new clsCategories(this)),
+      m_vScroll(new ctlScrollV(this)),
+      m_txtText(new ctlTextBox(this)),
+      m_cmbEnum(new ctlComboBox(this)),
+      m_cmdBrowse(new ctlButton(this)),
+      m_opener([](QWidget* owner) { frmCollection::ShowModal(owner); })
+{
+    ensureControlBitmaps();
+    setFocusPolicy(Qt::ClickFocus);
+    m_txtText->setNumberFormat(true);
+    m_txtText->resize(m_txtText->width(), G::EditorHeight);
+    m_cmdBrowse->setCaption(QStringLiteral("..."));
+    m_cmdBrowse->resize(G::BrowseButtonWidth, G::EditorHeight);
+    m_txtText->hide();
+    m_cmbEnum->hide();
+    m_cmdBrowse->hide();
+
+    connect(m_categories, &clsCategories::ItemAdded, this, &ctlPropertyList::resetSelection);
+    connect(m_categories, &clsCategories::ItemRemoved, this, &ctlPropertyList::resetSelection);
+    connect(m_categories, &clsCategories::CollectionCleared, this, &ctlPropertyList::resetSelection);
+    connect(m_vScroll, &ctlScrollV::Scroll, this, [this](qint16&) { Refresh(false); });
+    connect(m_txtText, &ctlTextBox::ReturnPressed, this, [this] { platform::guarded([this] { commitText(); }); });
+    connect(m_cmbEnum, &ctlComboBox::SelectionChanged, this,
+            [this](qint16& index) { platform::guarded([this, index] { commitList(index); }); });
+    connect(m_cmdBrowse, &ctlButton::Click, this, [this] { platform::guarded([this] { browse(); }); });
+    connect(qApp, &QApplication::focusChanged, this, &ctlPropertyList::onFocusChanged);
+}
+
+ctlPropertyList::~ctlPropertyList() = default;
+
+clsCategories::Ptr ctlPropertyList::AddCategory(const QString& nKey, const QString& nCaption, bool nOpened)
+{
+    return m_categories->Add(nKey, nCaption, nOpened);
+}
+
+clsCategories::Ptr ctlPropertyList::Category(const QVariant& nKey) const { return m_categories->GetCategory(nKey); }
+
+void ctlPropertyList::setSelectedIndex(qint16 index)
+{
+    m_selectedIndex = index;
+    Refresh(false);
+}
+
+void ctlPropertyList::setBorder(bool border)
+{
+    m_border = border;
+    Refresh(false);
+}
+
+qint32 ctlPropertyList::ScaleHeight() const { return height(); }
+
+int ctlPropertyList::ScaleWidth() const { return width(); }
+
+int ctlPropertyList::firstRow() const { return m_vScroll->Enabled() ? m_vScroll->Value() : 1; }
+
+platform::CommonDialog& ctlPropertyList::commonDialog()
+{
+    if (!m_commonDialog)
+        m_commonDialog = std::make_unique<platform::CommonDialog>();
+    return *m_commonDialog;
+}
+
+void ctlPropertyList::setCollectionEditorOpener(CollectionEditorOpener opener) { m_opener = std::move(opener); }
+
+void ctlPropertyList::InitProperties() { setBorder(true); }
+
+void ctlPropertyList::ReadProperties(const platform::PropertyBag& bag)
+{
+    m_border = bag.read(QStringLiteral("border"), true).toBool();
+    Refresh(false);
+}
+
+void ctlPropertyList::WriteProperties(platform::PropertyBag& bag) const { bag.write(QStringLiteral("border"), m_border); }
+
+void ctlPropertyList::resetSelection() { setSelectedIndex(0); }
+
+void ctlPropertyList::closeEditors()
+{
+    m_rowKeys = PropertyRows::build(*m_categories);
+    m_cmbEnum->ClearAllItems();
+    m_cmbEnum->hide();
+    m_txtText->hide();
+    m_cmdBrowse->hide();
+}
+
+void ctlPropertyList::Refresh(bool categoryStateChanged)
+{
+    syncSurfaceSize();
+    platform::Surface& s = surface();
+    s.clear();
+    closeEditors();
+
+    const int w = ScaleWidth();
+    const int h = ScaleHeight();
+    m_vScroll->setGeometry(w - G::ScrollBarWidth, 0, G::ScrollBarWidth, h);
+    m_vScroll->show();
+
+    if (categoryStateChanged) {
+        const int rows = static_cast<int>(m_rowKeys.size()) - 1;
+        if (const auto maximum = G::scrollMaximum(rows, h)) {
+            m_vScroll->setMaximum(*maximum);
+            m_vScroll->setMinimum(1);
+            m_vScroll->setValue(1);
+            m_vScroll->setEnabled(true);
+        } else {
+            m_vScroll->setEnabled(false);
+        }
+    }
+
+    const QString selectedKey = m_rowKeys.value(m_selectedIndex);
+    double y = -static_cast<double>(G::RowHeight) * (firstRow() - 1);
+    for (int c = 1; c <= m_categories->Count(); ++c) {
+        const auto category = m_categories->GetCategory(c);
+        drawCategory(*category, selectedKey, y);
+        y += G::RowHeight;
+        if (!category->Opened())
+            continue;
+        const auto& properties = *category->Properties();
+        for (int p = 1; p <= properties.Count(); ++p) {
+            drawProperty(*properties.GetProperty(p), selectedKey, y);
+            y += G::RowHeight;
+        }
+    }
+
+    if (m_border)
+        s.box(0, 0, w - 1, h - 1, LineGrey, false);
+    update();
+}
+
+void ctlPropertyList::drawCategory(const clsCategory& category, const QString& selectedKey, double y)
+{
+    platform::Surface& s = surface();
+    const double right = ScaleWidth() - G::ScrollBarWidth;
+    const QString expander = category.Opened() ? QStringLiteral("minus") : QStringLiteral("plus");
+    s.drawBitmap(expander, 0, y);
+    if (PropertyRows::isCategoryRow(selectedKey) && PropertyRows::itemKey(selectedKey) == category.Key()) {
+        s.box(0, y, right, y + G::RowHeight, SelectionGrey, true);
+        s.drawBitmap(expander + QStringLiteral("_s"), 0, y);
+    }
+    s.box(0, y, right, y + G::RowHeight, LineGrey, false);
+    const QFont regular = s.font();
+    s.setFont(withWeight(regular, true));
+    s.print(G::ExpanderRight, y + G::TextOffsetY, category.Caption(), Qt::black);
+    s.setFont(regular);
+}
+
+void ctlPropertyList::drawProperty(const clsProperty& property, const QString& selectedKey, double y)
+{
+    platform::Surface& s = surface();
+    const double w = ScaleWidth();
+    const double right = w - G::ScrollBarWidth;
+    const double separator = G::separatorX(w);
+    if (PropertyRows::isPropertyRow(selectedKey) && PropertyRows::itemKey(selectedKey) == property.Key())
+        s.box(G::CaptionLeft, y, right, y + G::RowHeight, SelectionGrey, true);
+    s.box(G::CaptionLeft, y, right, y + G::RowHeight, LineGrey, false);
+    s.line(separator, y, separator, y + G::RowHeight, LineGrey);
+    s.print(G::CaptionTextX, y + G::TextOffsetY, property.Caption(), Qt::black);
+    s.box(separator, y, right, y + G::RowHeight, White, true);
+    s.box(separator, y, right, y + G::RowHeight, LineGrey, false);
+
+    const QFont regular = s.font();
+    s.setFont(withWeight(regular, true));
+    const QColor colour = PropertyValueText::isGrey(property) ? TextGrey : QColor(Qt::black);
+    for (const QString& text : PropertyValueText::texts(property))
+        s.print(G::valueTextX(w), y + G::TextOffsetY, text, colour);
+    s.setFont(regular);
+}
+
+void ctlPropertyList::resizeEvent(QResizeEvent* event)
+{
+    SurfaceWidget::resizeEvent(event);
+    platform::guarded([this] { Refresh(false); });
+}
+
+void ctlPropertyList::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF pos = event->position();
+    platform::guarded([this, pos] { press(pos); });
+}
+
+void ctlPropertyList::press(const QPointF& pos)
+{
+    closeEditors();
+    const int rows = static_cast<int>(m_rowKeys.size()) - 1;
+    const int16_t row = G::rowAt(pos.y(), firstRow());
+    if (row > rows) {
+        setSelectedIndex(0);
+        return;
+    }
+    m_selectedIndex = row;
+    const QString rowKey = m_rowKeys.value(row);
+    if (pos.x() >= 0 && pos.x() <= G::ExpanderRight && PropertyRows::isCategoryRow(rowKey))
+        toggle(rowKey);
+    Refresh(false);
+    if (PropertyRows::isPropertyRow(rowKey)) {
+        if (const auto property = selectedProperty())
+            openEditor(*property, pos.y());
+    }
+}
+
+void ctlPropertyList::mouseDoubleClickEvent(QMouseEvent*)
+{
+    // The press before the double click has already selected the row.
+    platform::guarded([this] {
+        const QString rowKey = m_rowKeys.value(m_selectedIndex);
+        if (m_selectedIndex >= 1 && PropertyRows::isCategoryRow(rowKey))
+            toggle(rowKey);
+    });
+}
+
+void ctlPropertyList::toggle(const QString& rowKey)
+{
+    if (const auto category = m_categories->GetCategory(PropertyRows::itemKey(rowKey)))
+        category->setOpened(!category->Opened());
+    Refresh(true);
+}
+
+clsProperties::Ptr ctlPropertyList::selectedProperty() const
+{
+    return PropertyRows::selectedProperty(m_rowKeys, m_selectedIndex, *m_categories);
+}
+
+void ctlPropertyList::openEditor(const clsProperty& property, double pressY)
+{
+    const double w = ScaleWidth();
+    const int top = platform::toPixel(G::rowTop(pressY));
+    const int left = platform::toPixel(G::separatorX(w));
+    const int width = G::editorWidth(w);
+    switch (property.PropType()) {
+    case tString:
+    case tNumber:
+        m_txtText->setNumberFormat(property.PropType() == tNumber);
+        m_txtText->setText(PropertyValueText::asText(property.Value()));
+        m_txtText->setGeometry(left, top, width, G::EditorHeight);
+        m_txtText->show();
+        m_txtText->setSelStart(0);
+        break;
+    case tBoolean:
+        m_cmbEnum->AddListItem(QStringLiteral("Ja"), QStringLiteral("true"));
+        m_cmbEnum->AddListItem(QStringLiteral("Nein"), QStringLiteral("false"));
+        m_cmbEnum->setSelectedIndex(PropertyValueText::equalsTrue(property.Value()) ? 1 : 2);
+        m_cmbEnum->setGeometry(left, top, width, G::EditorHeight);
+        m_cmbEnum->show();
+        break;
+    case tEnum:
+        fillEnumList(property);
+        m_cmbEnum->setGeometry(left, top, width, G::EditorHeight);
+        m_cmbEnum->show();
+        break;
+    case tCollection:
+    case tFile:
+        m_cmdBrowse->move(static_cast<int>(w) - G::BrowseButtonFromRight, top);
+        m_cmdBrowse->show();
+        m_cmdBrowse->raise();
+        break;
+    }
+}
+
+void ctlPropertyList::fillEnumList(const clsProperty& property)
+{
+    // A value that is no 16-bit number matches no pair: the list opens with
+    // nothing selected.
+    std::optional<double> current;
+    try {
+        current = platform::valueToInt16(property.Value());
+    } catch (const platform::RuntimeError&) {
+    }
+    int n = 0;
+    int selection = 0;
+    for (const auto& pair : PropertyValueText::enumPairs(property.Parameter(pEnum))) {
+        ++n;
+        double number = 0;
+        if (current && platform::parseNumber(pair.first, &number) && number == *current)
+            selection = n;
+        m_cmbEnum->AddListItem(pair.first + QStringLiteral(" - ") + pair.second, pair.first);
+    }
+    m_cmbEnum->setSelectedIndex(static_cast<qint16>(selection));
+}
+
+void ctlPropertyList::report(const clsProperty& property)
+{
+    // Copies: the host may rebuild the model, and drop this property, in
+    // its handler.
+    QString key = property.Key();
+    QVariant value = property.Value();
+    emit PropertyChanged(key, value);
+}
+
+void ctlPropertyList::commitText()
+{
+    const auto property = selectedProperty();
+    if (!property)
+        return;
+    if (property->PropType() == tString) {
+        property->setValue(m_txtText->Text());
+    } else {
+        if (!NumberCommit::isNumber(m_txtText->Text()))
+            m_txtText->setText(QStringLiteral("0"));
+        property->setValue(NumberCommit::committedText(m_txtText->Text()));
+    }
+    report(*property);
+    Refresh(false);
+}
+
+void ctlPropertyList::commitList(qint16 index)
+{
+    const auto property = selectedProperty();
+    if (!property)
+        return;
+    const QString key = m_cmbEnum->Key(index);
+    if (property->PropType() == tBoolean)
+        property->setValue(key == QLatin1String("true"));
+    else
+        property->setValue(key);
+    report(*property);
+}
+
+void ctlPropertyList::browse()
+{
+    const auto property = selectedProperty();
+    if (!property)
+        return;
+    if (property->PropType() == tCollection)
+        browseCollection(property);
+    else if (property->PropType() == tFile)
+        browseFile(property);
+}
+
+void ctlPropertyList::browseCollection(const clsProperties::Ptr& property)
+{
+    CollectionTemplate() = property->Parameter(pColEntrys);
+    CollectionValue() = PropertyValueText::asText(property->Value());
+    m_opener(this);
+    property->setValue(CollectionValue());
+    CollectionValue().clear();
+    Refresh(false);
+    report(*property);
+}
+
+void ctlPropertyList::browseFile(const clsProperties::Ptr& property)
+{
+    platform::CommonDialog& dialog = commonDialog();
+    dialog.setFilename(QString());
+    dialog.setFileTitle(QString());
+    const QString filter = property->Parameter(pCDLFilter);
+    dialog.setFilter(filter.isEmpty() ? DefaultFileFilter : filter);
+    const QString value = PropertyValueText::asText(property->Value());
+    if (!value.isEmpty())
+        dialog.ShowOpen(PropertyValueText::folder(value));
+    else
+        dialog.ShowOpen();
+    if (dialog.Filename().isEmpty())
+        return;
+    property->setValue(dialog.Filename());
+    Refresh(false);
+    report(*property);
+}
+
+bool ctlPropertyList::ownsWidget(const QWidget* w) const { return w && (w == this || isAncestorOf(w)); }
+
+void ctlPropertyList::onFocusChanged(QWidget* old, QWidget* now)
+{
+    // Only focus leaving the grid and its editors altogether closes an
+    // open editor, discarding what was typed.
+    if (ownsWidget(old) && !ownsWidget(now))
+        platform::guarded([this] { Refresh(false); });
+}
+
+} // namespace vantrel

@@ -1,0 +1,119 @@
+#pragma once
+// The categorised property grid ("Vantrel.ctlPropertyList"). It lists the
+// categories of its model and, under each opened one, its properties, one
+// 19-pixel row each: the caption left of the separator, the value right of
+// it. A press on a property row opens an in-place editor over the value
+// column (a text box, a drop-down list or a "..." button); a confirmed edit
+// is stored in the property and reported through PropertyChanged.
+//
+// The grid draws only in Refresh. Only Refresh(true) recomputes the scroll
+// range, and it scrolls back to the first row.
+#include "controls/HostedControl.h"
+#include "controls/VantrelExport.h"
+#include "controls/clsCategories.h"
+#include "platform/SurfaceWidget.h"
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+class CommonDialog;
+}
+
+namespace vantrel {
+
+class ctlButton;
+class ctlComboBox;
+class ctlScrollV;
+class ctlTextBox;
+
+class VANTREL_EXPORT ctlPropertyList : public platform::SurfaceWidget, public HostedControl
+{
+    Q_OBJECT
+public:
+    // Shows the collection editor for CollectionTemplate/CollectionValue
+    // and returns when it is closed. The real one runs frmCollection
+    // modally; tests drive the editor without a modal loop.
+    using CollectionEditorOpener = std::function<void(QWidget* owner)>;
+
+    explicit ctlPropertyList(QWidget* parent = nullptr);
+    ~ctlPropertyList() override;
+
+    clsCategories::Ptr AddCategory(const QString& nKey, const QString& nCaption, bool nOpened = true);
+    // Always the same object.
+    clsCategories& Categories() const { return *m_categories; }
+    // GetCategory on Categories: a numeric key is a position.
+    clsCategories::Ptr Category(const QVariant& nKey) const;
+    qint16 SelectedIndex() const { return m_selectedIndex; }
+    bool Border() const { return m_border; }
+    // Store and redraw with Refresh(false).
+    void setSelectedIndex(qint16 index);
+    void setBorder(bool border);
+    // Redraws the whole grid and hides any open editor; with
+    // categoryStateChanged it also sets the scroll range and scrolls to the
+    // first row.
+    void Refresh(bool categoryStateChanged = false);
+    qint32 ScaleHeight() const;
+    int ScaleWidth() const;
+
+    // The row list: "" at 0, then "#key" per category and "*key" per shown
+    // property.
+    const QStringList& RowKeys() const { return m_rowKeys; }
+    // The row drawn at the top.
+    int firstRow() const;
+
+    ctlScrollV* vScroll() const { return m_vScroll; }
+    ctlTextBox* txtText() const { return m_txtText; }
+    ctlComboBox* cmbEnum() const { return m_cmbEnum; }
+    ctlButton* cmdBrowse() const { return m_cmdBrowse; }
+    // The file dialog, created on first use and kept.
+    platform::CommonDialog& commonDialog();
+    void setCollectionEditorOpener(CollectionEditorOpener opener);
+
+    void InitProperties() override;
+    void ReadProperties(const platform::PropertyBag& bag) override;
+    void WriteProperties(platform::PropertyBag& bag) const override;
+
+signals:
+    // The user changed a property: its key and new value (a Boolean for
+    // tBoolean, a text otherwise, with "." as a number's decimal point).
+    // The host may rebuild the whole model in its handler.
+    void PropertyChanged(QString& nKey, QVariant& nValue);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void resetSelection();
+    void closeEditors();
+    void drawCategory(const clsCategory& category, const QString& selectedKey, double y);
+    void drawProperty(const clsProperty& property, const QString& selectedKey, double y);
+    void press(const QPointF& pos);
+    void toggle(const QString& rowKey);
+    clsProperties::Ptr selectedProperty() const;
+    void openEditor(const clsProperty& property, double pressY);
+    void fillEnumList(const clsProperty& property);
+    void commitText();
+    void commitList(qint16 index);
+    void browse();
+    void browseCollection(const clsProperties::Ptr& property);
+    void browseFile(const clsProperties::Ptr& property);
+    void report(const clsProperty& property);
+    void onFocusChanged(QWidget* old, QWidget* now);
+    bool ownsWidget(const QWidget* w) const;
+
+    clsCategories* m_categories;
+    QStringList m_rowKeys{QString()};
+    qint16 m_selectedIndex = 0;
+    bool m_border = true;
+    ctlScrollV* m_vScroll;
+    ctlTextBox* m_txtText;
+    ctlComboBox* m_cmbEnum;
+    ctlButton* m_cmdBrowse;
+    std::unique_ptr<platform::CommonDialog> m_commonDialog;
+    CollectionEditorOpener m_opener;
+};
+
+} // namespace vantrel

@@ -1,0 +1,230 @@
+#include "project/frmSQLGenerator.h"
+
+#include "platform/Units.h"
+#include "project/DesignModel.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace project {
+
+namespace {
+
+const QString forwardCaption = QStringLiteral("Weiter >>");
+const QString finishCaption = QStringLiteral("Fertig");
+
+// The predefined methods in the order of SQLFunctionFlags 1..3: method
+// name and description, separated by ",".
+const char16_t* const methodRows[] = {
+    u"AnzahlDerTabellen(),Gibt die Anzahl der Tabellen zur\u00fcck",
+    u"NameDerTabelle(int pIndex),Gibt den Tabellennamen zur\u00fcck",
+    u"AnzahlDerEintraege(),Anzahl der aktuellen Tabelleneintr\u00e4ge",
+};
+
+// A wizard page: its heading, a frame holding the inputs, then the help text.
+QWidget* makePage(const QString& heading, QGroupBox* frame, const QStringList& help)
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* title = new QLabel(heading, page);
+    QFont font = title->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    title->setFont(font);
+    layout->addWidget(title);
+    layout->addWidget(frame);
+    for (const QString& line : help) {
+        auto* label = new QLabel(line, page);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    layout->addStretch(1);
+    return page;
+}
+
+// A text box with its label in a frame's form.
+QLineEdit* addInput(QFormLayout* form, const QString& label)
+{
+    auto* input = new QLineEdit;
+    form->addRow(label, input);
+    return input;
+}
+
+// Adds a row whose cells are the parts of text between the delimiters, with
+// an unticked check box.
+void addCheckedRow(QTreeWidget* list, const QString& text, QChar delimiter)
+{
+    auto* item = new QTreeWidgetItem(list, text.split(delimiter));
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, Qt::Unchecked);
+}
+
+} // namespace
+
+frmSQLGenerator::frmSQLGenerator(DesignModel& model, QWidget* parent) : QDialog(parent), m_model(model)
+{
+    buildControls();
+}
+
+frmSQLGenerator::~frmSQLGenerator() = default;
+
+void frmSQLGenerator::buildControls()
+{
+    setWindowTitle(QStringLiteral("Korvi - SQL Generator"));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    // Step 1: the connection.
+    auto* connection = new QGroupBox(QStringLiteral("Verbindungsdaten:"));
+    auto* connectionForm = new QFormLayout(connection);
+    txtServer = addInput(connectionForm, QStringLiteral("Server:  "));
+    txtUser = addInput(connectionForm, QStringLiteral("Username:  "));
+    txtPass = addInput(connectionForm, QStringLiteral("Passwort:  "));
+    txtPass->setEchoMode(QLineEdit::Password);
+    txtDB = addInput(connectionForm, QStringLiteral("Datenbank:  "));
+    picStep[0] = makePage(
+        QStringLiteral("Schritt 1 - Die Datenbankverbindung"), connection,
+        {QStringLiteral("Geben Sie hier die ben\u00f6tigten Verbindungsdaten an."),
+         QStringLiteral("- Server: Die IP - Adresse des Servers (oder \"localhost\", falls der Server lokal l\u00e4uft)"),
+         QStringLiteral("- Username: Der g\u00fcltige Username um den Zugriff zur Datenbank zu erhalten"),
+         QStringLiteral("- Passwort: Das dem Usernamen zugeh\u00f6rige Passwort"),
+         QStringLiteral("- Datenbank: Der Name der Datenbank, die die Daten enth\u00e4lt")});
+
+    // Step 2: the table.
+    auto* table = new QGroupBox(QStringLiteral("Tabellendaten"));
+    auto* tableForm = new QFormLayout(table);
+    txtTableName = addInput(tableForm, QStringLiteral("Name der Tabelle:  "));
+    picStep[1] = makePage(
+        QStringLiteral("Schritt 2 - Die Datenbanktabelle"), table,
+        {QStringLiteral("Das generierte Script \u00f6ffnet standardm\u00e4\u00dfig eine Tabelle. Diese wird hier angegeben."),
+         QStringLiteral("In der Datenbank selbst k\u00f6nnen mehrere Tabellen angelegt werden."),
+         QStringLiteral("Es werden hierzu mehrere Spalten definiert (z.B. Index, Name, Vorname, ...)"),
+         QStringLiteral("Eine Datenbanktabelle speichert die ihr zugewiesenen Eintr\u00e4ge."),
+         QStringLiteral("Geben Sie hier den Namen der anzuw\u00e4hlenden Tabelle an")});
+
+    // Step 3: the predefined methods.
+    auto* queries = new QGroupBox(QStringLiteral("Abfragen"));
+    auto* queriesLayout = new QVBoxLayout(queries);
+    lstDefined = new QTreeWidget;
+    lstDefined->setRootIsDecorated(false);
+    lstDefined->setItemsExpandable(false);
+    lstDefined->setHeaderLabels({QStringLiteral("Methodenname"), QStringLiteral("Beschreibung")});
+    lstDefined->setColumnWidth(0, 2750 / platform::TwipsPerPixel);
+    lstDefined->setColumnWidth(1, 3250 / platform::TwipsPerPixel);
+    queriesLayout->addWidget(lstDefined);
+    picStep[2] = makePage(
+        QStringLiteral("Schritt 3 - Vordefinierte Abfragen"), queries,
+        {QStringLiteral("Geben Sie an, welche Abfragen im Script vordefiniert werden sollen"),
+         QStringLiteral("Es besteht mit diesem Assistenten die M\u00f6glichkeit vordefinierte Abfragen erstellen"),
+         QStringLiteral("zu lassen.")});
+
+    m_pages = new QStackedWidget;
+    for (QWidget* page : picStep)
+        m_pages->addWidget(page);
+
+    cmdStepBack = new QPushButton(QStringLiteral("<< Zur\u00fcck"));
+    cmdStepBack->setAutoDefault(false);
+    cmdStepForward = new QPushButton(forwardCaption);
+    cmdStepForward->setDefault(true);
+    connect(cmdStepBack, &QPushButton::clicked, this, &frmSQLGenerator::cmdStepBack_Click);
+    connect(cmdStepForward, &QPushButton::clicked, this, &frmSQLGenerator::cmdStepForward_Click);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdStepBack);
+    buttons->addWidget(cmdStepForward);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pages);
+    layout->addLayout(buttons);
+
+    // Wide enough for both list columns; the size is fixed.
+    resize(460, 360);
+    setFixedSize(sizeHint().expandedTo(QSize(460, 360)));
+}
+
+void frmSQLGenerator::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        Form_Load();
+}
+
+int frmSQLGenerator::shownPage() const { return m_pages->currentIndex(); }
+
+void frmSQLGenerator::showStep(int step)
+{
+    m_currentStep = step;
+    m_pages->setCurrentIndex(step);
+}
+
+void frmSQLGenerator::Form_Load()
+{
+    showStep(0);
+    cmdStepBack->setEnabled(false);
+    cmdStepForward->setText(forwardCaption);
+
+    lstDefined->clear();
+    for (const char16_t* row : methodRows)
+        addCheckedRow(lstDefined, QString::fromUtf16(row), QLatin1Char(','));
+
+    const SqlSettings& sql = m_model.Sql;
+    txtServer->setText(sql.SqlServer);
+    txtUser->setText(sql.SqlUser);
+    txtPass->setText(sql.SqlPassword);
+    txtDB->setText(sql.SqlDatabase);
+    txtTableName->setText(sql.SqlTable);
+    for (int i = 1; i <= 3; ++i)
+        lstDefined->topLevelItem(i - 1)->setCheckState(0, sql.SQLFunctionFlags[i] ? Qt::Checked : Qt::Unchecked);
+    txtServer->setFocus();
+}
+
+void frmSQLGenerator::cmdStepForward_Click()
+{
+    if (m_currentStep >= 2) {
+        // Everything is taken exactly as typed; nothing is checked.
+        SqlSettings& sql = m_model.Sql;
+        sql.SqlServer = txtServer->text();
+        sql.SqlUser = txtUser->text();
+        sql.SqlPassword = txtPass->text();
+        sql.SqlDatabase = txtDB->text();
+        sql.SqlTable = txtTableName->text();
+        for (int i = 1; i <= 3; ++i)
+            sql.SQLFunctionFlags[i] = lstDefined->topLevelItem(i - 1)->checkState(0) == Qt::Checked;
+        accept();
+        return;
+    }
+    showStep(m_currentStep + 1);
+    if (m_currentStep == 1) {
+        txtTableName->setFocus();
+    } else {
+        if (!lstDefined->currentItem())
+            lstDefined->setCurrentItem(lstDefined->topLevelItem(0));
+        lstDefined->setFocus();
+        cmdStepForward->setText(finishCaption);
+    }
+    cmdStepBack->setEnabled(true);
+}
+
+void frmSQLGenerator::cmdStepBack_Click()
+{
+    if (m_currentStep <= 0)
+        return;
+    showStep(m_currentStep - 1);
+    if (m_currentStep == 0) {
+        txtServer->setFocus();
+        cmdStepBack->setEnabled(false);
+    } else {
+        txtTableName->setFocus();
+    }
+    cmdStepForward->setText(forwardCaption);
+}
+
+} // namespace project

@@ -1,0 +1,60 @@
+#pragma once
+// The SQL wizard: three steps in which the user enters the database
+// connection of the designed application, the table its start-up query
+// reads, and which predefined database methods go into the generated Java.
+// It edits the model's SQL settings and nothing else; it connects nowhere and
+// checks nothing. Only "Fertig" on the last step stores; Esc or the close box
+// leave every setting as it was.
+#include <QDialog>
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTreeWidget;
+
+namespace project {
+
+class DesignModel;
+
+class frmSQLGenerator : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmSQLGenerator(DesignModel& model, QWidget* parent = nullptr);
+    ~frmSQLGenerator() override;
+
+    // ---- handlers (the buttons call these; opening calls Form_Load)
+    void Form_Load();
+    void cmdStepForward_Click();
+    void cmdStepBack_Click();
+
+    // The step shown, 0 to 2.
+    int CurrentStep() const { return m_currentStep; }
+    // The page in front, 0 to 2.
+    int shownPage() const;
+
+    // ---- controls, named as in the window
+    std::array<QWidget*, 3> picStep{};
+    QLineEdit* txtServer;
+    QLineEdit* txtUser;
+    QLineEdit* txtPass;
+    QLineEdit* txtDB;
+    QLineEdit* txtTableName;
+    QTreeWidget* lstDefined;
+    QPushButton* cmdStepBack;
+    QPushButton* cmdStepForward;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void showStep(int step);
+
+    DesignModel& m_model;
+    QStackedWidget* m_pages;
+    int m_currentStep = 0;
+};
+
+} // namespace project

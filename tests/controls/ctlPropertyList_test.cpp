@@ -1,0 +1,465 @@
+#include "PropertyGridTestSupport.h"
+#include "controls/CollectionExchange.h"
+#include "controls/Registry.h"
+#include "platform/CommonDialog.h"
+#include "platform/PropertyBag.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace vantrel;
+using namespace gridtest;
+using controltest::colourAt;
+
+namespace {
+
+const QColor LineGrey(200, 200, 200);
+const QColor SelectionGrey(220, 220, 220);
+const QColor White(255, 255, 255);
+
+class GridTest : public ::testing::Test
+{
+protected:
+    GridTest() : grid(Registry::create<ctlPropertyList>(QStringLiteral("Vantrel.ctlPropertyList")))
+    {
+        grid->resize(220, 441);
+        grid->show();
+    }
+
+    // `count` closed categories "c1".."cN".
+    void closedCategories(int count)
+    {
+        for (int i = 1; i <= count; ++i)
+            grid->AddCategory(QStringLiteral("c%1").arg(i), QStringLiteral("Kategorie %1").arg(i), false);
+    }
+
+    // One opened category "general" holding the given property; row 2.
+    clsProperties::Ptr oneProperty(PropertyType type, const QVariant& value, const QString& enumPairs = QString())
+    {
+        const auto category = grid->AddCategory("general", "Allgemein");
+        const auto property = category->AddProperty("Prop", "Eigenschaft", type, value);
+        property->SetParameter(pEnum, enumPairs);
+        grid->Refresh();
+        return property;
+    }
+
+    std::unique_ptr<ctlPropertyList> grid;
+};
+
+} // namespace
+
+TEST_F(GridTest, EmptyModelDrawsOnlyTheFrameAndAnyClickSelectsNothing)
+{
+    grid->Refresh();
+    EXPECT_EQ(colourAt(*grid, 0, 0), LineGrey);
+    EXPECT_EQ(colourAt(*grid, 219, 440), LineGrey);
+    EXPECT_EQ(colourAt(*grid, 50, 9), White);
+    grid->setSelectedIndex(0);
+    pressRow(*grid, 1);
+    EXPECT_EQ(grid->SelectedIndex(), 0);
+
+    grid->setBorder(false);
+    EXPECT_EQ(colourAt(*grid, 0, 440), White);
+}
+
+TEST_F(GridTest, ThirtyRowsIn441PixelsScrollFromOneToEight)
+{
+    closedCategories(30);
+    grid->Refresh();
+    EXPECT_FALSE(grid->vScroll()->Enabled()); // only Refresh(true) sets the range
+    grid->Refresh(true);
+    ASSERT_TRUE(grid->vScroll()->Enabled());
+    EXPECT_EQ(grid->vScroll()->Minimum(), 1);
+    EXPECT_EQ(grid->vScroll()->Maximum(), 8);
+    EXPECT_EQ(grid->vScroll()->Value(), 1);
+
+    grid->vScroll()->setValue(8);
+    grid->setSelectedIndex(8); // row 8 is now drawn at the top
+    EXPECT_EQ(colourAt(*grid, 100, 9), SelectionGrey);
+    EXPECT_EQ(colourAt(*grid, 100, 28), White);
+    pressRow(*grid, 23, 100); // the last visible row is row 30
+    EXPECT_EQ(grid->SelectedIndex(), 30);
+}
+
+TEST_F(GridTest, TwentyThreeRowsInExactly437PixelsDisableTheScrollBar)
+{
+    grid->resize(220, 437);
+    closedCategories(23);
+    grid->Refresh(true);
+    EXPECT_FALSE(grid->vScroll()->Enabled());
+}
+
+struct ExpanderCase
+{
+    int x;
+    bool toggles;
+};
+
+class ExpanderPress : public GridTest, public ::testing::WithParamInterface<ExpanderCase>
+{};
+
+TEST_P(ExpanderPress, TogglesOnlyUpToX20)
+{
+    closedCategories(2);
+    grid->Category("c2")->AddProperty("p", "P", tString);
+    grid->Refresh();
+    pressRow(*grid, 2, GetParam().x);
+    EXPECT_EQ(grid->SelectedIndex(), 2);
+    EXPECT_EQ(grid->Category("c2")->Opened(), GetParam().toggles);
+    EXPECT_EQ(grid->RowKeys().size(), GetParam().toggles ? 4 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExpanderPress,
+                         ::testing::Values(ExpanderCase{0, true}, ExpanderCase{20, true}, ExpanderCase{21, false},
+                                           ExpanderCase{150, false}));
+
+TEST_F(GridTest, DoubleClickOnTheExpanderTogglesTwice)
+{
+    closedCategories(1);
+    grid->Refresh();
+    doubleClickAt(grid.get(), QPoint(5, rowY(1)));
+    EXPECT_FALSE(grid->Category("c1")->Opened());
+    doubleClickAt(grid.get(), QPoint(100, rowY(1)));
+    EXPECT_TRUE(grid->Category("c1")->Opened());
+}
+
+TEST_F(GridTest, OpeningACategoryWhileScrolledScrollsBackToRowOne)
+{
+    closedCategories(30);
+    grid->Refresh(true);
+    grid->vScroll()->setValue(5);
+    pressRow(*grid, 1, 10); // row 5, the category c5
+    EXPECT_TRUE(grid->Category("c5")->Opened());
+    EXPECT_EQ(grid->vScroll()->Value(), 1);
+    EXPECT_EQ(grid->firstRow(), 1);
+}
+
+TEST_F(GridTest, AClickBelowTheLastRowClearsTheSelection)
+{
+    closedCategories(3);
+    grid->Refresh();
+    pressRow(*grid, 2);
+    EXPECT_EQ(grid->SelectedIndex(), 2);
+    pressRow(*grid, 4);
+    EXPECT_EQ(grid->SelectedIndex(), 0);
+}
+
+TEST_F(GridTest, ModelEventsResetTheSelection)
+{
+    closedCategories(3);
+    grid->setSelectedIndex(3);
+    grid->Categories().Remove("nothing");
+    EXPECT_EQ(grid->SelectedIndex(), 0);
+}
+
+TEST_F(GridTest, RowsLayOutCaptionSeparatorAndValueColumns)
+{
+    const auto category = grid->AddCategory("general", "Allgemein");
+    category->AddProperty("a", "Eine sehr lange Beschriftung, die abgeschnitten wird", tString, QStringLiteral("x"));
+    grid->Refresh();
+    pressRow(*grid, 2);
+    // The separator of a 220-pixel grid lies at 111.5, drawn at 112.
+    EXPECT_EQ(colourAt(*grid, 112, rowY(2)), LineGrey);
+    EXPECT_EQ(colourAt(*grid, 21, rowY(2)), LineGrey);
+    // Selection grey only left of the separator, the value column stays white.
+    EXPECT_EQ(colourAt(*grid, 110, rowY(2) + 7), SelectionGrey);
+    EXPECT_EQ(colourAt(*grid, 113, rowY(2) + 7), White);
+    EXPECT_EQ(colourAt(*grid, 199, rowY(2) + 7), White);
+
+    // A selected category is grey up to the scroll bar.
+    pressRow(*grid, 1, 100);
+    EXPECT_EQ(colourAt(*grid, 199, rowY(1) + 7), SelectionGrey);
+}
+
+TEST_F(GridTest, StringEditorCommitsExactlyWhatWasTyped)
+{
+    ChangeLog log(*grid);
+    const auto property = oneProperty(tString, QStringLiteral("alt"));
+    pressRow(*grid, 2);
+    ASSERT_TRUE(grid->txtText()->isVisible());
+    EXPECT_EQ(grid->txtText()->geometry(), QRect(112, 19, 90, 20));
+    EXPECT_EQ(grid->txtText()->Text(), "alt");
+    EXPECT_FALSE(grid->txtText()->NumberFormat());
+
+    grid->txtText()->setText(QString());
+    QTest::keyClicks(grid->txtText()->txtText(), " Hallo|Welt ");
+    QTest::keyClick(grid->txtText()->txtText(), Qt::Key_Return);
+    ASSERT_EQ(log.changes.size(), 1u);
+    EXPECT_EQ(log.changes[0].key, "Prop");
+    EXPECT_EQ(log.changes[0].value, QVariant(QStringLiteral(" Hallo|Welt ")));
+    EXPECT_EQ(property->Value(), QVariant(QStringLiteral(" Hallo|Welt ")));
+    EXPECT_FALSE(grid->txtText()->isVisible());
+
+    pressRow(*grid, 2);
+    enterText(*grid, QString());
+    EXPECT_EQ(log.changes.at(1).value, QVariant(QString()));
+}
+
+struct NumberCase
+{
+    QLocale::Language language;
+    QString typed;
+    QString committed;
+};
+
+class NumberEditor : public GridTest, public ::testing::WithParamInterface<NumberCase>
+{};
+
+TEST_P(NumberEditor, CommitsThePlainNumberWithAPointWhateverTheLocale)
+{
+    testsupport::LocaleGuard guard{QLocale(GetParam().language)};
+    ChangeLog log(*grid);
+    const auto property = oneProperty(tNumber, QVariant::fromValue<qint16>(3));
+    pressRow(*grid, 2);
+    EXPECT_TRUE(grid->txtText()->NumberFormat());
+    enterText(*grid, GetParam().typed);
+    ASSERT_EQ(log.changes.size(), 1u);
+    EXPECT_EQ(log.changes[0].value.toString(), GetParam().committed);
+    EXPECT_EQ(log.changes[0].value.typeId(), QMetaType::QString);
+    EXPECT_EQ(property->Value().toString(), GetParam().committed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumberEditor,
+                         ::testing::Values(NumberCase{QLocale::German, "1.5", "1.5"}, NumberCase{QLocale::German, "007", "7"},
+                                           NumberCase{QLocale::German, "1.000", "1"}, NumberCase{QLocale::German, "", "0"},
+                                           NumberCase{QLocale::German, "abc", "0"}, NumberCase{QLocale::English, "1.5", "1.5"},
+                                           NumberCase{QLocale::English, "007", "7"}, NumberCase{QLocale::English, "x", "0"}));
+
+TEST_F(GridTest, NumberEditorTurnsANonNumberIntoZeroInTheBox)
+{
+    oneProperty(tNumber, QVariant::fromValue<qint16>(3));
+    pressRow(*grid, 2);
+    QString seen;
+    QObject::connect(grid.get(), &ctlPropertyList::PropertyChanged,
+                     [&](QString&, QVariant&) { seen = grid->txtText()->Text(); });
+    enterText(*grid, "1.2.3");
+    EXPECT_EQ(seen, "0");
+}
+
+TEST_F(GridTest, TypedTextIsLostOnAnotherPress)
+{
+    ChangeLog log(*grid);
+    const auto category = grid->AddCategory("general", "Allgemein");
+    category->AddProperty("a", "A", tString, QStringLiteral("eins"));
+    category->AddProperty("b", "B", tString, QStringLiteral("zwei"));
+    grid->Refresh();
+    pressRow(*grid, 2);
+    grid->txtText()->setText("neu");
+    pressRow(*grid, 3);
+    EXPECT_EQ(grid->txtText()->Text(), "zwei");
+    EXPECT_EQ(category->Properties()->GetProperty("a")->Value().toString(), "eins");
+    EXPECT_TRUE(log.changes.empty());
+}
+
+TEST_F(GridTest, FocusLeavingTheGridDiscardsTheTypedText)
+{
+    QWidget window;
+    window.resize(400, 500);
+    grid->setParent(&window);
+    auto* other = new QLineEdit(&window);
+    other->move(300, 0);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    const auto property = oneProperty(tString, QStringLiteral("alt"));
+    pressRow(*grid, 2);
+    grid->txtText()->SetFocus();
+    QTest::keyClicks(grid->txtText()->txtText(), "neu");
+    EXPECT_TRUE(grid->txtText()->isVisible()); // focus inside the grid keeps it
+    other->setFocus();
+    EXPECT_FALSE(grid->txtText()->isVisible());
+    EXPECT_EQ(property->Value().toString(), "alt");
+    grid->setParent(nullptr);
+}
+
+TEST_F(GridTest, BooleanEditorShowsJaOrNeinAndStoresABoolean)
+{
+    ChangeLog log(*grid);
+    const auto property = oneProperty(tBoolean, true);
+    pressRow(*grid, 2);
+    ctlComboBox& list = *grid->cmbEnum();
+    ASSERT_TRUE(list.isVisible());
+    EXPECT_EQ(list.ItemCount(), 2);
+    EXPECT_EQ(list.Caption(1), "Ja");
+    EXPECT_EQ(list.SelectedIndex(), 1);
+
+    chooseItem(list, 2);
+    ASSERT_EQ(log.changes.size(), 1u);
+    EXPECT_EQ(log.changes[0].value, QVariant(false));
+    EXPECT_EQ(property->Value(), QVariant(false));
+    EXPECT_TRUE(list.isVisible()); // no redraw: the list stays in place
+
+    pressRow(*grid, 2);
+    EXPECT_EQ(grid->cmbEnum()->SelectedIndex(), 2);
+}
+
+struct EnumCase
+{
+    QString pairs;
+    QVariant value;
+    QStringList captions;
+    int selected;
+};
+
+class EnumEditor : public GridTest, public ::testing::WithParamInterface<EnumCase>
+{};
+
+TEST_P(EnumEditor, ListsThePairsAndSelectsTheMatchingOne)
+{
+    oneProperty(tEnum, GetParam().value, GetParam().pairs);
+    pressRow(*grid, 2);
+    ctlComboBox& list = *grid->cmbEnum();
+    QStringList captions;
+    for (int i = 1; i <= list.ItemCount(); ++i)
+        captions << list.Caption(i);
+    EXPECT_EQ(captions, GetParam().captions);
+    EXPECT_EQ(list.SelectedIndex(), GetParam().selected);
+}
+
+const QString Align = QStringLiteral("0|Links|1|Mitte|2|Rechts");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnumEditor,
+    ::testing::Values(EnumCase{Align, QVariant::fromValue<qint16>(1), {"0 - Links", "1 - Mitte", "2 - Rechts"}, 2},
+                      EnumCase{Align, QStringLiteral("2"), {"0 - Links", "1 - Mitte", "2 - Rechts"}, 3},
+                      EnumCase{Align, QVariant::fromValue<qint16>(9), {"0 - Links", "1 - Mitte", "2 - Rechts"}, 0},
+                      EnumCase{"0|Links|1", QVariant::fromValue<qint16>(1), {"0 - Links"}, 0},
+                      EnumCase{"", QVariant::fromValue<qint16>(0), {}, 0},
+                      EnumCase{Align, QStringLiteral("kein"), {"0 - Links", "1 - Mitte", "2 - Rechts"}, 0}));
+
+TEST_F(GridTest, EnumChoiceStoresThePairsValueAsText)
+{
+    ChangeLog log(*grid);
+    const auto property = oneProperty(tEnum, QVariant::fromValue<qint16>(1), Align);
+    pressRow(*grid, 2);
+    chooseItem(*grid->cmbEnum(), 1);
+    ASSERT_EQ(log.changes.size(), 1u);
+    EXPECT_EQ(log.changes[0].value, QVariant(QStringLiteral("0")));
+    EXPECT_EQ(property->Value(), QVariant(QStringLiteral("0")));
+}
+
+// The designer rebuilds the whole model inside PropertyChanged; the grid
+// must carry on with the new model, and a caller holding the old property
+// can still use it.
+TEST_F(GridTest, HostMayRebuildTheModelInsidePropertyChanged)
+{
+    auto held = oneProperty(tString, QStringLiteral("alt"));
+    int calls = 0;
+    QObject::connect(grid.get(), &ctlPropertyList::PropertyChanged, [&](QString& key, QVariant& value) {
+        ++calls;
+        grid->Categories().Clear();
+        const auto c = grid->AddCategory("neu", "Neu");
+        c->AddProperty(key, "Wieder", tString, value);
+        grid->Refresh();
+    });
+    pressRow(*grid, 2);
+    enterText(*grid, "neu");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(grid->RowKeys(), (QStringList{"", "#neu", "*Prop"}));
+    EXPECT_EQ(held->Value().toString(), "neu");
+    EXPECT_FALSE(grid->txtText()->isVisible());
+
+    pressRow(*grid, 2);
+    chooseItem(*grid->cmbEnum(), 1); // no list for a text property: nothing to choose
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(GridTest, HostRebuildInsideABooleanChoiceIsSafe)
+{
+    oneProperty(tBoolean, true);
+    QObject::connect(grid.get(), &ctlPropertyList::PropertyChanged, [&](QString&, QVariant& value) {
+        grid->Categories().Clear();
+        grid->AddCategory("g", "G")->AddProperty("Prop", "P", tBoolean, value);
+        grid->Refresh();
+    });
+    pressRow(*grid, 2);
+    chooseItem(*grid->cmbEnum(), 2);
+    EXPECT_EQ(grid->Category("g")->Properties()->GetProperty("Prop")->Value(), QVariant(false));
+    EXPECT_FALSE(grid->cmbEnum()->isVisible());
+}
+
+class FileEditor : public GridTest
+{
+protected:
+    std::shared_ptr<platform::RecordingCommonDialogBackend> dialogs =
+        std::make_shared<platform::RecordingCommonDialogBackend>();
+    platform::ScopedCommonDialogBackend scope{dialogs};
+};
+
+TEST_F(FileEditor, OpensInTheValuesFolderAndCancelChangesNothing)
+{
+    ChangeLog log(*grid);
+    const auto property = oneProperty(tFile, QStringLiteral("/home/lea/bilder/bild.png"));
+    pressRow(*grid, 2);
+    ASSERT_TRUE(grid->cmdBrowse()->isVisible());
+    EXPECT_EQ(grid->cmdBrowse()->geometry(), QRect(183, 19, 18, 20));
+    QTest::mouseClick(grid->cmdBrowse(), Qt::LeftButton);
+
+    ASSERT_EQ(dialogs->requests.size(), 1u);
+    EXPECT_EQ(dialogs->requests[0].initialFolder, "/home/lea/bilder/");
+    EXPECT_EQ(dialogs->requests[0].filter, "Alle Dateien (*.*)|*.*");
+    EXPECT_EQ(dialogs->requests[0].filename, "");
+    EXPECT_TRUE(log.changes.empty());
+    EXPECT_EQ(property->Value().toString(), "/home/lea/bilder/bild.png");
+}
+
+TEST_F(FileEditor, TakesTheChosenPathWithTheOwnFilter)
+{
+    ChangeLog log(*grid);
+    const auto property = oneProperty(tFile, QVariant());
+    property->SetParameter(pCDLFilter, "Bilder|*.png");
+    dialogs->answers.push_back(platform::CommonDialogAnswer::file("/tmp/neu.png"));
+    pressRow(*grid, 2);
+    QTest::mouseClick(grid->cmdBrowse(), Qt::LeftButton);
+    EXPECT_EQ(dialogs->requests.at(0).filter, "Bilder|*.png");
+    EXPECT_EQ(dialogs->requests.at(0).initialFolder, "");
+    ASSERT_EQ(log.changes.size(), 1u);
+    EXPECT_EQ(log.changes[0].value, QVariant(QStringLiteral("/tmp/neu.png")));
+    EXPECT_FALSE(grid->cmdBrowse()->isVisible());
+}
+
+TEST_F(GridTest, CollectionEditorCancelReportsTheOldValue)
+{
+    ChangeLog log(*grid);
+    const QString value = QStringLiteral("a") + QChar(0) + "b";
+    const auto property = oneProperty(tCollection, value);
+    property->SetParameter(pColEntrys, "Eintrag|Text|tString|");
+    QString seenTemplate, seenValue;
+    grid->setCollectionEditorOpener([&](QWidget* owner) {
+        EXPECT_EQ(owner, grid.get());
+        seenTemplate = CollectionTemplate();
+        seenValue = CollectionValue();
+    });
+    pressRow(*grid, 2);
+    QTest::mouseClick(grid->cmdBrowse(), Qt::LeftButton);
+    EXPECT_EQ(seenTemplate, "Eintrag|Text|tString|");
+    EXPECT_EQ(seenValue, value);
+    ASSERT_EQ(log.changes.size(), 1u);
+    EXPECT_EQ(log.changes[0].value, QVariant(value));
+    EXPECT_EQ(CollectionValue(), "");
+}
+
+TEST_F(GridTest, CollectionEditorResultBecomesTheValue)
+{
+    ChangeLog log(*grid);
+    const auto property = oneProperty(tCollection, QString());
+    grid->setCollectionEditorOpener([](QWidget*) { CollectionValue() = QStringLiteral("x"); });
+    pressRow(*grid, 2);
+    QTest::mouseClick(grid->cmdBrowse(), Qt::LeftButton);
+    EXPECT_EQ(property->Value(), QVariant(QStringLiteral("x")));
+    ASSERT_EQ(log.changes.size(), 1u);
+    EXPECT_EQ(CollectionValue(), "");
+}
+
+TEST(ctlPropertyListSettings, BorderIsPersistedAndDefaultsToTrue)
+{
+    platform::PropertyBag empty;
+    std::unique_ptr<ctlPropertyList> loaded(Registry::load<ctlPropertyList>("Vantrel.ctlPropertyList", empty));
+    EXPECT_TRUE(loaded->Border());
+    loaded->setBorder(false);
+    platform::PropertyBag saved;
+    Registry::save(loaded.get(), saved);
+    EXPECT_EQ(saved.read("border"), QVariant(false));
+}

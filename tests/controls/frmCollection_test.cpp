@@ -1,0 +1,226 @@
+#include "PropertyGridTestSupport.h"
+#include "controls/CollectionExchange.h"
+#include "controls/frmCollection.h"
+#include "support/TestSupport.h"
+
+#include <QListWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace vantrel;
+using namespace gridtest;
+
+namespace {
+
+const QChar Nul(0);
+const QString Columns = QStringLiteral("Spalte|Titel|tString|Neu|Breite|tNumber|50|Sichtbar|tBoolean|False|Fest|tBoolean|False");
+const QString Items = QStringLiteral("Listeneintrag|Beschriftung|tString|");
+
+QString entries(const QStringList& list) { return list.join(Nul); }
+
+// The editor as the grid opens it, driven without a modal loop.
+class CollectionEditorTest : public ::testing::Test
+{
+protected:
+    void open(const QString& templ, const QString& value)
+    {
+        CollectionTemplate() = templ;
+        CollectionValue() = value;
+        dialog = std::make_unique<frmCollection>();
+        dialog->Load();
+        dialog->show();
+    }
+
+    QStringList rows() const
+    {
+        QStringList r;
+        for (int i = 0; i < dialog->lstEntries()->count(); ++i)
+            r << dialog->lstEntries()->item(i)->text();
+        return r;
+    }
+
+    void click(ctlButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5)); }
+
+    // Presses field k's row in the embedded grid (row 1 is the category).
+    void pressField(int k) { pressRow(*dialog->propList(), k + 1); }
+
+    QString accepted()
+    {
+        click(dialog->cmdAccept());
+        return CollectionValue();
+    }
+
+    std::unique_ptr<frmCollection> dialog;
+};
+
+} // namespace
+
+TEST_F(CollectionEditorTest, EmptyValueOpensAnEmptyListAndAcceptsAsEmpty)
+{
+    open(Columns, "");
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(dialog->propList()->RowKeys(), (QStringList{"", "#general"}));
+    EXPECT_EQ(accepted(), "");
+}
+
+TEST_F(CollectionEditorTest, UnchangedValueComesBackTheSameAlsoWithAnEmptyLastEntry)
+{
+    const QString value = entries({"a|1|true|false", "b|2|false|true", ""});
+    open(Columns, value);
+    EXPECT_EQ(rows(), (QStringList{"Spalte 1", "Spalte 2", "Spalte 3"}));
+    EXPECT_EQ(dialog->lstEntries()->currentRow(), -1);
+    EXPECT_EQ(accepted(), value);
+}
+
+TEST_F(CollectionEditorTest, SelectingAnEntryShowsItsFieldsByPosition)
+{
+    open(Columns, entries({"a|12|TRUE|x"}));
+    dialog->selectRow(0);
+    const auto category = dialog->propList()->Category("general");
+    const auto& props = *category->Properties();
+    ASSERT_EQ(props.Count(), 4);
+    EXPECT_EQ(props.GetProperty(1)->Value(), QVariant(QStringLiteral("a")));
+    EXPECT_EQ(props.GetProperty(2)->PropType(), tNumber);
+    EXPECT_EQ(props.GetProperty(2)->Value(), QVariant(QStringLiteral("12")));
+    EXPECT_EQ(props.GetProperty(3)->Value(), QVariant(true));
+    EXPECT_EQ(props.GetProperty(4)->Value(), QVariant(false));
+}
+
+TEST_F(CollectionEditorTest, DeletingRowTwoMovesTheThirdUpAndNewAddsSpalteThree)
+{
+    open(Columns, entries({"a|1|true|true", "b|2|true|true", "c|3|true|true"}));
+    dialog->selectRow(1);
+    click(dialog->cmdDelete());
+    EXPECT_EQ(rows(), (QStringList{"Spalte 1", "Spalte 2"}));
+    EXPECT_EQ(dialog->lstEntries()->currentRow(), 1);
+    EXPECT_EQ(dialog->propList()->Category("general")->Properties()->GetProperty(1)->Value().toString(), "c");
+
+    click(dialog->cmdNew());
+    EXPECT_EQ(rows(), (QStringList{"Spalte 1", "Spalte 2", "Spalte 3"}));
+    EXPECT_EQ(dialog->lstEntries()->currentRow(), 2);
+    EXPECT_EQ(accepted(), entries({"a|1|true|true", "c|3|true|true", "Neu|50|False|False"}));
+}
+
+TEST_F(CollectionEditorTest, DeletingTheLastRowSelectsTheNewLastRow)
+{
+    open(Items, entries({"a", "b"}));
+    dialog->selectRow(1);
+    click(dialog->cmdDelete());
+    EXPECT_EQ(dialog->lstEntries()->currentRow(), 0);
+    EXPECT_EQ(accepted(), "a");
+}
+
+TEST_F(CollectionEditorTest, DeletingTheOnlyEntryLeavesTheEmptyCategory)
+{
+    open(Items, "nur");
+    dialog->selectRow(0);
+    click(dialog->cmdDelete());
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(dialog->propList()->RowKeys(), (QStringList{"", "#general"}));
+    EXPECT_EQ(accepted(), "");
+}
+
+TEST_F(CollectionEditorTest, DeleteWithoutASelectionDoesNothing)
+{
+    open(Items, entries({"a", "b"}));
+    click(dialog->cmdDelete());
+    EXPECT_EQ(rows().size(), 2);
+}
+
+TEST_F(CollectionEditorTest, NewEntryOfAOneFieldTemplateIsEmpty)
+{
+    open(Items, "");
+    click(dialog->cmdNew());
+    EXPECT_EQ(rows(), QStringList{"Listeneintrag 1"});
+    click(dialog->cmdNew());
+    EXPECT_EQ(accepted(), entries({"", ""}));
+}
+
+TEST_F(CollectionEditorTest, OneFieldEntryWithAPipeStaysWhole)
+{
+    open(Items, entries({"rot|grün"}));
+    dialog->selectRow(0);
+    EXPECT_EQ(dialog->propList()->Category("general")->Properties()->GetProperty(1)->Value().toString(), "rot|grün");
+    pressField(1);
+    enterText(*dialog->propList(), "blau|gelb");
+    EXPECT_EQ(accepted(), "blau|gelb");
+}
+
+TEST_F(CollectionEditorTest, ChoosingNeinRewritesEveryBooleanFieldInLowerCase)
+{
+    open(Columns, entries({"a|1|True|False"}));
+    dialog->selectRow(0);
+    pressField(3);
+    chooseItem(*dialog->propList()->cmbEnum(), 2);
+    EXPECT_EQ(dialog->EntryValues().at(0), "a|1|false|false");
+}
+
+TEST_F(CollectionEditorTest, NumberFieldIsStoredWithAPointUnderACommaLocale)
+{
+    testsupport::LocaleGuard guard{QLocale(QLocale::German)};
+    open(Columns, entries({"a|1|true|true"}));
+    dialog->selectRow(0);
+    pressField(2);
+    ASSERT_TRUE(dialog->propList()->txtText()->isVisible());
+    dialog->propList()->txtText()->setText(QString());
+    QTest::keyClicks(dialog->propList()->txtText()->txtText(), "1,5");
+    QTest::keyClick(dialog->propList()->txtText()->txtText(), Qt::Key_Return);
+    EXPECT_EQ(accepted(), "a|1.5|true|true");
+}
+
+// A "|" in a field of a multi-field entry would be read back as a field
+// separator and shift every later field: the edit is refused.
+TEST_F(CollectionEditorTest, PipeInAMultiFieldEntryIsRefused)
+{
+    open(Columns, entries({"a|1|true|true"}));
+    dialog->selectRow(0);
+    pressField(1);
+    enterText(*dialog->propList(), "x|y");
+    EXPECT_EQ(dialog->propList()->Category("general")->Properties()->GetProperty(1)->Value().toString(), "a");
+    pressField(1);
+    enterText(*dialog->propList(), "b");
+    EXPECT_EQ(accepted(), "b|1|true|true");
+}
+
+TEST_F(CollectionEditorTest, CancelAfterAddingAndDeletingKeepsTheOpeningValue)
+{
+    const QString value = entries({"a", "b"});
+    open(Items, value);
+    click(dialog->cmdNew());
+    dialog->selectRow(0);
+    click(dialog->cmdDelete());
+    click(dialog->cmdCancel());
+    EXPECT_EQ(CollectionValue(), value);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(CollectionEditorTest, AnEmptyTemplateKeepsTheLastEntryName)
+{
+    open(Columns, "");
+    open("", "x");
+    EXPECT_EQ(rows(), QStringList{"Spalte 1"});
+}
+
+// The whole round trip as the designer uses it: the grid's "..." button
+// opens the editor, the user adds an entry and accepts.
+TEST(CollectionEditorFromTheGrid, AcceptedEntriesBecomeThePropertysValue)
+{
+    ctlPropertyList grid;
+    grid.resize(220, 200);
+    grid.show();
+    const auto property = grid.AddCategory("g", "G")->AddProperty("Entries", "Einträge", tCollection, QStringLiteral("rot"));
+    property->SetParameter(pColEntrys, Items);
+    grid.Refresh();
+    ChangeLog log(grid);
+    grid.setCollectionEditorOpener([](QWidget* owner) {
+        frmCollection dialog(owner);
+        dialog.Load();
+        QTest::mouseClick(dialog.cmdNew(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(dialog.cmdAccept(), Qt::LeftButton, {}, QPoint(5, 5));
+    });
+    pressRow(grid, 2);
+    QTest::mouseClick(grid.cmdBrowse(), Qt::LeftButton);
+    ASSERT_EQ(log.changes.size(), 1u);
+    EXPECT_EQ(log.changes[0].value.toString(), QStringLiteral("rot") + Nul);
+    EXPECT_EQ(property->Value().toString(), QStringLiteral("rot") + Nul);
+}

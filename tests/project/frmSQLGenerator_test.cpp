@@ -1,0 +1,225 @@
+#include "project/frmSQLGenerator.h"
+
+#include "platform/Notices.h"
+#include "project/DesignModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QWidget>
+
+using project::frmSQLGenerator;
+
+namespace {
+
+class SQLGeneratorTest : public ::testing::Test
+{
+protected:
+    SQLGeneratorTest() : model(&canvas, &notices), dialog(model)
+    {
+        project::SqlSettings& sql = model.Sql;
+        sql.SqlServer = QStringLiteral("localhost");
+        sql.SqlUser = QStringLiteral("schule");
+        sql.SqlPassword = QStringLiteral("ge\"heim");
+        sql.SqlDatabase = QStringLiteral("bibliothek");
+        sql.SqlTable = QStringLiteral("buecher");
+        sql.SQLFunctionFlags = {false, true, false, true};
+        saved = sql;
+        dialog.show();
+    }
+
+    void expectSettingsUnchanged() const
+    {
+        const project::SqlSettings& sql = model.Sql;
+        EXPECT_EQ(sql.SqlServer, saved.SqlServer);
+        EXPECT_EQ(sql.SqlUser, saved.SqlUser);
+        EXPECT_EQ(sql.SqlPassword, saved.SqlPassword);
+        EXPECT_EQ(sql.SqlDatabase, saved.SqlDatabase);
+        EXPECT_EQ(sql.SqlTable, saved.SqlTable);
+        EXPECT_EQ(sql.SQLFunctionFlags, saved.SQLFunctionFlags);
+    }
+    void typeEverything()
+    {
+        dialog.txtServer->setText(QStringLiteral("192.168.0.7"));
+        dialog.txtUser->setText(QString());
+        dialog.txtPass->setText(QStringLiteral("  mit Leer  "));
+        dialog.txtDB->setText(QStringLiteral("schule"));
+        dialog.txtTableName->setText(QStringLiteral("sch\u00fcler"));
+    }
+    Qt::CheckState check(int row) const { return dialog.lstDefined->topLevelItem(row)->checkState(0); }
+    void setCheck(int row, Qt::CheckState state) { dialog.lstDefined->topLevelItem(row)->setCheckState(0, state); }
+
+    // Step, page in front, forward caption and whether back is enabled.
+    void expectStep(int step, const char* forward, bool backEnabled) const
+    {
+        EXPECT_EQ(dialog.CurrentStep(), step);
+        EXPECT_EQ(dialog.shownPage(), step);
+        EXPECT_EQ(dialog.cmdStepForward->text(), QString::fromLatin1(forward));
+        EXPECT_EQ(dialog.cmdStepBack->isEnabled(), backEnabled);
+    }
+
+    QWidget canvas;
+    platform::RecordingNotices notices;
+    project::DesignModel model;
+    project::SqlSettings saved;
+    frmSQLGenerator dialog;
+};
+
+TEST_F(SQLGeneratorTest, OpensOnStepOneShowingTheSettings)
+{
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Korvi - SQL Generator"));
+    expectStep(0, "Weiter >>", false);
+    EXPECT_EQ(dialog.cmdStepBack->text(), QStringLiteral("<< Zur\u00fcck"));
+    EXPECT_TRUE(dialog.cmdStepForward->isDefault());
+    EXPECT_EQ(dialog.txtServer->text(), QStringLiteral("localhost"));
+    EXPECT_EQ(dialog.txtUser->text(), QStringLiteral("schule"));
+    EXPECT_EQ(dialog.txtPass->text(), QStringLiteral("ge\"heim"));
+    EXPECT_EQ(dialog.txtDB->text(), QStringLiteral("bibliothek"));
+    EXPECT_EQ(dialog.txtTableName->text(), QStringLiteral("buecher"));
+    EXPECT_EQ(check(0), Qt::Checked);
+    EXPECT_EQ(check(1), Qt::Unchecked);
+    EXPECT_EQ(check(2), Qt::Checked);
+}
+
+TEST_F(SQLGeneratorTest, PasswordIsMasked)
+{
+    EXPECT_EQ(dialog.txtPass->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(dialog.txtPass->displayText().contains(QStringLiteral("heim")), false);
+}
+
+TEST_F(SQLGeneratorTest, MethodListHasTwoColumnsAndThreeCheckableRows)
+{
+    QTreeWidget* list = dialog.lstDefined;
+    ASSERT_EQ(list->columnCount(), 2);
+    EXPECT_EQ(list->headerItem()->text(0), QStringLiteral("Methodenname"));
+    EXPECT_EQ(list->headerItem()->text(1), QStringLiteral("Beschreibung"));
+    EXPECT_EQ(list->columnWidth(0), 183);
+    EXPECT_EQ(list->columnWidth(1), 216);
+    const struct { const char16_t* method; const char16_t* description; } rows[] = {
+        {u"AnzahlDerTabellen()", u"Gibt die Anzahl der Tabellen zur\u00fcck"},
+        {u"NameDerTabelle(int pIndex)", u"Gibt den Tabellennamen zur\u00fcck"},
+        {u"AnzahlDerEintraege()", u"Anzahl der aktuellen Tabelleneintr\u00e4ge"},
+    };
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(list->topLevelItem(i)->text(0), QString::fromUtf16(rows[i].method));
+        EXPECT_EQ(list->topLevelItem(i)->text(1), QString::fromUtf16(rows[i].description));
+        EXPECT_TRUE(list->topLevelItem(i)->flags() & Qt::ItemIsUserCheckable);
+    }
+}
+
+TEST_F(SQLGeneratorTest, EscapeAtOnceChangesNothing)
+{
+    typeEverything();
+    setCheck(0, Qt::Unchecked);
+    QTest::keyClick(dialog.txtPass, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    expectSettingsUnchanged();
+}
+
+TEST_F(SQLGeneratorTest, EscapeOnTheLastStepAndTheCloseBoxChangeNothing)
+{
+    typeEverything();
+    dialog.cmdStepForward_Click();
+    dialog.cmdStepForward_Click();
+    QTest::keyClick(dialog.lstDefined, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    expectSettingsUnchanged();
+
+    dialog.show();
+    typeEverything();
+    dialog.close();
+    expectSettingsUnchanged();
+}
+
+TEST_F(SQLGeneratorTest, StepsForwardAndBack)
+{
+    dialog.cmdStepForward_Click();
+    expectStep(1, "Weiter >>", true);
+    dialog.cmdStepForward_Click();
+    expectStep(2, "Fertig", true);
+    dialog.cmdStepBack_Click();
+    expectStep(1, "Weiter >>", true);
+    dialog.cmdStepBack_Click();
+    expectStep(0, "Weiter >>", false);
+    dialog.cmdStepBack_Click();
+    expectStep(0, "Weiter >>", false);
+    EXPECT_TRUE(dialog.isVisible());
+    expectSettingsUnchanged();
+}
+
+TEST_F(SQLGeneratorTest, StepsMoveTheFocusToTheirInput)
+{
+    dialog.cmdStepForward_Click();
+    EXPECT_EQ(dialog.focusWidget(), dialog.txtTableName);
+    dialog.cmdStepForward_Click();
+    EXPECT_EQ(dialog.focusWidget(), dialog.lstDefined);
+    dialog.cmdStepBack_Click();
+    dialog.cmdStepBack_Click();
+    EXPECT_EQ(dialog.focusWidget(), dialog.txtServer);
+}
+
+TEST_F(SQLGeneratorTest, FinishStoresEveryTextExactlyAndTheChecks)
+{
+    typeEverything();
+    setCheck(0, Qt::Unchecked);
+    setCheck(1, Qt::Checked);
+    dialog.cmdStepForward_Click();
+    dialog.cmdStepForward_Click();
+    dialog.cmdStepForward_Click();
+
+    EXPECT_FALSE(dialog.isVisible());
+    const project::SqlSettings& sql = model.Sql;
+    EXPECT_EQ(sql.SqlServer, QStringLiteral("192.168.0.7"));
+    EXPECT_EQ(sql.SqlUser, QString());
+    EXPECT_EQ(sql.SqlPassword, QStringLiteral("  mit Leer  "));
+    EXPECT_EQ(sql.SqlDatabase, QStringLiteral("schule"));
+    EXPECT_EQ(sql.SqlTable, QStringLiteral("sch\u00fcler"));
+    EXPECT_FALSE(sql.SQLFunctionFlags[1]);
+    EXPECT_TRUE(sql.SQLFunctionFlags[2]);
+    EXPECT_TRUE(sql.SQLFunctionFlags[3]);
+    // The method texts are not the wizard's to change.
+    EXPECT_EQ(sql.SQLFunctionCode, saved.SQLFunctionCode);
+}
+
+TEST_F(SQLGeneratorTest, AllRowsUncheckedClearsAllFlags)
+{
+    for (int i = 0; i < 3; ++i)
+        setCheck(i, Qt::Unchecked);
+    for (int i = 0; i < 3; ++i)
+        dialog.cmdStepForward_Click();
+    EXPECT_EQ(model.Sql.SQLFunctionFlags, (std::array<bool, 4>{false, false, false, false}));
+}
+
+TEST_F(SQLGeneratorTest, EnterPressesForward)
+{
+    QTest::keyClick(dialog.txtServer, Qt::Key_Return);
+    EXPECT_EQ(dialog.CurrentStep(), 1);
+    QTest::keyClick(dialog.txtTableName, Qt::Key_Return);
+    EXPECT_EQ(dialog.CurrentStep(), 2);
+}
+
+TEST_F(SQLGeneratorTest, ReopeningStartsOverWithTheSettingsInForce)
+{
+    dialog.cmdStepForward_Click();
+    dialog.cmdStepForward_Click();
+    setCheck(1, Qt::Checked);
+    dialog.close();
+
+    // Meanwhile a project file was read.
+    model.Sql.SqlServer = QStringLiteral("db.example");
+    model.Sql.SQLFunctionFlags = {false, false, false, false};
+    dialog.show();
+
+    expectStep(0, "Weiter >>", false);
+    EXPECT_EQ(dialog.txtServer->text(), QStringLiteral("db.example"));
+    ASSERT_EQ(dialog.lstDefined->topLevelItemCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(check(i), Qt::Unchecked);
+}
+
+} // namespace
