@@ -111,9 +111,14 @@ TEST_F(KVIReaderTest, WriteReadWriteGivesTheSameBytes)
             {6, 10, 170, 150, 22, {{"Caption", "geheim"}, {"EventLostFocus", true}}},
             {7, 10, 200, 150, 22, {{"Caption", "An"}, {"EventClick", false}}},
             {8, 300, 200, 120, 60, {{"OptionButtons", radio}}},
+            {9, 220, 170, 120, 21,
+             {{"Entries", QStringLiteral("Rot") + QChar(0) + QStringLiteral("Gr\u00fcn")}, {"EventLostFocus", true}}},
             {10, 10, 230, 200, 30, {{"Min", 5}, {"Max", 50}, {"value", 20}, {"EventGotFocus", true}}},
             {11, 10, 270, 200, 20, {{"Max", 300}, {"Min", 150}}},
             {11, 10, 300, 200, 20, {{"Min", -50}, {"Max", -10}}},
+            {12, 220, 230, 200, 100,
+             {{"Rows", 7}, {"Columns", QStringLiteral("Name|x") + QChar(0) + QString() + QChar(0) + "Ort"},
+              {"EventChanged", false}}},
             {13, 400, 10, 12, 10, {{"File", picture}}},
             {14, 400, 40, 32, 32, {{"File", QStringLiteral("C:\\Musik\\lied.wav")}}},
             {15, 400, 80, 32, 32, {{"File", QStringLiteral("C:\\Filme\\film.avi")}}},
@@ -150,6 +155,9 @@ TEST_F(KVIReaderTest, WriteReadWriteGivesTheSameBytes)
     EXPECT_EQ(platform::encodeCp1252(GenerateKVICode(model)), first);
     EXPECT_EQ(model.Author, QStringLiteral("J\u00f6rg M\u00fcller"));
     EXPECT_EQ(canvas.width(), 800);
+    for (const auto& type : components::componentTypes())
+        if (type.create)
+            EXPECT_GT(model.list(type.typeCode).visibleCount(), 0) << type.className.toStdString();
     ASSERT_EQ(model.Menus.size(), 3u);
     EXPECT_EQ(model.Menus[1]->Children()[2]->Children()[1]->Caption(), QStringLiteral("Text"));
 }
