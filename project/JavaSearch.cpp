@@ -40,7 +40,8 @@ int findBackEndingAt(const QString& text, const QString& what, int end)
 }
 
 // The text between "(" (the first one after the match at p) and the first
-// ");" that starts after the first character of that text.
+// ");" that starts after the first character of that text. A call without
+// arguments, "();", has the empty text and needs no later ");".
 struct Arguments
 {
     int start = 0; // position of the first character
@@ -52,6 +53,8 @@ Arguments argumentsAfter(const QString& text, int match)
     const int open = find(text, QStringLiteral("("), position(qsizetype(match) + 1));
     Arguments a;
     a.start = position(qsizetype(open) + 1);
+    if (text.mid(a.start - 1, 2) == QLatin1String(");"))
+        return a;
     const int close = find(text, QStringLiteral(");"), position(qsizetype(a.start) + 1));
     if (close == 0)
         throw platform::RuntimeError::invalidArgument();
@@ -82,7 +85,7 @@ QString GetAllLines(DesignModel& model, const QString& text, const QString& java
             const int nameStart = std::max(blank > 0 ? blank + 1 : 1, lineBreak > 0 ? lineBreak + 2 : 1);
             list += text.mid(nameStart - 1, p - nameStart);
             const Arguments a = argumentsAfter(text, p);
-            if (!a.text.startsWith(QLatin1String(");")))
+            if (!a.text.isEmpty())
                 list += QLatin1Char(',') + a.text;
             list += QChar(0);
             p = find(text, later, position(qsizetype(a.start) + 1));

@@ -3,7 +3,8 @@
 // and the arguments of method calls. Positions in the text are 16-bit: a
 // match, a bracket or a call end beyond character 32,767 fails with 6 (the
 // search then reports under its tag and gives ""). A call whose arguments
-// have no ");" after them fails with 5.
+// have no ");" after them fails with 5; a call without arguments, "();",
+// has the empty argument text.
 #include <QString>
 
 namespace project {

@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
     // than a blank.
         LinesCase{"NameAfterLineBreak", "x y\r\nhatTon1 = new Ton();\r\nhatTon1.ladeTon(\"a\");", "Ton", "hatTon1 |"},
         LinesCase{"NoArguments", "  a = new Ton();\r\n  b = new Ton();\r\n  b.ladeTon(\"x\");", "Ton", "a |b|"},
+        LinesCase{"NoArgumentsAtTheEnd", "  g = new Radiogruppe();\r\n  h = new Radiogruppe();\r\n}", "Radiogruppe",
+                  "g |h|"},
         LinesCase{"Nothing", "public class SuMAnwendung", "Etikett", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -105,6 +107,13 @@ TEST_F(JavaSearchTest, ValueIsFoundWithoutRegardToLetterCase)
               QStringLiteral("0"));
     EXPECT_EQ(GetValue(model, text, QString(), QStringLiteral("super"), "640, 480"), QStringLiteral("800, 600"));
     EXPECT_EQ(GetValue(model, text, QStringLiteral("x"), QStringLiteral("setzeInhalt"), ""), QStringLiteral("Hallo"));
+    EXPECT_TRUE(notices.reports.empty());
+}
+
+TEST_F(JavaSearchTest, CallWithoutArgumentsGivesTheDefault)
+{
+    EXPECT_EQ(GetValue(model, QStringLiteral("x.f();\r\nx.g(1);"), QStringLiteral("x"), QStringLiteral("f"), "d"),
+              QStringLiteral("d"));
     EXPECT_TRUE(notices.reports.empty());
 }
 

@@ -1,0 +1,274 @@
+#include "project/JavaImport.h"
+
+#include "DesignFixture.h"
+#include "SampleDesign.h"
+#include "project/JavaGenerator.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using project::AnalyseCode;
+
+namespace {
+
+const QChar Nul(0);
+
+class JavaImportTest : public testsupport::DesignFixture
+{
+protected:
+    void import(const QString& text) { AnalyseCode(model, text); }
+    components::DesignComponent* element(int typeCode, int index) { return model.list(typeCode).at(index); }
+    QString property(int typeCode, int index, const char* name)
+    {
+        return element(typeCode, index)->getProperty(QString::fromLatin1(name)).toString();
+    }
+    void expectNoReport()
+    {
+        for (const auto& r : notices.reports)
+            ADD_FAILURE() << "report " << r.number << " " << r.errorFunction.toStdString();
+    }
+};
+
+TEST_F(JavaImportTest, GenerateImportGenerateGivesTheSameJava)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("bild.bmp"));
+    QImage(40, 30, QImage::Format_RGB32).save(picture);
+    const QString radio = QStringLiteral("hatRadio1|Ja|80|20|0|0|false") + Nul + QStringLiteral("hatRadio2|Nein|90|20|10|30|false");
+    // Only what the Java text carries; handler flags keep their defaults.
+    const std::vector<int> missing = testsupport::placeSamples(
+        [this](int t, const QString& n, double l, double tp, double w, double h) { return place(t, n, l, tp, w, h); },
+        {
+            {1, 10, 10, 120, 20, {{"Caption", "Gr\u00f6\u00dfe"}, {"Align", 1}, {"FontSize", 12}}},
+            {1, 10, 40, 100, 21, {{"Caption", "Zweites"}, {"Align", 2}}},
+            {1, 10, 60, 100, 21, {{"Caption", "Drittes"}}},
+            {2, 200, 10, 80, 25, {{"Caption", "OK"}}},
+            {3, 10, 70, 150, 22, {{"Caption", "Text"}}},
+            {4, 10, 100, 150, 60, {{"Caption", "Zeichen"}}},
+            {5, 170, 100, 150, 60, {{"Caption", "Zeilen"}}},
+            {6, 10, 170, 150, 22, {{"Caption", "geheim"}, {"PassChar", "#"}}},
+            {6, 10, 190, 150, 22, {{"PassChar", ","}}},
+            {7, 10, 200, 150, 22, {{"Caption", "An"}}},
+            {8, 300, 200, 120, 60, {{"OptionButtons", radio}}},
+            {12, 220, 230, 200, 100, {{"Rows", 7}, {"Columns", QStringLiteral("Name") + Nul + "Ort, Land"}}},
+            {13, 400, 10, 40, 30, {{"File", picture}}},
+            {14, 0, 0, 64, 64, {{"File", QStringLiteral("C:\\Musik\\lied.wav")}}},
+            {15, 0, 0, 64, 64, {{"File", QStringLiteral("C:\\Filme\\film.avi")}}},
+        });
+    ASSERT_TRUE(missing.empty());
+    model.WindowWidth = 800;
+    model.WindowHeight = 600;
+    model.Sql.SqlServer = QStringLiteral("localhost");
+    model.Sql.SqlUser = QStringLiteral("root");
+    model.Sql.SqlPassword = QStringLiteral("pw");
+    model.Sql.SqlDatabase = QStringLiteral("schule");
+    model.Sql.SqlTable = QStringLiteral("schueler");
+    model.Sql.SQLFunctionFlags = {false, true, false, true};
+
+    const QString first = project::GenerateCode(model, false, true);
+    ASSERT_FALSE(first.isEmpty());
+    model.Sql.SqlServer = model.Sql.SqlUser = model.Sql.SqlPassword = model.Sql.SqlDatabase = QString();
+
+    import(first);
+    expectNoReport();
+    EXPECT_EQ(project::GenerateCode(model, false, true), first);
+    EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("localhost"));
+    EXPECT_EQ(canvas.width(), 800);
+    EXPECT_EQ(canvas.focusWidget(), nullptr);
+}
+
+struct SizeCase
+{
+    const char* text;
+    int width;
+    int height;
+};
+
+class JavaImportSizeTest : public JavaImportTest, public ::testing::WithParamInterface<SizeCase>
+{
+};
+
+TEST_P(JavaImportSizeTest, WindowSizeFromTheSuperCall)
+{
+    model.WindowWidth = 100;
+    import(QString::fromLatin1(GetParam().text));
+    expectNoReport();
+    EXPECT_EQ(model.WindowWidth, GetParam().width);
+    EXPECT_EQ(model.WindowHeight, GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, JavaImportSizeTest,
+                         ::testing::Values(SizeCase{"class A {}", 640, 480}, SizeCase{"super(800, 600);", 800, 600},
+                                           SizeCase{"  super(800 ,600 );\r\n", 800, 600},
+                                           SizeCase{"SUPER(\t1024,768);", 1024, 768}));
+
+struct LabelCase
+{
+    const char* setters;
+    int align;
+    int fontSize;
+};
+
+class JavaImportLabelTest : public JavaImportTest, public ::testing::WithParamInterface<LabelCase>
+{
+};
+
+TEST_P(JavaImportLabelTest, AlignmentAndFontSizeFromTheSetters)
+{
+    import(QStringLiteral("        hatEtikett1 = new Etikett(10, 20, 100, 25, \"Name\");\r\n") +
+           QString::fromLatin1(GetParam().setters) + QStringLiteral("\r\n        x();\r\n"));
+    expectNoReport();
+    EXPECT_EQ(property(1, 1, "Align").toInt(), GetParam().align);
+    EXPECT_EQ(property(1, 1, "FontSize").toInt(), GetParam().fontSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Setters, JavaImportLabelTest,
+    ::testing::Values(LabelCase{"        hatEtikett1.setzeAusrichtung(Ausrichtung.MITTE);", 1, 8},
+                      LabelCase{"        hatEtikett1.setzeAusrichtung(ausrichtung.rechts);", 2, 8},
+                      LabelCase{"        HATETIKETT1.SETZEAUSRICHTUNG(Ausrichtung.LINKS);", 0, 8},
+                      LabelCase{"        hatEtikett1.setzeAusrichtung(2);", 2, 8},
+                      LabelCase{"        hatEtikett1.setzeSchriftgroesse(14);", 0, 14},
+                      LabelCase{"", 0, 8}));
+
+TEST_F(JavaImportTest, ConstructionLinePlacesNamesAndCutsTheCaptionAtItsComma)
+{
+    import(QStringLiteral("        hatKnopf1= new Knopf(12, 34, 81, 26, \"  Ja, bitte\");\r\n"
+                          "        hatKnopf2 = new Knopf(1, 2, 50, 20, \"B\");\r\n"
+                          "        hatKnopf3= new Knopf(1, 2, 50, 20, \"C\");\r\n"
+                          "        hatKnopf4 = new knopf(1, 2, 50, 20, \"D\");\r\n"));
+    expectNoReport();
+    ASSERT_EQ(model.list(2).visibleCount(), 2);
+    components::DesignComponent* first = element(2, 1);
+    EXPECT_EQ(first->ObjectName(), QStringLiteral("hatKnopf1"));
+    EXPECT_EQ(first->Left(), 12.0f);
+    EXPECT_EQ(first->Top(), 34.0f);
+    EXPECT_EQ(first->CanvasWidth(), 81.0f);
+    EXPECT_EQ(first->CanvasHeight(), 26.0f);
+    EXPECT_EQ(property(2, 1, "Caption"), QStringLiteral("Ja"));
+    EXPECT_EQ(element(2, 2)->ObjectName(), QStringLiteral("hatKnopf2"));
+}
+
+TEST_F(JavaImportTest, RadioGroupTakesTheBoundingBoxOfItsButtons)
+{
+    import(QStringLiteral("        hatRadioknopf1 = new Radioknopf(100, 50, 80, 20, \"Ja\");\r\n"
+                          "        hatRadioknopf2 = new Radioknopf(100, 80, 80, 20, \"Nein\");\r\n"
+                          "        hatRadioknopf3 = new Radioknopf(300, 80, 80, 20, \"Allein\");\r\n"
+                          "        hatRadiogruppe1 = new Radiogruppe();\r\n"
+                          "        hatRadiogruppe1.fuegeEin(hatRadioknopf1);\r\n"
+                          "        hatRadiogruppe1.fuegeEin(hatRadioknopf2);\r\n"
+                          "        hatRadiogruppe2 = new Radiogruppe();\r\n"
+                          "        hatRadiogruppe2.fuegeEin(hatRadioknopfX);\r\n"
+                          "        hatRadiogruppe3 = new Radiogruppe();\r\n    }\r\n"));
+    expectNoReport();
+    components::DesignComponent* group = element(8, 1);
+    EXPECT_TRUE(group->Visible());
+    EXPECT_EQ(group->ObjectName(), QStringLiteral("hatRadiogruppe1"));
+    EXPECT_EQ(group->Left(), 100.0f);
+    EXPECT_EQ(group->Top(), 50.0f);
+    EXPECT_EQ(group->CanvasWidth(), 80.0f);
+    EXPECT_EQ(group->CanvasHeight(), 50.0f);
+    EXPECT_EQ(property(8, 1, "OptionButtons"), QStringLiteral("hatRadioknopf1|Ja|80|20|0|0|false") + Nul +
+                                                   QStringLiteral("hatRadioknopf2|Nein|80|20|0|30|false"));
+    // No member that matches, or no fuegeEin at all: created and hidden again.
+    EXPECT_FALSE(element(8, 2)->Visible());
+    EXPECT_FALSE(element(8, 3)->Visible());
+    EXPECT_EQ(model.list(8).visibleCount(), 1);
+}
+
+TEST_F(JavaImportTest, ListsSlidersAndProgressBarsAreNotRead)
+{
+    import(QStringLiteral("        hatAuswahl1 = new Auswahl(1, 2, 100, 20);\r\n"
+                          "        hatRegler1 = new Regler(1, 2, 100, 20, 5, 0, 10);\r\n"
+                          "        hatFortschrittsbalken1 = new Fortschrittsbalken(1, 2, 100, 20, 0, 100);\r\n"
+                          "        hatEtikett1 = new Etikett(1, 2, 100, 20, \"a\");\r\n"));
+    expectNoReport();
+    EXPECT_EQ(model.list(9).count(), 1);
+    EXPECT_EQ(model.list(10).count(), 1);
+    EXPECT_EQ(model.list(11).count(), 1);
+    EXPECT_EQ(model.list(1).visibleCount(), 1);
+}
+
+TEST_F(JavaImportTest, SoundGoesToTheOriginWithThePathOfItsLoadCall)
+{
+    import(QStringLiteral("        hatTon1 = new Ton();\r\n"
+                          "        hatTon1.ladeTon(\"C:\\\\Musik\\\\lied.wav\");\r\n"
+                          "        hatFilm1 = new Film(\"D:\\\\x.avi\");\r\n"));
+    expectNoReport();
+    components::DesignComponent* sound = element(14, 1);
+    EXPECT_EQ(sound->Left(), 0.0f);
+    EXPECT_EQ(sound->Top(), 0.0f);
+    EXPECT_EQ(sound->CanvasWidth(), 64.0f);
+    EXPECT_EQ(sound->CanvasHeight(), 64.0f);
+    EXPECT_EQ(property(14, 1, "File"), QStringLiteral("C:\\Musik\\lied.wav"));
+    EXPECT_EQ(property(15, 1, "File"), QStringLiteral("D:\\x.avi"));
+}
+
+TEST_F(JavaImportTest, ConnectionSettingsOnlyFromTheConnectionCall)
+{
+    model.Sql.SqlServer = QStringLiteral("alt");
+    model.Sql.SqlTable = QStringLiteral("tabelle");
+    model.Sql.SQLFunctionFlags = {false, true, true, true};
+    import(QStringLiteral("class A {}"));
+    EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("alt"));
+
+    import(QStringLiteral("        lFehler = hatDatenbank.verbindeMySQL(\"db\", \" host \", \"user\", \"pw\");\r\n"));
+    expectNoReport();
+    EXPECT_EQ(model.Sql.SqlDatabase, QStringLiteral("db"));
+    EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("host"));
+    EXPECT_EQ(model.Sql.SqlUser, QStringLiteral("user"));
+    EXPECT_EQ(model.Sql.SqlPassword, QStringLiteral("pw"));
+    EXPECT_EQ(model.Sql.SqlTable, QStringLiteral("tabelle"));
+    EXPECT_TRUE(model.Sql.SQLFunctionFlags[1]);
+}
+
+TEST_F(JavaImportTest, FilmLinesBeyondThe16BitLimitAreReportedOnce)
+{
+    import(QStringLiteral("        hatEtikett1 = new Etikett(1, 2, 100, 20, \"a\");\r\n") + QString(33000, QLatin1Char(' ')) +
+           QStringLiteral("\r\n        hatFilm1 = new Film(\"x.avi\");\r\n"));
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].errorFunction, QStringLiteral("Main.File.Import.GetAllLines"));
+    EXPECT_EQ(notices.reports[0].number, 6);
+    EXPECT_EQ(model.list(1).visibleCount(), 1);
+    EXPECT_EQ(model.list(15).count(), 1);
+}
+
+TEST_F(JavaImportTest, FailureEndsTheImportAndKeepsWhatCameBefore)
+{
+    place(3, QStringLiteral("hatAlt"), 0, 0, 50, 20);
+    import(QStringLiteral("        hatEtikett1 = new Etikett(1, 2, 100, 20, \"a\");\r\n"
+                          "        hatKnopf1 = new Knopf();\r\n"
+                          "        hatKnopf2 = new Knopf(1, 2, 100, 20, \"b\");\r\n"));
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].errorFunction, QStringLiteral("Main.File.Import.Analyse"));
+    EXPECT_EQ(model.ErrorFunction, QString());
+    EXPECT_EQ(model.list(1).visibleCount(), 1);
+    EXPECT_EQ(model.list(2).visibleCount(), 0);
+    EXPECT_EQ(model.list(3).visibleCount(), 0);
+}
+
+TEST_F(JavaImportTest, PasswordFieldTakesMaskAndContent)
+{
+    import(QStringLiteral("        hatKennwortfeld1 = new Kennwortfeld(1, 2, 100, 20, '#');\r\n"
+                          "        hatKennwortfeld1.setzeInhalt(\"geheim\");\r\n"
+                          "        hatKennwortfeld2 = new Kennwortfeld(1, 2, 100, 20, ',');\r\n"));
+    expectNoReport();
+    EXPECT_EQ(property(6, 1, "PassChar"), QStringLiteral("#"));
+    EXPECT_EQ(property(6, 1, "Caption"), QStringLiteral("geheim"));
+    EXPECT_EQ(property(6, 2, "PassChar"), QStringLiteral(","));
+    EXPECT_EQ(property(6, 2, "Caption"), QString());
+}
+
+TEST_F(JavaImportTest, TableColumnsFromCountAndTitleCalls)
+{
+    import(QStringLiteral("        hatTabelle1 = new Tabelle(1, 2, 200, 100, 4, 3);\r\n"
+                          "        hatTabelle1.setzeSpaltentitelAn(\"Ort, Land\", 2);\r\n"
+                          "        hatTabelle1.setzeSpaltentitelAn(\"Name\", 1);\r\n"));
+    expectNoReport();
+    EXPECT_EQ(property(12, 1, "Rows"), QStringLiteral("4"));
+    EXPECT_EQ(property(12, 1, "Columns"),
+              QStringLiteral("Name") + Nul + QStringLiteral("Ort, Land") + Nul + QString());
+}
+
+} // namespace
