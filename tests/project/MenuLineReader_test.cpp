@@ -1,0 +1,75 @@
+#include "project/MenuLineReader.h"
+
+#include "../platform/FailsWith.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using project::cMenu;
+using project::MenuLineReader;
+
+namespace {
+
+// The tree as text: each node "caption" (submenus with their entries in
+// brackets), separators as "-", top-level menus joined by " / ".
+QString outline(const cMenu& node)
+{
+    QStringList parts;
+    for (size_t i = 1; i < node.Children().size(); ++i) {
+        const cMenu& child = *node.Children()[i];
+        if (child.EntryType() == cMenu::Separator)
+            parts << QStringLiteral("-");
+        else if (child.EntryType() == cMenu::Submenu)
+            parts << child.Caption() + QLatin1Char('[') + outline(child) + QLatin1Char(']');
+        else
+            parts << child.Caption();
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+struct MenuCase
+{
+    const char* name;
+    std::vector<const char*> lines; // fields separated by ',' here
+    const char* expected;
+};
+
+class MenuLineReaderTest : public ::testing::TestWithParam<MenuCase>
+{
+};
+
+TEST_P(MenuLineReaderTest, BuildsTheTree)
+{
+    project::MenuList menus = project::newMenuList();
+    MenuLineReader reader(menus);
+    for (const char* line : GetParam().lines)
+        reader.readLine(QString::fromUtf8(line).replace(QLatin1Char(','), QChar(0)));
+    QStringList tops;
+    for (size_t i = 1; i < menus.size(); ++i)
+        tops << menus[i]->Caption() + QLatin1Char(':') + outline(*menus[i]);
+    EXPECT_EQ(tops.join(QStringLiteral(" / ")), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MenuLineReaderTest,
+    ::testing::Values(
+        MenuCase{"SubmenuThenSeparatorAtDepthOne",
+                 {"0,0,hatMenueDatei,Datei", "1,2,Öffnen", "1,1,Export", "2,2,Text", "1,3", "1,2,Beenden"},
+                 "Datei:Öffnen Export[Text] - Beenden"},
+        MenuCase{"EntriesBeforeTheFirstMenuPassedOver", {"1,2,Weg", "2,2,Auch", "0,0,m,Datei", "1,2,Da"}, "Datei:Da"},
+        MenuCase{"DeeperThanCurrentPassedOver", {"0,0,m,Datei", "2,2,Zu tief", "1,2,Da"}, "Datei:Da"},
+        MenuCase{"NewTopLevelMenuEndsTheSubmenu", {"0,0,a,A", "1,1,S", "2,2,x", "0,0,b,B", "1,2,y"}, "A:S[x] / B:y"},
+        MenuCase{"MenuWithoutEntries", {"0,0,a,A", "0,7,b,B"}, "A: / B:"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MenuLineReaderFailures, ShortOrNonNumericLinesFail)
+{
+    project::MenuList menus = project::newMenuList();
+    MenuLineReader reader(menus);
+    EXPECT_TRUE(failsWith(9, [&] { reader.readLine(QString()); }));
+    EXPECT_TRUE(failsWith(13, [&] { reader.readLine(QStringLiteral("eins")); }));
+    EXPECT_TRUE(failsWith(9, [&] { reader.readLine(QStringLiteral("0") + QChar(0) + QStringLiteral("0")); }));
+    EXPECT_EQ(menus.size(), 1u);
+}
+
+} // namespace
