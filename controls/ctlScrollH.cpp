@@ -1,0 +1,7 @@
+#include "controls/ctlScrollH.h"
+
+namespace vantrel {
+
+ctlScrollH::ctlScrollH(QWidget* parent) : ScrollBar(Orientation::Horizontal, parent) { Refresh(); }
+
+} // namespace vantrel
