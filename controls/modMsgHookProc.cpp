@@ -96,7 +96,10 @@ private:
 
 HookChain* chainOf(const QWidget& window)
 {
-    return window.findChild<HookChain*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QObject* child : window.children())
+        if (auto* chain = dynamic_cast<HookChain*>(child))
+            return chain;
+    return nullptr;
 }
 
 // The window's own processing of the message: the event itself while the

@@ -69,6 +69,8 @@ protected:
         // Qt hands pointer moves without a button only to tracking windows.
         window.setMouseTracking(true);
         window.resize(100, 100);
+        // Windows have children of their own; the hooks must keep apart from them.
+        new QObject(&window);
         window.show();
     }
     RecordingWindow window;
