@@ -6,6 +6,7 @@
 #include "controls/ctlScrollH.h"
 #include "controls/ctlScrollV.h"
 #include "controls/ctlTextBox.h"
+#include "controls/ctlToolbar.h"
 #include "platform/PropertyBag.h"
 #include "platform/RuntimeError.h"
 
@@ -37,6 +38,7 @@ const BuiltIn BuiltIns[] = {
     {"Vantrel.ctlTextBox", make<ctlTextBox>},
     {"Vantrel.ctlButton", make<ctlButton>},
     {"Vantrel.ctlComboBox", make<ctlComboBox>},
+    {"Vantrel.ctlToolbar", make<ctlToolbar>},
 };
 
 struct Class
