@@ -149,7 +149,7 @@ void ScrollBar::setEnabled(bool enabled)
 
 void ScrollBar::changeValue(int value)
 {
-    m_value = qint16(qBound(int(m_minimum), value, int(m_maximum)));
+    m_value = qint16(value);
     emit Scroll(m_value);
     Refresh();
 }
@@ -184,8 +184,7 @@ void ScrollBar::mousePressEvent(QMouseEvent* event)
         const QString direction = inDecreasingBand(a) ? Up : inIncreasingBand(a) ? Down : QString();
         if (!direction.isEmpty()) {
             // At the end of the range a press on the arrow does nothing.
-            if ((direction == Up && m_value > m_minimum) || (direction == Down && m_value < m_maximum)) {
-                arrowStep(direction);
+            if (arrowStep(direction)) {
                 m_repeatActive = true;
                 m_repeatDirection = direction;
                 m_timer->setEnabled(true);
@@ -230,10 +229,10 @@ void ScrollBar::mouseMoveEvent(QMouseEvent* event)
         const double st = step();
         const double d = a - m_dragOrigin;
         if (d >= st) {
-            changeValue(int(m_value) + 1);
+            changeValue(qMin(int(m_value) + 1, int(m_maximum)));
             m_dragOrigin = float(m_dragOrigin + st);
         } else if (d <= -st) {
-            changeValue(int(m_value) - 1);
+            changeValue(qMax(int(m_value) - 1, int(m_minimum)));
             m_dragOrigin = float(m_dragOrigin - st);
         }
     });

@@ -106,6 +106,7 @@ private:
     void drawBorder();
     // One arrow step in the given direction ("up" or "down"); false at the end.
     bool arrowStep(const QString& direction);
+    // Stores a user step's value, raises Scroll and redraws.
     void changeValue(int value);
     void onRepeatTick();
     void resetRepeatTimer();
