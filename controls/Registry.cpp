@@ -7,6 +7,7 @@
 #include "controls/ctlScrollH.h"
 #include "controls/ctlScrollV.h"
 #include "controls/ctlTextBox.h"
+#include "controls/ctlToolbar.h"
 #include "platform/PropertyBag.h"
 #include "platform/RuntimeError.h"
 
@@ -39,6 +40,7 @@ const BuiltIn BuiltIns[] = {
     {"Vantrel.ctlButton", make<ctlButton>},
     {"Vantrel.ctlComboBox", make<ctlComboBox>},
     {"Vantrel.ctlPropertyList", make<ctlPropertyList>},
+    {"Vantrel.ctlToolbar", make<ctlToolbar>},
 };
 
 struct Class
