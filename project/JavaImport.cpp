@@ -183,7 +183,7 @@ private:
     // may itself be a comma, so the rest of the arguments is taken whole.
     static QString maskCharacter(const QStringList& fields)
     {
-        platform::fieldAt(fields, 5);
+        platform::fieldAt(fields, 5); // fails like the other classes when it is missing
         const QString quoted = fields.mid(5).join(QLatin1Char(',')).trimmed();
         if (quoted.size() >= 3 && quoted.startsWith(QLatin1Char('\'')))
             return quoted.mid(1, 1);
@@ -199,7 +199,8 @@ private:
         QStringList titles;
         for (int i = 0; i < count; ++i)
             titles << QString();
-        for (const QString& call : terminatedPieces(GetValues(m_model, m_text, name, QStringLiteral("setzeSpaltentitelAn")))) {
+        const QString calls = GetValues(m_model, m_text, name, QStringLiteral("setzeSpaltentitelAn"));
+        for (const QString& call : terminatedPieces(calls)) {
             const qsizetype comma = call.lastIndexOf(QLatin1Char(','));
             double column = 0;
             if (comma < 0 || !platform::parseNumber(call.mid(comma + 1), &column))

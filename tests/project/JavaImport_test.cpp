@@ -35,7 +35,8 @@ TEST_F(JavaImportTest, GenerateImportGenerateGivesTheSameJava)
     QTemporaryDir dir;
     const QString picture = dir.filePath(QStringLiteral("bild.bmp"));
     QImage(40, 30, QImage::Format_RGB32).save(picture);
-    const QString radio = QStringLiteral("hatRadio1|Ja|80|20|0|0|false") + Nul + QStringLiteral("hatRadio2|Nein|90|20|10|30|false");
+    const QString radio =
+        QStringLiteral("hatRadio1|Ja|80|20|0|0|false") + Nul + QStringLiteral("hatRadio2|Nein|90|20|10|30|false");
     // Only what the Java text carries; handler flags keep their defaults.
     const std::vector<int> missing = testsupport::placeSamples(
         [this](int t, const QString& n, double l, double tp, double w, double h) { return place(t, n, l, tp, w, h); },
@@ -225,7 +226,8 @@ TEST_F(JavaImportTest, ConnectionSettingsOnlyFromTheConnectionCall)
 
 TEST_F(JavaImportTest, FilmLinesBeyondThe16BitLimitAreReportedOnce)
 {
-    import(QStringLiteral("        hatEtikett1 = new Etikett(1, 2, 100, 20, \"a\");\r\n") + QString(33000, QLatin1Char(' ')) +
+    import(QStringLiteral("        hatEtikett1 = new Etikett(1, 2, 100, 20, \"a\");\r\n") +
+           QString(33000, QLatin1Char(' ')) +
            QStringLiteral("\r\n        hatFilm1 = new Film(\"x.avi\");\r\n"));
     ASSERT_EQ(notices.reports.size(), 1u);
     EXPECT_EQ(notices.reports[0].errorFunction, QStringLiteral("Main.File.Import.GetAllLines"));

@@ -182,8 +182,9 @@ TEST_P(KVIReaderDamageTest, DamagedFileIsRefusedAndLeavesTheDesignEmpty)
                                       {}, {"neu", "", "", "", "", "-1;0;0"}, {"800", "600", "Autor"})));
 
     ASSERT_EQ(logged.boxes.size(), 1u);
-    EXPECT_EQ(logged.boxes[0].text, QStringLiteral("Die .kvi - Datei ist fehlerhaft oder wurde manuell ver\u00e4ndert.\r\n"
-                                                   "Der Ladevorgang wird abgebrochen!"));
+    EXPECT_EQ(logged.boxes[0].text,
+              QStringLiteral("Die .kvi - Datei ist fehlerhaft oder wurde manuell ver\u00e4ndert.\r\n"
+                             "Der Ladevorgang wird abgebrochen!"));
     EXPECT_EQ(logged.boxes[0].title, QStringLiteral("Fehler"));
     EXPECT_EQ(logged.boxes[0].icon, platform::Notices::Icon::Critical);
     EXPECT_EQ(logged.boxes[0].buttons, platform::Notices::Buttons::Ok);
