@@ -80,7 +80,7 @@ cMenu::Place cMenu::locate(const QString& tag)
     return found->m_parent->m_tag == m_tag ? Place::Here : Place::Deeper;
 }
 
-void cMenu::DeletePerTag(const QString& tag)
+void cMenu::atTaggedChild(const QString& tag, const std::function<void(cMenu& holder, int position)>& act)
 {
     switch (locate(tag)) {
     case Place::Nowhere:
@@ -88,38 +88,32 @@ void cMenu::DeletePerTag(const QString& tag)
     case Place::Deeper:
         for (int i = 1; i <= childCount(); ++i) {
             if (m_children[i] && m_children[i]->m_entryType == Submenu)
-                m_children[i]->DeletePerTag(tag);
+                m_children[i]->atTaggedChild(tag, act);
         }
         return;
     case Place::Here:
         if (const int position = childPosition(tag))
-            m_children.erase(m_children.begin() + position);
+            act(*this, position);
         return;
     }
 }
 
+void cMenu::DeletePerTag(const QString& tag)
+{
+    atTaggedChild(tag, [](cMenu& holder, int position) {
+        holder.m_children.erase(holder.m_children.begin() + position);
+    });
+}
+
 void cMenu::MoveItemPerTag(const QString& tag, const QString& direction)
 {
-    switch (locate(tag)) {
-    case Place::Nowhere:
-        return;
-    case Place::Deeper:
-        for (int i = 1; i <= childCount(); ++i) {
-            if (m_children[i] && m_children[i]->m_entryType == Submenu)
-                m_children[i]->MoveItemPerTag(tag, direction);
-        }
-        return;
-    case Place::Here: {
-        const int position = childPosition(tag);
-        if (position == 0)
-            return;
+    atTaggedChild(tag, [&direction](cMenu& holder, int position) {
+        MenuList& children = holder.m_children;
         if (direction == QLatin1String("UP") && position >= 2)
-            std::swap(m_children[position], m_children[position - 1]);
-        else if (direction == QLatin1String("DOWN") && position < childCount())
-            std::swap(m_children[position], m_children[position + 1]);
-        return;
-    }
-    }
+            std::swap(children[position], children[position - 1]);
+        else if (direction == QLatin1String("DOWN") && position < holder.childCount())
+            std::swap(children[position], children[position + 1]);
+    });
 }
 
 QString cMenu::CleanString(const QString& text)

@@ -2,6 +2,7 @@
 // One node of the designed menu bar: a top-level menu, a submenu, an item or
 // a separator. A node owns its children; the parent link does not own.
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -80,6 +81,10 @@ private:
     // (or without a parent), below one of the child submenus, or a direct
     // child.
     Place locate(const QString& tag);
+    // Runs act on the holder of the node with that tag and the node's
+    // position there: on this node for a direct child, else through every
+    // child submenu. Nothing runs when the tag finds nothing.
+    void atTaggedChild(const QString& tag, const std::function<void(cMenu& holder, int position)>& act);
     // Position 1..n of the first child with that tag, 0 when there is none.
     int childPosition(const QString& tag) const;
     int childCount() const { return static_cast<int>(m_children.size()) - 1; }

@@ -448,21 +448,32 @@ void frmMenuGenerator::cmdAdd_Click()
     highlightSelection();
 }
 
-void frmMenuGenerator::cmdDel_Click()
+bool frmMenuGenerator::actOnSelected(const std::function<void(int position)>& onMenuBar,
+                                     const std::function<void(cMenu& top, const QString& tag)>& inMenu)
 {
     revalidate();
     cMenu* selected = SelectedMenu();
     if (!selected)
-        return;
+        return false;
     if (!selected->Parent()) {
-        m_model.Menus.erase(m_model.Menus.begin() + positionIn(m_model.Menus, selected));
+        onMenuBar(positionIn(m_model.Menus, selected));
     } else {
         cMenu* top = topMenuOf(selected);
         // The row numbers are current while the dialog is open; check anyway
         // that the tag still names this very node.
         if (top->ReturnMenuPerTag(selected->Tag()) == selected)
-            top->DeletePerTag(selected->Tag());
+            inMenu(*top, selected->Tag());
     }
+    return true;
+}
+
+void frmMenuGenerator::cmdDel_Click()
+{
+    MenuList& menus = m_model.Menus;
+    const bool selected = actOnSelected([&menus](int position) { menus.erase(menus.begin() + position); },
+                                        [](cMenu& top, const QString& tag) { top.DeletePerTag(tag); });
+    if (!selected)
+        return;
     m_selected.reset();
     revalidate();
     RefreshList();
@@ -470,24 +481,19 @@ void frmMenuGenerator::cmdDel_Click()
 
 void frmMenuGenerator::moveSelected(bool up)
 {
-    revalidate();
-    cMenu* selected = SelectedMenu();
-    if (!selected)
-        return;
-    if (!selected->Parent()) {
-        MenuList& menus = m_model.Menus;
-        const int position = positionIn(menus, selected);
+    MenuList& menus = m_model.Menus;
+    const auto swapOnMenuBar = [&menus, up](int position) {
         const int last = static_cast<int>(menus.size()) - 1;
         if (up && position >= 2)
             std::swap(menus[position], menus[position - 1]);
         else if (!up && position < last)
             std::swap(menus[position], menus[position + 1]);
-    } else {
-        cMenu* top = topMenuOf(selected);
-        if (top->ReturnMenuPerTag(selected->Tag()) == selected)
-            top->MoveItemPerTag(selected->Tag(), up ? QStringLiteral("UP") : QStringLiteral("DOWN"));
-    }
-    RefreshList();
+    };
+    const auto moveInMenu = [up](cMenu& top, const QString& tag) {
+        top.MoveItemPerTag(tag, up ? QStringLiteral("UP") : QStringLiteral("DOWN"));
+    };
+    if (actOnSelected(swapOnMenuBar, moveInMenu))
+        RefreshList();
 }
 
 void frmMenuGenerator::cmdMoveUp_Click() { moveSelected(true); }

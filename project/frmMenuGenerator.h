@@ -18,6 +18,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -102,6 +103,11 @@ private:
     // Highlights SelectedMenu's row, or no row, without running the row logic.
     void highlightSelection();
     void moveSelected(bool up);
+    // Runs onMenuBar with the position in Menus of a selected top-level
+    // menu, or inMenu with the top-level menu holding the selected entry and
+    // the entry's tag. False when nothing is selected.
+    bool actOnSelected(const std::function<void(int position)>& onMenuBar,
+                       const std::function<void(cMenu& top, const QString& tag)>& inMenu);
     // Drops a remembered node that left the tree.
     void revalidate();
 

@@ -2,7 +2,9 @@
 
 #include "DesignFixture.h"
 #include "platform/Cp1252.h"
+#include "platform/RuntimeError.h"
 
+#include <QByteArrayList>
 #include <gtest/gtest.h>
 
 using project::cMenu;
@@ -115,6 +117,118 @@ TEST_F(JavaGeneratorTest, ComponentsFollowTheTypeOrderAndSkipDeletedOnes)
                               "",
                               "}",
                           }));
+}
+
+// --- Every component class through the generator ---
+
+// The five lines of an empty handler method of a component.
+QByteArrayList stub(const char* handler)
+{
+    return {"    public void " + QByteArray(handler) + "()", "    {",
+            "        //   Hier wird der Methodeninhalt eingef\xFC" "gt", "    }", ""};
+}
+
+TEST_F(JavaGeneratorTest, OneComponentOfEachTypeInTheFixedOrder)
+{
+    model.WindowWidth = 700;
+    model.WindowHeight = 500;
+    placeOneOfEachType();
+
+    QByteArrayList lines{
+        "import sum.ereignis.*;",
+        "import sum.komponenten.*;",
+        "import sum.multimedia.*;",
+        "//import sum.werkzeuge.*;",
+        "",
+        "public class SuMAnwendung extends EBAnwendung",
+        "{",
+        "    // Objekte",
+        "    Etikett hatEtikett1;",
+        "    Knopf hatKnopf1;",
+        "    Textfeld hatTextfeld1;",
+        "    Zeichenbereich hatZeichenbereich1;",
+        "    Zeilenbereich hatZeilenbereich1;",
+        "    Kennwortfeld hatKennwortfeld1;",
+        "    Schalter hatSchalter1;",
+        "    Radiogruppe hatRadiogruppe1;",
+        "    Radioknopf hatRadioknopf1;",
+        "    Radioknopf hatRadioknopf2;",
+        "    Auswahl hatAuswahl1;",
+        "    Regler hatRegler1;",
+        "    Fortschrittsbalken hatFortschrittsbalken1;",
+        "    Tabelle hatTabelle1;",
+        "    Bild hatBild1;",
+        "    Ton hatTon1;",
+        "    Film hatFilm1;",
+        "",
+        "    public SuMAnwendung()",
+        "    {",
+        "        // Initialisierung der Oberklasse",
+        "        super(700, 500);",
+        "        hatEtikett1 = new Etikett(12,5, 10, 100, 20, \"Name:\");",
+        "        hatEtikett1.setzeAusrichtung(2);",
+        "        hatEtikett1.setzeSchriftgroesse(12);",
+        "        hatKnopf1 = new Knopf(120, 10, 80, 25, \"OK\");",
+        "        hatKnopf1.setzeBearbeiterGeklickt(\"hatKnopf1Geklickt\");",
+        "        hatKnopf1.setzeBearbeiterFokusErhalten(\"hatKnopf1FokusErhalten\");",
+        "        hatTextfeld1 = new Textfeld(10, 40, 150, 20, \"Eingabe\");",
+        "        hatTextfeld1.setzeBearbeiterInhaltGeaendert(\"hatTextfeld1InhaltGeaendert\");",
+        "        hatTextfeld1.setzeBearbeiterEingabeBestaetigt(\"hatTextfeld1EingabeBestaetigt\");",
+        "        hatTextfeld1.setzeBearbeiterFokusVerloren(\"hatTextfeld1FokusVerloren\");",
+        "        hatZeichenbereich1 = new Zeichenbereich(10, 70, 200, 60, \"Text\");",
+        "        hatZeichenbereich1.setzeBearbeiterMarkierungGeaendert(\"hatZeichenbereich1MarkierungGeaendert\");",
+        "        hatZeichenbereich1.setzeBearbeiterFokusErhalten(\"hatZeichenbereich1FokusErhalten\");",
+        "        hatZeilenbereich1 = new Zeilenbereich(220, 70, 100, 60, \"\");",
+        "        hatZeilenbereich1.setzeBearbeiterInhaltGeaendert(\"hatZeilenbereich1InhaltGeaendert\");",
+        "        hatZeilenbereich1.setzeBearbeiterMarkierungGeaendert(\"hatZeilenbereich1MarkierungGeaendert\");",
+        "        hatKennwortfeld1 = new Kennwortfeld(10, 140, 120, 20, '#');",
+        "        hatKennwortfeld1.setzeInhalt(\"geheim\");",
+        "        hatKennwortfeld1.setzeBearbeiterInhaltGeaendert(\"hatKennwortfeld1InhaltGeaendert\");",
+        "        hatSchalter1 = new Schalter(140, 140, 100, 20, \"Aktiv\");",
+        "        hatSchalter1.schalteAn();",
+        "        hatSchalter1.setzeBearbeiterFokusVerloren(\"hatSchalter1FokusVerloren\");",
+        "        hatRadiogruppe1 = new Radiogruppe();",
+        "        hatRadioknopf1 = new Radioknopf(108, 174, 60, 20, \"Ja\");",
+        "        hatRadioknopf1.setzeBearbeiterGeklickt(\"hatRadioknopf1Geklickt\");",
+        "        hatRadiogruppe1.fuegeEin(hatRadioknopf1);",
+        "        hatRadioknopf2 = new Radioknopf(180, 174, 60, 20, \"Nein\");",
+        "        hatRadioknopf2.setzeBearbeiterGeklickt(\"hatRadioknopf2Geklickt\");",
+        "        hatRadiogruppe1.fuegeEin(hatRadioknopf2);",
+        "        hatAuswahl1 = new Auswahl(10, 230, 120, 20);",
+        "        hatAuswahl1.setzeBearbeiterGeaendert(\"hatAuswahl1Geaendert\");",
+        "        hatAuswahl1.setzeBearbeiterFokusVerloren(\"hatAuswahl1FokusVerloren\");",
+        "        hatAuswahl1.haengeAn(\"rot\");",
+        "        hatAuswahl1.haengeAn(\"gr\xFCn\");",
+        "        hatAuswahl1.haengeAn(\"blau\");",
+        "        hatRegler1 = new Regler(140, 230, 200, 40, 5, 0, 10);",
+        "        hatRegler1.setzeBearbeiterFokusErhalten(\"hatRegler1FokusErhalten\");",
+        "        hatFortschrittsbalken1 = new Fortschrittsbalken(10, 280, 150, 20, 0, 200);",
+        "        hatFortschrittsbalken1.setzeWert(50);",
+        "        hatTabelle1 = new Tabelle(200, 280, 200, 100, 5, 2);",
+        "        hatTabelle1.setzeSpaltentitelAn(\"Name\", 1);",
+        "        hatTabelle1.setzeSpaltentitelAn(\"Vorname\", 2);",
+        "        hatTabelle1.setzeBearbeiterInhaltGeaendert(\"hatTabelle1InhaltGeaendert\");",
+        "        hatTabelle1.setzeBearbeiterFokusVerloren(\"hatTabelle1FokusVerloren\");",
+        "        hatBild1 = new Bild(10, 400, 64, 64, \"\");",
+        "        hatTon1 = new Ton();",
+        "        hatTon1.ladeTon(\"C:\\\\Musik\\\\a.wav\");",
+        "        //hatTon1.spieleTon();  // <- zum sofortigen Abspielen dekommentieren",
+        "        hatFilm1 = new Film(\"film.avi\");",
+        "    }",
+        "",
+    };
+    for (const char* handler :
+         {"hatKnopf1Geklickt", "hatKnopf1FokusErhalten", "hatTextfeld1InhaltGeaendert",
+          "hatTextfeld1EingabeBestaetigt", "hatTextfeld1FokusVerloren", "hatZeichenbereich1MarkierungGeaendert",
+          "hatZeichenbereich1FokusErhalten", "hatZeilenbereich1InhaltGeaendert",
+          "hatZeilenbereich1MarkierungGeaendert", "hatKennwortfeld1InhaltGeaendert", "hatSchalter1FokusVerloren",
+          "hatRadioknopf1Geklickt", "hatRadioknopf2Geklickt", "hatAuswahl1Geaendert", "hatAuswahl1FokusVerloren",
+          "hatRegler1FokusErhalten", "hatTabelle1InhaltGeaendert", "hatTabelle1FokusVerloren"})
+        lines += stub(handler);
+    lines << "}";
+
+    EXPECT_EQ(generate(), lines.join("\r\n"));
+    EXPECT_TRUE(notices.reports.empty());
 }
 
 TEST_F(JavaGeneratorTest, MenuBarFollowsTheComponentsInEveryPart)
@@ -313,6 +427,23 @@ TEST_F(JavaGeneratorTest, GenerationChangesNothingAndRepeats)
     EXPECT_EQ(GenerateCode(model, true, false), first);
     EXPECT_EQ(model.list(2).visibleCount(), 1);
     EXPECT_EQ(model.Menus.size(), 2u);
+}
+
+TEST_F(JavaGeneratorTest, FailingComponentIsReportedAndGivesNoText)
+{
+    place(1, QStringLiteral("hatEtikett1"), 10, 10, 100, 20);
+    // An entry without its position cannot be constructed. The setter's
+    // repaint fails as well, but the value stays stored.
+    auto* group = place(8, QStringLiteral("hatRadiogruppe1"), 10, 40, 100, 50);
+    platform::ignoreFailure(
+        [&] { group->setProperty(QStringLiteral("OptionButtons"), QStringLiteral("hatRadioknopf1|Ja|60|20")); });
+    model.ErrorFunction = QStringLiteral("stale");
+
+    EXPECT_EQ(GenerateCode(model, false, false), QString());
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].number, 9);
+    EXPECT_EQ(notices.reports[0].errorFunction, QStringLiteral("Main.File.Java.GenerateCode"));
+    EXPECT_EQ(model.ErrorFunction, QString());
 }
 
 } // namespace

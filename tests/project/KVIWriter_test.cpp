@@ -115,6 +115,56 @@ TEST_F(KVIWriterTest, DesignWithComponentsMenusAndDatabase)
                           }));
 }
 
+TEST_F(KVIWriterTest, OneComponentOfEachTypeInTheFixedOrder)
+{
+    model.WindowWidth = 700;
+    model.WindowHeight = 500;
+    model.Author = QStringLiteral("Tester");
+    placeOneOfEachType();
+
+    // X and Y whole pixels (the label's 12.5 rounds to the even 12), the
+    // handler flags in record order, collections with the character 1.
+    EXPECT_EQ(generate(),
+              sealed({
+                  "#Begin.Korvi.Window",
+                  "700",
+                  "500",
+                  "Tester",
+                  "#Begin.Korvi.Components",
+                  fields({"1", "12", "10", "100", "20", "hatEtikett1", "Name:", "2", "12"}),
+                  fields({"2", "120", "10", "80", "25", "hatKnopf1", "OK", "Wahr", "Wahr", "Falsch"}),
+                  fields({"3", "10", "40", "150", "20", "hatTextfeld1", "Eingabe", "1", "Wahr", "Falsch", "Wahr",
+                          "Wahr"}),
+                  fields({"4", "10", "70", "200", "60", "hatZeichenbereich1", "Text", "Falsch", "Wahr", "Falsch",
+                          "Wahr"}),
+                  fields({"5", "220", "70", "100", "60", "hatZeilenbereich1", "", "Wahr", "Falsch", "Falsch", "Wahr"}),
+                  fields({"6", "10", "140", "120", "20", "hatKennwortfeld1", "geheim", "Wahr", "Falsch", "Falsch",
+                          "Falsch"}),
+                  fields({"7", "140", "140", "100", "20", "hatSchalter1", "Aktiv", "Falsch", "Falsch", "Wahr"}),
+                  fields({"8", "100", "170", "160", "50", "hatRadiogruppe1",
+                          "hatRadioknopf1|Ja|60|20|8|4|true\x01hatRadioknopf2|Nein|60|20|80|4|false"}),
+                  fields({"9", "10", "230", "120", "20", "hatAuswahl1", "rot\x01gr\xFCn\x01" "blau", "Wahr", "Falsch",
+                          "Wahr"}),
+                  fields({"10", "140", "230", "200", "40", "hatRegler1", "0", "10", "5", "Falsch", "Wahr", "Falsch"}),
+                  fields({"11", "10", "280", "150", "20", "hatFortschrittsbalken1", "0", "200"}),
+                  fields({"12", "200", "280", "200", "100", "hatTabelle1", "5", "Name\x01Vorname|x", "Wahr", "Falsch",
+                          "Falsch", "Wahr"}),
+                  fields({"13", "10", "400", "64", "64", "hatBild1", ""}),
+                  fields({"14", "100", "400", "64", "64", "hatTon1", "C:\\Musik\\a.wav"}),
+                  fields({"15", "200", "400", "64", "64", "hatFilm1", "film.avi"}),
+                  "#Begin.Korvi.Menu",
+                  "#Begin.Korvi.SQL",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "0;0;0",
+                  "#Begin.Korvi.Hash",
+              }));
+    EXPECT_TRUE(notices.reports.empty());
+}
+
 TEST_F(KVIWriterTest, LinesEndInCrlfWithoutCharacterZeroAndTheDigestSealsThem)
 {
     place(2, QStringLiteral("hatKnopf1"), 1, 2, 80, 25);
