@@ -181,15 +181,17 @@ void ScrollBar::mousePressEvent(QMouseEvent* event)
         return;
     const double a = along(event->position()), c = across(event->position());
     platform::guarded([&] {
-        const QString direction = inDecreasingBand(a) ? Up : inIncreasingBand(a) ? Down : QString();
-        if (!direction.isEmpty()) {
-            // At the end of the range a press on the arrow does nothing.
-            if (arrowStep(direction)) {
+        // An arrow at the end of the range takes no step; the press then
+        // goes on to the next test (the other arrow where the bands overlap
+        // on a very short bar, then the thumb).
+        for (const QString& direction : {Up, Down}) {
+            const bool inBand = direction == Up ? inDecreasingBand(a) : inIncreasingBand(a);
+            if (inBand && arrowStep(direction)) {
                 m_repeatActive = true;
                 m_repeatDirection = direction;
                 m_timer->setEnabled(true);
+                return;
             }
-            return;
         }
         if (c >= 1 && c <= 18 && a >= m_thumbPos && a <= m_thumbPos + step()) {
             m_dragging = true;

@@ -12,11 +12,17 @@ void clsMsgHook::Hook(QWidget* hWnd, const QVector<qint32>& Messages)
 {
     if (!hWnd)
         throw platform::RuntimeError::invalidArgument();
-    for (qint32 m : Messages)
+    QSet<qint32> wanted;
+    for (qint32 m : Messages) {
         if (m < 0)
             throw platform::RuntimeError::invalidArgument();
+        if (wanted.contains(m))
+            throw platform::RuntimeError(457, QStringLiteral("Dieser Schlüssel ist bereits einem Element dieser "
+                                                             "Auflistung zugeordnet"));
+        wanted.insert(m);
+    }
     Unhook();
-    m_messages = QSet<qint32>(Messages.begin(), Messages.end());
+    m_messages = wanted;
     m_window = hWnd;
     modMsgHookProc::addHook(*hWnd, *this);
 }

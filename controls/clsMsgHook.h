@@ -31,8 +31,8 @@ public:
     ~clsMsgHook() override;
 
     // Hooks the window for the given messages, ending any earlier hook of
-    // this object first. Fails with 5 when a message number is negative;
-    // an earlier hook then stays as it was. A number listed twice counts once.
+    // this object first. Fails with 5 when a message number is negative and
+    // with 457 when one is listed twice; an earlier hook then stays as it was.
     void Hook(QWidget* hWnd, const QVector<qint32>& Messages);
     void RaiseAfter(qint32& uMsg, qint32& wParam, qint32& lParam);
     void RaiseBefore(qint32& uMsg, qint32& wParam, qint32& lParam, qint32& retVal);

@@ -26,8 +26,6 @@ namespace {
 
 using G = PropertyGridGeometry;
 
-const QColor LineGrey(200, 200, 200);
-const QColor SelectionGrey(220, 220, 220);
 const QColor White(255, 255, 255);
 const QColor TextGrey(125, 125, 125);
 
@@ -168,7 +166,7 @@ void ctlPropertyList::Refresh(bool categoryStateChanged)
     }
 
     if (m_border)
-        s.box(0, 0, w - 1, h - 1, LineGrey, false);
+        s.box(0, 0, w - 1, h - 1, frameColour(), false);
     update();
 }
 
@@ -179,10 +177,10 @@ void ctlPropertyList::drawCategory(const clsCategory& category, const QString& s
     const QString expander = category.Opened() ? QStringLiteral("minus") : QStringLiteral("plus");
     s.drawBitmap(expander, 0, y);
     if (PropertyRows::isCategoryRow(selectedKey) && PropertyRows::itemKey(selectedKey) == category.Key()) {
-        s.box(0, y, right, y + G::RowHeight, SelectionGrey, true);
+        s.box(0, y, right, y + G::RowHeight, highlightColour(), true);
         s.drawBitmap(expander + QStringLiteral("_s"), 0, y);
     }
-    s.box(0, y, right, y + G::RowHeight, LineGrey, false);
+    s.box(0, y, right, y + G::RowHeight, frameColour(), false);
     const QFont regular = s.font();
     s.setFont(withWeight(regular, true));
     s.print(G::ExpanderRight, y + G::TextOffsetY, category.Caption(), Qt::black);
@@ -196,12 +194,12 @@ void ctlPropertyList::drawProperty(const clsProperty& property, const QString& s
     const double right = w - G::ScrollBarWidth;
     const double separator = G::separatorX(w);
     if (PropertyRows::isPropertyRow(selectedKey) && PropertyRows::itemKey(selectedKey) == property.Key())
-        s.box(G::CaptionLeft, y, right, y + G::RowHeight, SelectionGrey, true);
-    s.box(G::CaptionLeft, y, right, y + G::RowHeight, LineGrey, false);
-    s.line(separator, y, separator, y + G::RowHeight, LineGrey);
+        s.box(G::CaptionLeft, y, right, y + G::RowHeight, highlightColour(), true);
+    s.box(G::CaptionLeft, y, right, y + G::RowHeight, frameColour(), false);
+    s.line(separator, y, separator, y + G::RowHeight, frameColour());
     s.print(G::CaptionTextX, y + G::TextOffsetY, property.Caption(), Qt::black);
     s.box(separator, y, right, y + G::RowHeight, White, true);
-    s.box(separator, y, right, y + G::RowHeight, LineGrey, false);
+    s.box(separator, y, right, y + G::RowHeight, frameColour(), false);
 
     const QFont regular = s.font();
     s.setFont(withWeight(regular, true));

@@ -12,6 +12,8 @@ namespace vantrel {
 namespace {
 constexpr char16_t Backspace = 8;
 constexpr char16_t CarriageReturn = 13;
+// Desktop keyboards send Delete with this character; it is an editing key.
+constexpr char16_t DeleteChar = 127;
 } // namespace
 
 ctlTextBox::ctlTextBox(QWidget* parent) : platform::SurfaceWidget(parent), m_txtText(new QLineEdit(this))
@@ -77,10 +79,10 @@ bool ctlTextBox::eventFilter(QObject* watched, QEvent* event)
     QChar c;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
         c = QChar(CarriageReturn);
-    else if (!key->text().isEmpty())
+    else if (!key->text().isEmpty() && key->text().at(0).unicode() != DeleteChar)
         c = key->text().at(0);
     else
-        return false; // no character: arrows, Delete and the like pass unfiltered
+        return false; // no typed character: arrows, Delete and the like pass unfiltered
     bool swallow = false;
     platform::guarded([&] {
         const int selStart = m_txtText->hasSelectedText() ? m_txtText->selectionStart() : m_txtText->cursorPosition();

@@ -34,41 +34,46 @@ const MouseMessage MouseMessages[] = {
     {WM_MBUTTONDBLCLK, QEvent::MouseButtonDblClick, Qt::MiddleButton},
 };
 
+// The key and button flags of a message and their Qt counterparts.
+const struct
+{
+    qint32 flag;
+    Qt::MouseButton button;
+} ButtonFlags[] = {{MK_LBUTTON, Qt::LeftButton}, {MK_RBUTTON, Qt::RightButton}, {MK_MBUTTON, Qt::MiddleButton}};
+
+const struct
+{
+    qint32 flag;
+    Qt::KeyboardModifier modifier;
+} ModifierFlags[] = {{MK_SHIFT, Qt::ShiftModifier}, {MK_CONTROL, Qt::ControlModifier}};
+
 qint32 keyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {
     qint32 state = 0;
-    if (buttons & Qt::LeftButton)
-        state |= MK_LBUTTON;
-    if (buttons & Qt::RightButton)
-        state |= MK_RBUTTON;
-    if (buttons & Qt::MiddleButton)
-        state |= MK_MBUTTON;
-    if (modifiers & Qt::ShiftModifier)
-        state |= MK_SHIFT;
-    if (modifiers & Qt::ControlModifier)
-        state |= MK_CONTROL;
+    for (const auto& b : ButtonFlags)
+        if (buttons & b.button)
+            state |= b.flag;
+    for (const auto& m : ModifierFlags)
+        if (modifiers & m.modifier)
+            state |= m.flag;
     return state;
 }
 
 Qt::MouseButtons buttonsOf(qint32 state)
 {
     Qt::MouseButtons buttons;
-    if (state & MK_LBUTTON)
-        buttons |= Qt::LeftButton;
-    if (state & MK_RBUTTON)
-        buttons |= Qt::RightButton;
-    if (state & MK_MBUTTON)
-        buttons |= Qt::MiddleButton;
+    for (const auto& b : ButtonFlags)
+        if (state & b.flag)
+            buttons |= b.button;
     return buttons;
 }
 
 Qt::KeyboardModifiers modifiersOf(qint32 state)
 {
     Qt::KeyboardModifiers modifiers;
-    if (state & MK_SHIFT)
-        modifiers |= Qt::ShiftModifier;
-    if (state & MK_CONTROL)
-        modifiers |= Qt::ControlModifier;
+    for (const auto& m : ModifierFlags)
+        if (state & m.flag)
+            modifiers |= m.modifier;
     return modifiers;
 }
 

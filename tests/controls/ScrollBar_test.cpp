@@ -229,6 +229,20 @@ TEST_P(ScrollBarTest, ArrowAtTheEndOfTheRangeDoesNothing)
     QTest::mouseRelease(bar.get(), Qt::LeftButton, {}, at(5));
 }
 
+// On a bar so short that the arrow bands overlap, a press in both bands at
+// the minimum is no decreasing step and goes on to the increasing arrow.
+TEST_P(ScrollBarTest, PressAtTheMinimumFallsThroughToTheIncreasingArrow)
+{
+    setLength(30);
+    setRange(0, 1, 0);
+    QTest::mousePress(bar.get(), Qt::LeftButton, {}, at(15));
+    EXPECT_EQ(bar->Value(), 1);
+    EXPECT_EQ(scrolls, std::vector<qint16>{1});
+    EXPECT_EQ(bar->RepeatDirection(), "down");
+    EXPECT_TRUE(timer->enabled());
+    QTest::mouseRelease(bar.get(), Qt::LeftButton, {}, at(15));
+}
+
 TEST_P(ScrollBarTest, OnlyTheLeftButtonPresses)
 {
     setRange(0, 10, 5);

@@ -138,9 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"AllMessagesWheel", {}, Input::VerticalWheel, WM_MOUSEWHEEL},
                       FilterCase{"AllMessagesLeftPress", {}, Input::LeftPress, WM_LBUTTONDOWN},
                       FilterCase{"AllMessagesRightRelease", {}, Input::RightRelease, WM_RBUTTONUP},
-                      FilterCase{"AllMessagesMove", {}, Input::MouseMove, WM_MOUSEMOVE},
-                      FilterCase{"DuplicateCountsOnce", {WM_MOUSEWHEEL, WM_MOUSEWHEEL}, Input::VerticalWheel,
-                                 WM_MOUSEWHEEL}),
+                      FilterCase{"AllMessagesMove", {}, Input::MouseMove, WM_MOUSEMOVE}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- parameters ---------------------------------------------------------------
@@ -365,13 +363,14 @@ TEST_F(MsgHookTest, HookReleasedInItsOwnBeforeLetsTheMessageGoOn)
     EXPECT_EQ(window.wheelDeltas.size(), 1u);
 }
 
-TEST_F(MsgHookTest, NegativeMessageFailsAndKeepsEarlierHook)
+TEST_F(MsgHookTest, InvalidMessageListFailsAndKeepsEarlierHook)
 {
     clsMsgHook hook;
     record(hook, 1, log);
     hook.Hook(&window, {WM_MOUSEWHEEL});
     EXPECT_TRUE(failsWith(5, [&] { hook.Hook(&window, {WM_LBUTTONDOWN, -1}); }));
     EXPECT_TRUE(failsWith(5, [&] { hook.Hook(nullptr, {WM_MOUSEWHEEL}); }));
+    EXPECT_TRUE(failsWith(457, [&] { hook.Hook(&window, {WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONDOWN}); }));
     sendWheel(window, 120);
     EXPECT_EQ(log.size(), 2u);
 }

@@ -5,6 +5,7 @@
 #include "platform/PropertyBag.h"
 #include "support/TestSupport.h"
 
+#include <QMap>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -378,6 +379,58 @@ TEST_F(GridTest, HostRebuildInsideABooleanChoiceIsSafe)
     chooseItem(*grid->cmbEnum(), 2);
     EXPECT_EQ(grid->Category("g")->Properties()->GetProperty("Prop")->Value(), QVariant(false));
     EXPECT_FALSE(grid->cmbEnum()->isVisible());
+}
+
+// A host like the designer's property binding: every PropertyChanged writes
+// the value into its own store and rebuilds the whole grid in the handler.
+// Typed keys, list clicks and the "..." button all keep working across the
+// rebuilds.
+TEST_F(GridTest, DesignerLikeHostRebuildsOnEveryKindOfEdit)
+{
+    QMap<QString, QVariant> store{{"Breite", QStringLiteral("10")},
+                                  {"Align", QStringLiteral("0")},
+                                  {"Items", QString()}};
+    const auto rebuild = [&] {
+        grid->Categories().Clear();
+        const auto c = grid->AddCategory("look", "Aussehen");
+        c->AddProperty("Breite", "Breite", tNumber, store["Breite"]);
+        c->AddProperty("Align", "Ausrichtung", tEnum, store["Align"])->SetParameter(pEnum, "0|Links|1|Mitte|2|Rechts");
+        c->AddProperty("Items", "Einträge", tCollection, store["Items"])
+            ->SetParameter(pColEntrys, "Eintrag|Text|tString|");
+        grid->Refresh(true);
+    };
+    std::vector<QString> keys;
+    QObject::connect(grid.get(), &ctlPropertyList::PropertyChanged, [&](QString& key, QVariant& value) {
+        keys.push_back(key);
+        store[key] = value;
+        rebuild();
+    });
+    grid->setCollectionEditorOpener([](QWidget*) { CollectionValue() = QStringLiteral("x") + QChar(0) + "y"; });
+    rebuild();
+
+    pressRow(*grid, 2);
+    grid->txtText()->SetFocus();
+    QTest::keyClick(grid->txtText()->txtText(), Qt::Key_End);
+    QTest::keyClick(grid->txtText()->txtText(), Qt::Key_Backspace);
+    QTest::keyClick(grid->txtText()->txtText(), Qt::Key_Backspace);
+    QTest::keyClicks(grid->txtText()->txtText(), "1,5");
+    QTest::keyClick(grid->txtText()->txtText(), Qt::Key_Return);
+    EXPECT_EQ(store["Breite"], QVariant(QStringLiteral("1.5")));
+
+    pressRow(*grid, 3);
+    chooseItem(*grid->cmbEnum(), 3);
+    EXPECT_EQ(store["Align"], QVariant(QStringLiteral("2")));
+
+    pressRow(*grid, 4);
+    QTest::mouseClick(grid->cmdBrowse(), Qt::LeftButton);
+    EXPECT_EQ(store["Items"], QVariant(QStringLiteral("x") + QChar(0) + "y"));
+
+    EXPECT_EQ(keys, (std::vector<QString>{"Breite", "Align", "Items"}));
+    EXPECT_EQ(grid->SelectedIndex(), 0);
+    EXPECT_EQ(grid->RowKeys(), (QStringList{"", "#look", "*Breite", "*Align", "*Items"}));
+    EXPECT_FALSE(grid->txtText()->isVisible());
+    EXPECT_FALSE(grid->cmbEnum()->isVisible());
+    EXPECT_FALSE(grid->cmdBrowse()->isVisible());
 }
 
 class FileEditor : public GridTest

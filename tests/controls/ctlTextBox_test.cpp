@@ -24,7 +24,7 @@ public:
         QObject::connect(box.get(), &ctlTextBox::ReturnPressed, [this] { ++returns; });
     }
     // Types the keys one by one into the inner text field: characters as
-    // themselves, '\r' as Enter, '\b' as Backspace.
+    // themselves, '\r' as Enter, '\b' as Backspace, '\x7f' as Delete.
     void type(const char* keys)
     {
         for (const char* k = keys; *k; ++k) {
@@ -32,9 +32,18 @@ public:
                 QTest::keyClick(box->txtText(), Qt::Key_Return);
             else if (*k == '\b')
                 QTest::keyClick(box->txtText(), Qt::Key_Backspace);
+            else if (*k == '\x7f')
+                pressDelete();
             else
                 QTest::keyClick(box->txtText(), *k);
         }
+    }
+
+    // Delete as a desktop keyboard delivers it: with the character 127.
+    void pressDelete()
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+        QApplication::sendEvent(box->txtText(), &press);
     }
 
     std::unique_ptr<ctlTextBox> box;
@@ -80,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"LettersAndBlanksSwallowed", true, "", -1, "a1 e2", "12", 0},
                       TypingCase{"BackspaceInNumberMode", true, "12", -1, "\b", "1", 0},
                       TypingCase{"BackspaceInTextMode", false, "ab", -1, "\b", "a", 0},
+                      TypingCase{"DeleteInNumberMode", true, "12", 0, "\x7f", "2", 0},
                       TypingCase{"TextModeTakesEverything", false, "", -1, "-a,.b", "-a,.b", 0},
                       TypingCase{"EnterInTextMode", false, "ab", -1, "\r", "ab", 1},
                       TypingCase{"EnterInNumberMode", true, "12", -1, "\r", "12", 1},
