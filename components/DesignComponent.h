@@ -127,6 +127,10 @@ protected:
     void addObjectNameProperty();
     // A handler flag: adds the Boolean property and the handler in order.
     void addHandler(const QString& flag, const QString& suffix, bool initial);
+    // Puts the properties into the class's declaration order, which need not
+    // be the order of the handlers' Java lines. Every property is named once;
+    // the handler list keeps its own order.
+    void declareOrder(const QStringList& names);
 
     void setGripRule(const GripRule& rule) { m_gripRule = rule; }
     // The size steps of one grip move (dx, dy in twips); returns whether the

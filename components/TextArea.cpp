@@ -20,6 +20,8 @@ TextArea::TextArea(const TextAreaKind& kind, QWidget* parent) : DesignComponent(
     addHandler(QStringLiteral("EventSelectionChanged"), QStringLiteral("MarkierungGeaendert"), true);
     addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
     addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+    declareOrder({"Caption", "ObjectName", "EventGotFocus", "EventLostFocus", "EventChanged",
+                  "EventSelectionChanged"});
     surface().setBackground(Qt::white);
     Refresh();
 }

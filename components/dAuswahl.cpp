@@ -19,6 +19,7 @@ dAuswahl::dAuswahl(QWidget* parent) : DesignComponent(parent)
     addHandler(QStringLiteral("EventChanged"), QStringLiteral("Geaendert"), true);
     addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
     addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+    declareOrder({"Entries", "ObjectName", "EventGotFocus", "EventLostFocus", "EventChanged"});
     surface().setBackground(Qt::white);
     setEntries(QString());
     Refresh();

@@ -19,6 +19,7 @@ dButton::dButton(QWidget* parent) : DesignComponent(parent)
     addHandler(QStringLiteral("EventClick"), QStringLiteral("Geklickt"), true);
     addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
     addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+    declareOrder({"Caption", "ObjectName", "EventGotFocus", "EventLostFocus", "EventClick"});
     surface().setBackground(Qt::white);
 }
 

@@ -21,6 +21,8 @@ dPassword::dPassword(QWidget* parent) : DesignComponent(parent)
     addHandler(QStringLiteral("EventValidate"), QStringLiteral("EingabeBestaetigt"), true);
     addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
     addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+    declareOrder({"Caption", "PassChar", "ObjectName", "Align", "EventGotFocus", "EventLostFocus", "EventChanged",
+                  "EventValidate"});
     surface().setBackground(Qt::white);
 }
 

@@ -60,6 +60,7 @@ dRegler::dRegler(QWidget* parent) : DesignComponent(parent)
     addHandler(QStringLiteral("EventChanged"), QStringLiteral("Geaendert"), true);
     addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
     addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+    declareOrder({"ObjectName", "Max", "Min", "value", "EventGotFocus", "EventLostFocus", "EventChanged"});
     surface().setBackground(Qt::white);
 }
 

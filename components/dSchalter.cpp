@@ -18,6 +18,7 @@ dSchalter::dSchalter(QWidget* parent) : DesignComponent(parent)
     addHandler(QStringLiteral("EventClick"), QStringLiteral("Geklickt"), true);
     addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
     addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+    declareOrder({"Caption", "Checked", "ObjectName", "EventGotFocus", "EventLostFocus", "EventClick"});
     surface().setBackground(Qt::white);
     Refresh();
 }

@@ -28,6 +28,8 @@ dTabelle::dTabelle(QWidget* parent) : DesignComponent(parent)
     addHandler(QStringLiteral("EventSelectionChanged"), QStringLiteral("MarkierungGeaendert"), true);
     addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
     addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+    declareOrder({"ObjectName", "Rows", "Columns", "EventGotFocus", "EventLostFocus", "EventChanged",
+                  "EventSelectionChanged"});
     surface().setBackground(BackColour);
 }
 

@@ -42,6 +42,8 @@ dText::dText(QWidget* parent) : DesignComponent(parent)
     addHandler(QStringLiteral("EventValidate"), QStringLiteral("EingabeBestaetigt"), true);
     addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
     addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+    declareOrder({"Caption", "ObjectName", "Align", "EventGotFocus", "EventLostFocus", "EventChanged",
+                  "EventValidate"});
 }
 
 QString dText::Caption() const { return m_label->text(); }
