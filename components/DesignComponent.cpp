@@ -94,6 +94,20 @@ void DesignComponent::declareOrder(const QStringList& names)
     m_properties = std::move(ordered);
 }
 
+void DesignComponent::addFocusHandlers()
+{
+    addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
+    addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+}
+
+std::vector<bool> DesignComponent::handlerStates(const QStringList& flags) const
+{
+    std::vector<bool> states;
+    for (const QString& flag : flags)
+        states.push_back(handler(flag));
+    return states;
+}
+
 bool DesignComponent::handler(const QString& flag) const
 {
     for (const auto& h : m_handlers)
