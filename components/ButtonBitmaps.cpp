@@ -1,9 +1,10 @@
 #include "components/ButtonBitmaps.h"
 
+#include "components/BitmapDrawing.h"
 #include "platform/Bitmaps.h"
 
 #include <QImage>
-#include <array>
+#include <vector>
 
 namespace components {
 
@@ -13,7 +14,7 @@ const QColor Line(0, 60, 116);
 const QColor Face(243, 243, 238);
 const QColor White(255, 255, 255);
 
-using Band = std::array<QColor, 10>;
+using Band = std::vector<QColor>;
 
 // Row by row from the top (top band) ...
 Band topBand() { return {Line, White, QColor(254, 254, 254), QColor(252, 252, 251), Face, Face, Face, Face, Face, Face}; }
@@ -39,24 +40,6 @@ QColor blend(const QColor& a, const QColor& b)
     return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
 }
 
-QImage rows(const Band& band)
-{
-    QImage img(10, 10, QImage::Format_RGB32);
-    for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 10; ++x)
-            img.setPixelColor(x, y, band[y]);
-    return img;
-}
-
-QImage columns(const Band& band)
-{
-    QImage img(10, 10, QImage::Format_RGB32);
-    for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 10; ++x)
-            img.setPixelColor(x, y, band[x]);
-    return img;
-}
-
 // A corner where a horizontal band (rows) meets a vertical band (columns).
 // cornerX/cornerY name the outermost pixel (0 or 9).
 QImage corner(const Band& horizontal, const Band& vertical, int cornerX, int cornerY)
@@ -80,10 +63,10 @@ QImage corner(const Band& horizontal, const Band& vertical, int cornerX, int cor
 
 platform::BitmapGroup group([] {
     using platform::Bitmaps;
-    Bitmaps::addFactory(QStringLiteral("BUTTON_O"), [] { return rows(topBand()); });
-    Bitmaps::addFactory(QStringLiteral("BUTTON_U"), [] { return rows(bottomBand()); });
-    Bitmaps::addFactory(QStringLiteral("BUTTON_L"), [] { return columns(leftBand()); });
-    Bitmaps::addFactory(QStringLiteral("BUTTON_R"), [] { return columns(rightBand()); });
+    Bitmaps::addFactory(QStringLiteral("BUTTON_O"), [] { return rowBands(topBand(), 10); });
+    Bitmaps::addFactory(QStringLiteral("BUTTON_U"), [] { return rowBands(bottomBand(), 10); });
+    Bitmaps::addFactory(QStringLiteral("BUTTON_L"), [] { return columnBands(leftBand(), 10); });
+    Bitmaps::addFactory(QStringLiteral("BUTTON_R"), [] { return columnBands(rightBand(), 10); });
     Bitmaps::addFactory(QStringLiteral("BUTTON_OL"), [] { return corner(topBand(), leftBand(), 0, 0); });
     Bitmaps::addFactory(QStringLiteral("BUTTON_OR"), [] { return corner(topBand(), rightBand(), 9, 0); });
     Bitmaps::addFactory(QStringLiteral("BUTTON_UL"), [] { return corner(bottomBand(), leftBand(), 0, 9); });

@@ -1,5 +1,6 @@
 #include "components/CheckBoxBitmaps.h"
 
+#include "components/BitmapDrawing.h"
 #include "platform/Bitmaps.h"
 
 #include <QImage>
@@ -13,12 +14,6 @@ const QColor Border(28, 81, 128);
 const QColor ShadeFrom(220, 220, 215);
 const QColor ShadeTo(255, 255, 255);
 const QColor Tick(33, 161, 33);
-
-QColor mix(const QColor& a, const QColor& b, double t)
-{
-    auto channel = [t](int from, int to) { return static_cast<int>(from + (to - from) * t + 0.5); };
-    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
-}
 
 // One-pixel border around a diagonal shading, top left to bottom right.
 QImage emptyBox()

@@ -8,6 +8,7 @@
 #include "platform/RuntimeError.h"
 
 #include <QFocusEvent>
+#include <algorithm>
 
 namespace components {
 
@@ -71,6 +72,40 @@ void DesignComponent::addHandler(const QString& flag, const QString& suffix, boo
     m_handlers.push_back(HandlerFlag{flag, suffix, initial});
     addBoolProperty(
         flag, [this, flag] { return handler(flag); }, [this, flag](bool on) { setHandler(flag, on); });
+}
+
+void DesignComponent::declareOrder(const QStringList& names)
+{
+    std::vector<PropertyDef> ordered;
+    ordered.reserve(m_properties.size());
+    for (const QString& name : names) {
+        auto it = std::find_if(m_properties.begin(), m_properties.end(),
+                               [&](const PropertyDef& p) { return p.name == name; });
+        Q_ASSERT_X(it != m_properties.end(), "declareOrder", "unknown property");
+        if (it != m_properties.end()) {
+            ordered.push_back(std::move(*it));
+            m_properties.erase(it);
+        }
+    }
+    Q_ASSERT_X(m_properties.empty(), "declareOrder", "property left out of the order");
+    // Anything not named keeps its place after the named ones.
+    for (auto& p : m_properties)
+        ordered.push_back(std::move(p));
+    m_properties = std::move(ordered);
+}
+
+void DesignComponent::addFocusHandlers()
+{
+    addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
+    addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+}
+
+std::vector<bool> DesignComponent::handlerStates(const QStringList& flags) const
+{
+    std::vector<bool> states;
+    for (const QString& flag : flags)
+        states.push_back(handler(flag));
+    return states;
 }
 
 bool DesignComponent::handler(const QString& flag) const

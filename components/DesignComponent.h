@@ -63,6 +63,8 @@ public:
     // ---- handler flags, in the order of their Java lines
     const std::vector<HandlerFlag>& handlers() const { return m_handlers; }
     bool handler(const QString& flag) const;
+    // The states of the named flags, in the given order (a record's order).
+    std::vector<bool> handlerStates(const QStringList& flags) const;
     void setHandler(const QString& flag, bool on);
 
     // ---- contract
@@ -127,6 +129,12 @@ protected:
     void addObjectNameProperty();
     // A handler flag: adds the Boolean property and the handler in order.
     void addHandler(const QString& flag, const QString& suffix, bool initial);
+    // The two focus handlers, off at first; their lines follow the class's own.
+    void addFocusHandlers();
+    // Puts the properties into the class's declaration order, which need not
+    // be the order of the handlers' Java lines. Every property is named once;
+    // the handler list keeps its own order.
+    void declareOrder(const QStringList& names);
 
     void setGripRule(const GripRule& rule) { m_gripRule = rule; }
     // The size steps of one grip move (dx, dy in twips); returns whether the

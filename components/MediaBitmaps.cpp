@@ -1,5 +1,6 @@
 #include "components/MediaBitmaps.h"
 
+#include "components/BitmapDrawing.h"
 #include "platform/Bitmaps.h"
 
 #include <QImage>
@@ -12,16 +13,9 @@ namespace {
 
 constexpr int Size = 64;
 
-QImage blank()
-{
-    QImage img(Size, Size, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    return img;
-}
-
 QImage pictureIcon()
 {
-    QImage img = blank();
+    QImage img = filledImage(Size, Size, Qt::white);
     QPainter p(&img);
     // The screen with its frame and foot.
     p.setPen(Qt::NoPen);
@@ -48,7 +42,7 @@ QImage pictureIcon()
 
 QImage soundIcon()
 {
-    QImage img = blank();
+    QImage img = filledImage(Size, Size, Qt::white);
     QPainter p(&img);
     // Two printed staves of five lines.
     p.setPen(QColor(150, 150, 150));
@@ -68,7 +62,7 @@ QImage soundIcon()
 
 QImage filmIcon()
 {
-    QImage img = blank();
+    QImage img = filledImage(Size, Size, Qt::white);
     QPainter p(&img);
     p.setPen(Qt::NoPen);
     // The board.

@@ -1,5 +1,6 @@
 #include "components/OptionBitmaps.h"
 
+#include "components/BitmapDrawing.h"
 #include "platform/Bitmaps.h"
 
 #include <QImage>
@@ -8,12 +9,6 @@
 namespace components {
 
 namespace {
-
-QColor mix(const QColor& a, const QColor& b, double t)
-{
-    auto channel = [t](int from, int to) { return static_cast<int>(from + (to - from) * t + 0.5); };
-    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
-}
 
 // A bullet 11 pixels across (rows and columns 2 to 12) around (7, 7): a
 // ring shaded from dark at the upper left to light at the lower right,

@@ -1,5 +1,6 @@
 #include "components/ProgressBitmaps.h"
 
+#include "components/BitmapDrawing.h"
 #include "platform/Bitmaps.h"
 
 #include <QColor>
@@ -15,30 +16,6 @@ const QColor L1(190, 190, 190);
 const QColor L2(239, 239, 239);
 const QColor W(255, 255, 255);
 
-using Rows = std::vector<std::vector<QColor>>;
-
-// A picture given row by row from the top, each row from the left.
-QImage fromRows(const Rows& rows)
-{
-    QImage img(int(rows.front().size()), int(rows.size()), QImage::Format_RGB32);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            img.setPixelColor(x, y, rows[y][x]);
-    return img;
-}
-
-// Every row the same.
-QImage repeatedRow(const std::vector<QColor>& row, int height) { return fromRows(Rows(height, row)); }
-
-// One colour per row.
-QImage rowColours(const std::vector<QColor>& colours, int width)
-{
-    Rows rows;
-    for (const QColor& c : colours)
-        rows.push_back(std::vector<QColor>(width, c));
-    return fromRows(rows);
-}
-
 std::vector<QColor> filledBand()
 {
     return {L1, L2, QColor(171, 237, 172), QColor(149, 233, 150), QColor(124, 228, 126),
@@ -53,12 +30,12 @@ platform::BitmapGroup group([] {
     Bitmaps::addFactory(QStringLiteral("PROGRESS_CORNER_LB"), [] { return fromRows({{L1, L2, L2}, {L1, L1, L2}, {D, L1, L1}}); });
     Bitmaps::addFactory(QStringLiteral("PROGRESS_CORNER_RT"), [] { return fromRows({{L1, L1, D}, {L2, L1, L1}, {L2, L2, L1}}); });
     Bitmaps::addFactory(QStringLiteral("PROGRESS_CORNER_RB"), [] { return fromRows({{L2, L2, L1}, {L2, L1, L1}, {L1, L1, D}}); });
-    Bitmaps::addFactory(QStringLiteral("PROGRESS_BORDER_LEFT"), [] { return repeatedRow({L1, L2, W}, 5); });
-    Bitmaps::addFactory(QStringLiteral("PROGRESS_BORDER_RIGHT"), [] { return repeatedRow({W, L2, L1}, 5); });
-    Bitmaps::addFactory(QStringLiteral("PROGRESS_FILLED_TOP"), [] { return rowColours(filledBand(), 6); });
-    Bitmaps::addFactory(QStringLiteral("PROGRESS_FILLED_BOTTOM"), [] { return rowColours(reversed(filledBand()), 6); });
-    Bitmaps::addFactory(QStringLiteral("PROGRESS_UNFILLED_TOP"), [] { return rowColours({L1, L2, W, W, W, W, W, W}, 5); });
-    Bitmaps::addFactory(QStringLiteral("PROGRESS_UNFILLED_BOTTOM"), [] { return rowColours({W, W, W, W, W, W, L2, L1}, 5); });
+    Bitmaps::addFactory(QStringLiteral("PROGRESS_BORDER_LEFT"), [] { return columnBands({L1, L2, W}, 5); });
+    Bitmaps::addFactory(QStringLiteral("PROGRESS_BORDER_RIGHT"), [] { return columnBands({W, L2, L1}, 5); });
+    Bitmaps::addFactory(QStringLiteral("PROGRESS_FILLED_TOP"), [] { return rowBands(filledBand(), 6); });
+    Bitmaps::addFactory(QStringLiteral("PROGRESS_FILLED_BOTTOM"), [] { return rowBands(reversed(filledBand()), 6); });
+    Bitmaps::addFactory(QStringLiteral("PROGRESS_UNFILLED_TOP"), [] { return rowBands({L1, L2, W, W, W, W, W, W}, 5); });
+    Bitmaps::addFactory(QStringLiteral("PROGRESS_UNFILLED_BOTTOM"), [] { return rowBands({W, W, W, W, W, W, L2, L1}, 5); });
 });
 
 } // namespace

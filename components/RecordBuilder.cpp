@@ -37,6 +37,13 @@ RecordBuilder& RecordBuilder::flag(bool value)
     return *this;
 }
 
+RecordBuilder& RecordBuilder::flags(const std::vector<bool>& values)
+{
+    for (bool value : values)
+        flag(value);
+    return *this;
+}
+
 RecordBuilder& RecordBuilder::collection(const QString& value)
 {
     m_fields << platform::toRecordForm(value);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 namespace components {
 
@@ -18,6 +19,7 @@ public:
     RecordBuilder& number(int64_t value);
     RecordBuilder& single(double value);
     RecordBuilder& flag(bool value);           // the locale's Boolean word
+    RecordBuilder& flags(const std::vector<bool>& values);
     RecordBuilder& collection(const QString& value); // character 0 carried as 1
 
     QString build() const;

@@ -1,5 +1,6 @@
 #include "components/ScrollBitmaps.h"
 
+#include "components/BitmapDrawing.h"
 #include "platform/Bitmaps.h"
 
 #include <QImage>
@@ -11,12 +12,6 @@ namespace {
 
 using namespace ScrollColours;
 const QColor White(255, 255, 255);
-
-QColor mix(const QColor& a, const QColor& b, double t)
-{
-    auto channel = [t](int from, int to) { return static_cast<int>(from + (to - from) * t + 0.5); };
-    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
-}
 
 // The vertical button, 15 wide and 16 high: a white column at both sides, a
 // face shaded from the top left to the bottom right, a white row and a blue
@@ -63,14 +58,7 @@ const std::array<QColor, 15>& trackShading()
     return shades;
 }
 
-QImage verticalTrack()
-{
-    QImage img(15, 5, QImage::Format_RGB32);
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 15; ++x)
-            img.setPixelColor(x, y, trackShading()[x]);
-    return img;
-}
+QImage verticalTrack() { return columnBands({trackShading().begin(), trackShading().end()}, 5); }
 
 platform::BitmapGroup group([] {
     using platform::Bitmaps;

@@ -1,5 +1,6 @@
 #include "components/SliderBitmaps.h"
 
+#include "components/BitmapDrawing.h"
 #include "platform/Bitmaps.h"
 
 #include <QColor>
@@ -14,13 +15,6 @@ const QColor G2(242, 241, 233);
 const QColor G3(240, 237, 224);
 const QColor GrooveLight(247, 246, 241);
 
-QImage whiteImage(int width, int height)
-{
-    QImage img(width, height, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    return img;
-}
-
 void setColumn(QImage& img, int x, int firstRow, std::initializer_list<QColor> colours)
 {
     int y = firstRow;
@@ -30,7 +24,7 @@ void setColumn(QImage& img, int x, int firstRow, std::initializer_list<QColor> c
 
 QImage horizontalLeft()
 {
-    QImage img = whiteImage(2, 21);
+    QImage img = filledImage(2, 21, Qt::white);
     setColumn(img, 0, 8, {QColor(221, 220, 213), QColor(178, 177, 173), QColor(156, 156, 153), QColor(212, 211, 207)});
     setColumn(img, 1, 8, {QColor(192, 192, 188), QColor(206, 205, 199), QColor(214, 214, 213), QColor(195, 194, 189)});
     return img;
@@ -38,7 +32,7 @@ QImage horizontalLeft()
 
 QImage horizontalRight()
 {
-    QImage img = whiteImage(2, 21);
+    QImage img = filledImage(2, 21, Qt::white);
     setColumn(img, 0, 8, {G1, G2, G3});
     setColumn(img, 1, 9, {GrooveLight, GrooveLight});
     return img;
@@ -46,7 +40,7 @@ QImage horizontalRight()
 
 QImage horizontalBar()
 {
-    QImage img = whiteImage(5, 21);
+    QImage img = filledImage(5, 21, Qt::white);
     for (int x = 0; x < 5; ++x)
         setColumn(img, x, 8, {G1, G2, G3});
     return img;
@@ -64,7 +58,7 @@ QImage horizontalThumb()
                            outlineDark};
     const QColor pointEdge(33, 184, 31);
 
-    QImage img = whiteImage(11, 21);
+    QImage img = filledImage(11, 21, Qt::white);
     for (int x = 1; x <= 9; ++x)
         img.setPixelColor(x, 0, outlineLight);
     for (int y = 1; y <= 3; ++y) {

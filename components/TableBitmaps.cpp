@@ -1,5 +1,6 @@
 #include "components/TableBitmaps.h"
 
+#include "components/BitmapDrawing.h"
 #include "platform/Bitmaps.h"
 
 #include <QImage>
@@ -15,11 +16,9 @@ const QColor Shadow[4] = {QColor(226, 222, 205), QColor(214, 210, 194), QColor(2
 
 QImage headerPiece(int width)
 {
-    QImage img(width, 20, QImage::Format_RGB32);
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < width; ++x)
-            img.setPixelColor(x, y, y < 16 ? Face : Shadow[y - 16]);
-    return img;
+    std::vector<QColor> rows(16, Face);
+    rows.insert(rows.end(), std::begin(Shadow), std::end(Shadow));
+    return rowBands(rows, width);
 }
 
 QImage separator()

@@ -18,8 +18,9 @@ TextArea::TextArea(const TextAreaKind& kind, QWidget* parent) : DesignComponent(
     // In the order of the Java lines; the record has an order of its own.
     addHandler(QStringLiteral("EventChanged"), QStringLiteral("InhaltGeaendert"), true);
     addHandler(QStringLiteral("EventSelectionChanged"), QStringLiteral("MarkierungGeaendert"), true);
-    addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
-    addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+    addFocusHandlers();
+    declareOrder({"Caption", "ObjectName", "EventGotFocus", "EventLostFocus", "EventChanged",
+                  "EventSelectionChanged"});
     surface().setBackground(Qt::white);
     Refresh();
 }
@@ -40,10 +41,7 @@ QString TextArea::CreateKVIString(int32_t x, int32_t y) const
 {
     return record(x, y)
         .text(m_caption)
-        .flag(handler(QStringLiteral("EventChanged")))
-        .flag(handler(QStringLiteral("EventGotFocus")))
-        .flag(handler(QStringLiteral("EventLostFocus")))
-        .flag(handler(QStringLiteral("EventSelectionChanged")))
+        .flags(handlerStates({"EventChanged", "EventGotFocus", "EventLostFocus", "EventSelectionChanged"}))
         .build();
 }
 

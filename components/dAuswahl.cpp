@@ -17,8 +17,8 @@ dAuswahl::dAuswahl(QWidget* parent) : DesignComponent(parent)
     addObjectNameProperty();
     // In the order of the Java lines: changed, got focus, lost focus.
     addHandler(QStringLiteral("EventChanged"), QStringLiteral("Geaendert"), true);
-    addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
-    addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+    addFocusHandlers();
+    declareOrder({"Entries", "ObjectName", "EventGotFocus", "EventLostFocus", "EventChanged"});
     surface().setBackground(Qt::white);
     setEntries(QString());
     Refresh();
@@ -45,9 +45,7 @@ QString dAuswahl::CreateKVIString(int32_t x, int32_t y) const
 {
     return record(x, y)
         .collection(m_entries)
-        .flag(handler(QStringLiteral("EventChanged")))
-        .flag(handler(QStringLiteral("EventGotFocus")))
-        .flag(handler(QStringLiteral("EventLostFocus")))
+        .flags(handlerStates({"EventChanged", "EventGotFocus", "EventLostFocus"}))
         .build();
 }
 

@@ -17,8 +17,8 @@ dButton::dButton(QWidget* parent) : DesignComponent(parent)
     addObjectNameProperty();
     // In the order of the Java lines: click, got focus, lost focus.
     addHandler(QStringLiteral("EventClick"), QStringLiteral("Geklickt"), true);
-    addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
-    addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+    addFocusHandlers();
+    declareOrder({"Caption", "ObjectName", "EventGotFocus", "EventLostFocus", "EventClick"});
     surface().setBackground(Qt::white);
 }
 
@@ -38,9 +38,7 @@ QString dButton::CreateKVIString(int32_t x, int32_t y) const
 {
     return record(x, y)
         .text(m_caption)
-        .flag(handler(QStringLiteral("EventClick")))
-        .flag(handler(QStringLiteral("EventGotFocus")))
-        .flag(handler(QStringLiteral("EventLostFocus")))
+        .flags(handlerStates({"EventClick", "EventGotFocus", "EventLostFocus"}))
         .build();
 }
 

@@ -19,8 +19,9 @@ dPassword::dPassword(QWidget* parent) : DesignComponent(parent)
     // In the order of the Java lines; the record has an order of its own.
     addHandler(QStringLiteral("EventChanged"), QStringLiteral("InhaltGeaendert"), true);
     addHandler(QStringLiteral("EventValidate"), QStringLiteral("EingabeBestaetigt"), true);
-    addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
-    addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+    addFocusHandlers();
+    declareOrder({"Caption", "PassChar", "ObjectName", "Align", "EventGotFocus", "EventLostFocus", "EventChanged",
+                  "EventValidate"});
     surface().setBackground(Qt::white);
 }
 
@@ -57,10 +58,7 @@ QString dPassword::CreateKVIString(int32_t x, int32_t y) const
 {
     return record(x, y)
         .text(m_caption)
-        .flag(handler(QStringLiteral("EventChanged")))
-        .flag(handler(QStringLiteral("EventGotFocus")))
-        .flag(handler(QStringLiteral("EventLostFocus")))
-        .flag(handler(QStringLiteral("EventValidate")))
+        .flags(handlerStates({"EventChanged", "EventGotFocus", "EventLostFocus", "EventValidate"}))
         .build();
 }
 

@@ -58,8 +58,8 @@ dRegler::dRegler(QWidget* parent) : DesignComponent(parent)
     addIntProperty(QStringLiteral("value"), [this] { return m_value; }, [this](int32_t v) { setValue(v); }, false);
     // In the order of the Java lines: changed, got focus, lost focus.
     addHandler(QStringLiteral("EventChanged"), QStringLiteral("Geaendert"), true);
-    addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
-    addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+    addFocusHandlers();
+    declareOrder({"ObjectName", "Max", "Min", "value", "EventGotFocus", "EventLostFocus", "EventChanged"});
     surface().setBackground(Qt::white);
 }
 
@@ -95,9 +95,7 @@ QString dRegler::CreateKVIString(int32_t x, int32_t y) const
         .number(m_min)
         .number(m_max)
         .number(m_value)
-        .flag(handler(QStringLiteral("EventChanged")))
-        .flag(handler(QStringLiteral("EventGotFocus")))
-        .flag(handler(QStringLiteral("EventLostFocus")))
+        .flags(handlerStates({"EventChanged", "EventGotFocus", "EventLostFocus"}))
         .build();
 }
 

@@ -16,8 +16,8 @@ dSchalter::dSchalter(QWidget* parent) : DesignComponent(parent)
     addObjectNameProperty();
     // In the order of the Java lines, which the record follows too.
     addHandler(QStringLiteral("EventClick"), QStringLiteral("Geklickt"), true);
-    addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
-    addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+    addFocusHandlers();
+    declareOrder({"Caption", "Checked", "ObjectName", "EventGotFocus", "EventLostFocus", "EventClick"});
     surface().setBackground(Qt::white);
     Refresh();
 }
@@ -46,9 +46,7 @@ QString dSchalter::CreateKVIString(int32_t x, int32_t y) const
 {
     return record(x, y)
         .text(m_caption)
-        .flag(handler(QStringLiteral("EventClick")))
-        .flag(handler(QStringLiteral("EventGotFocus")))
-        .flag(handler(QStringLiteral("EventLostFocus")))
+        .flags(handlerStates({"EventClick", "EventGotFocus", "EventLostFocus"}))
         .build();
 }
 

@@ -26,8 +26,9 @@ dTabelle::dTabelle(QWidget* parent) : DesignComponent(parent)
     // In the order of the Java lines.
     addHandler(QStringLiteral("EventChanged"), QStringLiteral("InhaltGeaendert"), true);
     addHandler(QStringLiteral("EventSelectionChanged"), QStringLiteral("MarkierungGeaendert"), true);
-    addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
-    addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+    addFocusHandlers();
+    declareOrder({"ObjectName", "Rows", "Columns", "EventGotFocus", "EventLostFocus", "EventChanged",
+                  "EventSelectionChanged"});
     surface().setBackground(BackColour);
 }
 
@@ -65,10 +66,7 @@ QString dTabelle::CreateKVIString(int32_t x, int32_t y) const
     return record(x, y)
         .number(m_rows)
         .collection(m_columns)
-        .flag(handler(QStringLiteral("EventChanged")))
-        .flag(handler(QStringLiteral("EventSelectionChanged")))
-        .flag(handler(QStringLiteral("EventGotFocus")))
-        .flag(handler(QStringLiteral("EventLostFocus")))
+        .flags(handlerStates({"EventChanged", "EventSelectionChanged", "EventGotFocus", "EventLostFocus"}))
         .build();
 }
 

@@ -40,8 +40,9 @@ dText::dText(QWidget* parent) : DesignComponent(parent)
     // In the order of the Java lines; the record has an order of its own.
     addHandler(QStringLiteral("EventChanged"), QStringLiteral("InhaltGeaendert"), true);
     addHandler(QStringLiteral("EventValidate"), QStringLiteral("EingabeBestaetigt"), true);
-    addHandler(QStringLiteral("EventGotFocus"), QStringLiteral("FokusErhalten"), false);
-    addHandler(QStringLiteral("EventLostFocus"), QStringLiteral("FokusVerloren"), false);
+    addFocusHandlers();
+    declareOrder({"Caption", "ObjectName", "Align", "EventGotFocus", "EventLostFocus", "EventChanged",
+                  "EventValidate"});
 }
 
 QString dText::Caption() const { return m_label->text(); }
@@ -65,10 +66,7 @@ QString dText::CreateKVIString(int32_t x, int32_t y) const
     return record(x, y)
         .text(Caption())
         .number(m_align)
-        .flag(handler(QStringLiteral("EventChanged")))
-        .flag(handler(QStringLiteral("EventGotFocus")))
-        .flag(handler(QStringLiteral("EventLostFocus")))
-        .flag(handler(QStringLiteral("EventValidate")))
+        .flags(handlerStates({"EventChanged", "EventGotFocus", "EventLostFocus", "EventValidate"}))
         .build();
 }
 

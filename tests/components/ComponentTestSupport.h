@@ -42,6 +42,20 @@ inline QStringList javaLines(const QString& text)
     return lines;
 }
 
+// The Java text of one handler as the components must write it: the
+// registration line and the five-line method stub.
+inline QString registration(const QString& name, const QString& suffix)
+{
+    return QStringLiteral("        ") + name + QStringLiteral(".setzeBearbeiter") + suffix + QStringLiteral("(\"") +
+           name + suffix + QStringLiteral("\");\r\n");
+}
+
+inline QString stub(const QString& name, const QString& suffix)
+{
+    return QStringLiteral("    public void ") + name + suffix +
+           QStringLiteral("()\r\n    {\r\n        //   Hier wird der Methodeninhalt eingefügt\r\n    }\r\n\r\n");
+}
+
 // True when some pixel of the column range x1..x2 (inclusive) in the row
 // range differs from the colour.
 inline bool anyPixelOtherThan(const platform::Surface& s, int x1, int x2, int y1, int y2, const QColor& colour)

@@ -1,3 +1,4 @@
+#include "ComponentTestSupport.h"
 #include "components/PreviewInk.h"
 #include "components/TextArea.h"
 #include "components/dZeichenbereich.h"
@@ -57,8 +58,7 @@ protected:
     }
     static QString registration(const QString& suffix)
     {
-        return QStringLiteral("        hatBereich1.setzeBearbeiter") + suffix + QStringLiteral("(\"hatBereich1") +
-               suffix + QStringLiteral("\");\r\n");
+        return componenttest::registration(QStringLiteral("hatBereich1"), suffix);
     }
     QWidget canvas;
     TextArea* area = nullptr;
@@ -79,8 +79,8 @@ TEST_P(TextAreaTest, NewAreaRegistersChangedThenSelectionChanged)
     EXPECT_EQ(area->CreateInitText(5, 6), construction(QString()) + registration(QStringLiteral("InhaltGeaendert")) +
                                               registration(QStringLiteral("MarkierungGeaendert")));
     EXPECT_EQ(area->CreateEventText(),
-              JavaText::eventStub(QStringLiteral("hatBereich1"), QStringLiteral("InhaltGeaendert")) +
-                  JavaText::eventStub(QStringLiteral("hatBereich1"), QStringLiteral("MarkierungGeaendert")));
+              componenttest::stub(QStringLiteral("hatBereich1"), QStringLiteral("InhaltGeaendert")) +
+                  componenttest::stub(QStringLiteral("hatBereich1"), QStringLiteral("MarkierungGeaendert")));
 }
 
 TEST_P(TextAreaTest, AllFlagsInJavaOrderAndRecordInItsOwnOrder)
@@ -93,7 +93,7 @@ TEST_P(TextAreaTest, AllFlagsInJavaOrderAndRecordInItsOwnOrder)
     QString stubs;
     for (const auto& s : javaOrder) {
         lines += registration(s);
-        stubs += JavaText::eventStub(QStringLiteral("hatBereich1"), s);
+        stubs += componenttest::stub(QStringLiteral("hatBereich1"), s);
     }
     EXPECT_EQ(area->CreateInitText(5, 6), lines);
     EXPECT_EQ(area->CreateEventText(), stubs);

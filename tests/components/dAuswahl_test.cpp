@@ -12,8 +12,6 @@ using namespace componenttest;
 namespace {
 
 const QChar Nul(0);
-const QString Stub = QStringLiteral("()\r\n    {\r\n        //   Hier wird der Methodeninhalt eingefügt\r\n"
-                                    "    }\r\n\r\n");
 
 class dAuswahlTest : public ::testing::Test
 {
@@ -43,7 +41,7 @@ TEST_F(dAuswahlTest, NewListRegistersChangedAndHasNoEntry)
     EXPECT_EQ(list->CreateHeaderText(), "    Auswahl hatAuswahl1;\r\n");
     EXPECT_EQ(list->CreateInitText(10, 20), "        hatAuswahl1 = new Auswahl(10, 20, 120, 20);\r\n"
                                             "        hatAuswahl1.setzeBearbeiterGeaendert(\"hatAuswahl1Geaendert\");\r\n");
-    EXPECT_EQ(list->CreateEventText(), "    public void hatAuswahl1Geaendert" + Stub);
+    EXPECT_EQ(list->CreateEventText(), componenttest::stub("hatAuswahl1", "Geaendert"));
 }
 
 TEST_F(dAuswahlTest, EntryLinesFollowTheRegistrationLines)
@@ -61,9 +59,9 @@ TEST_F(dAuswahlTest, EntryLinesFollowTheRegistrationLines)
     const QStringList fields = list->CreateKVIString(10, 20).chopped(2).split(Nul);
     ASSERT_EQ(fields.size(), 10);
     EXPECT_EQ(fields[6], "rot" + QString(QChar(1)) + "grün" + QChar(1) + "blau");
-    EXPECT_EQ(list->CreateEventText(), "    public void hatAuswahl1Geaendert" + Stub +
-                                           "    public void hatAuswahl1FokusErhalten" + Stub +
-                                           "    public void hatAuswahl1FokusVerloren" + Stub);
+    EXPECT_EQ(list->CreateEventText(), componenttest::stub("hatAuswahl1", "Geaendert") +
+                                           componenttest::stub("hatAuswahl1", "FokusErhalten") +
+                                           componenttest::stub("hatAuswahl1", "FokusVerloren"));
 }
 
 namespace {

@@ -1,3 +1,4 @@
+#include "ComponentTestSupport.h"
 #include "components/dButton.h"
 
 #include <QWidget>
@@ -33,9 +34,8 @@ TEST_P(ButtonHandlers, LinesAndStubsInOneOrderRecordHasAllFlags)
     QString lines = "        hatKnopf1 = new Knopf(5, 6, 100, 30, \"\");\r\n";
     QString stubs;
     for (const QString& s : c.suffixes) {
-        lines += "        hatKnopf1.setzeBearbeiter" + s + "(\"hatKnopf1" + s + "\");\r\n";
-        stubs += "    public void hatKnopf1" + s + "()\r\n    {\r\n        //   Hier wird der Methodeninhalt eingefügt\r\n"
-                 "    }\r\n\r\n";
+        lines += componenttest::registration("hatKnopf1", s);
+        stubs += componenttest::stub("hatKnopf1", s);
     }
     EXPECT_EQ(b.CreateInitText(5, 6), lines);
     EXPECT_EQ(b.CreateEventText(), stubs);

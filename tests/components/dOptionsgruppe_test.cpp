@@ -104,10 +104,8 @@ TEST_F(dOptionsgruppeTest, TwoEntriesInEntryOrder)
     EXPECT_TRUE(init[1].startsWith("        hatRadioKnopf1 = new Radioknopf(108, 58,"));
     EXPECT_TRUE(init[4].startsWith("        hatRadioKnopf2 = new Radioknopf(108, 80,"));
     EXPECT_EQ(init[6], "        hatRadiogruppe1.fuegeEin(hatRadioKnopf2);");
-    const QString stub = QStringLiteral("()\r\n    {\r\n        //   Hier wird der Methodeninhalt eingefügt\r\n"
-                                        "    }\r\n\r\n");
-    EXPECT_EQ(group->CreateEventText(), "    public void hatRadioKnopf1Geklickt" + stub +
-                                            "    public void hatRadioKnopf2Geklickt" + stub);
+    EXPECT_EQ(group->CreateEventText(), componenttest::stub("hatRadioKnopf1", "Geklickt") +
+                                            componenttest::stub("hatRadioKnopf2", "Geklickt"));
 }
 
 TEST_F(dOptionsgruppeTest, RecordCarriesTheEntriesAsOneField)

@@ -1,3 +1,4 @@
+#include "ComponentTestSupport.h"
 #include "components/PreviewInk.h"
 #include "components/dPassword.h"
 
@@ -28,8 +29,7 @@ protected:
     }
     static QString registration(const QString& suffix)
     {
-        return QStringLiteral("        hatKennwortfeld1.setzeBearbeiter") + suffix +
-               QStringLiteral("(\"hatKennwortfeld1") + suffix + QStringLiteral("\");\r\n");
+        return componenttest::registration(QStringLiteral("hatKennwortfeld1"), suffix);
     }
     static QString construction(const QString& passChar)
     {
@@ -65,7 +65,7 @@ TEST_F(PasswordTest, CaptionGoesUnmaskedIntoTheContentLineRightAfterConstruction
     QString stubs;
     for (const char* s : {"InhaltGeaendert", "EingabeBestaetigt", "FokusErhalten", "FokusVerloren"}) {
         expected += registration(QString::fromLatin1(s));
-        stubs += JavaText::eventStub(QStringLiteral("hatKennwortfeld1"), QString::fromLatin1(s));
+        stubs += componenttest::stub(QStringLiteral("hatKennwortfeld1"), QString::fromLatin1(s));
     }
     EXPECT_EQ(field->CreateInitText(7, 8), expected);
     EXPECT_EQ(field->CreateEventText(), stubs);

@@ -1,3 +1,4 @@
+#include "ComponentTestSupport.h"
 #include "components/CheckBoxBitmaps.h"
 #include "components/PreviewInk.h"
 #include "components/dSchalter.h"
@@ -25,8 +26,7 @@ protected:
     }
     static QString registration(const QString& suffix)
     {
-        return QStringLiteral("        hatSchalter1.setzeBearbeiter") + suffix + QStringLiteral("(\"hatSchalter1") +
-               suffix + QStringLiteral("\");\r\n");
+        return componenttest::registration(QStringLiteral("hatSchalter1"), suffix);
     }
     QWidget canvas;
     dSchalter* box = nullptr;
@@ -39,7 +39,7 @@ TEST_F(CheckBoxTest, NewCheckBoxRegistersOnlyClick)
     EXPECT_EQ(box->CreateHeaderText(), QStringLiteral("    Schalter hatSchalter1;\r\n"));
     EXPECT_EQ(box->CreateInitText(1, 2), QStringLiteral("        hatSchalter1 = new Schalter(1, 2, 100, 20, \"\");\r\n") +
                                              registration(QStringLiteral("Geklickt")));
-    EXPECT_EQ(box->CreateEventText(), JavaText::eventStub(QStringLiteral("hatSchalter1"), QStringLiteral("Geklickt")));
+    EXPECT_EQ(box->CreateEventText(), componenttest::stub("hatSchalter1", "Geklickt"));
 }
 
 TEST_F(CheckBoxTest, CheckedAddsSwitchOnLineBeforeTheRegistrationsButNotToTheRecord)

@@ -12,8 +12,6 @@ using namespace componenttest;
 namespace {
 
 const QChar Nul(0);
-const QString Stub = QStringLiteral("()\r\n    {\r\n        //   Hier wird der Methodeninhalt eingefügt\r\n"
-                                    "    }\r\n\r\n");
 const QColor HeaderFace(235, 234, 219);
 const QColor Divider(199, 197, 178);
 
@@ -45,8 +43,8 @@ TEST_F(dTabelleTest, NewTableWritesThreeColumnsAndTwoHandlers)
                            "        hatTabelle1.setzeSpaltentitelAn(\"C\", 3);",
                            "        hatTabelle1.setzeBearbeiterInhaltGeaendert(\"hatTabelle1InhaltGeaendert\");",
                            "        hatTabelle1.setzeBearbeiterMarkierungGeaendert(\"hatTabelle1MarkierungGeaendert\");"}));
-    EXPECT_EQ(table->CreateEventText(), "    public void hatTabelle1InhaltGeaendert" + Stub +
-                                            "    public void hatTabelle1MarkierungGeaendert" + Stub);
+    EXPECT_EQ(table->CreateEventText(), componenttest::stub("hatTabelle1", "InhaltGeaendert") +
+                                            componenttest::stub("hatTabelle1", "MarkierungGeaendert"));
 }
 
 TEST_F(dTabelleTest, RecordOfANewTable)
@@ -187,8 +185,8 @@ TEST_P(dTabelleFlagsTest, RegistrationsAndStubsFollowTheFlags)
     t->setProperty("EventSelectionChanged", GetParam().selection);
     QString lines, stubs;
     for (const QString& suffix : GetParam().suffixes) {
-        lines += "        t.setzeBearbeiter" + suffix + "(\"t" + suffix + "\");\r\n";
-        stubs += "    public void t" + suffix + Stub;
+        lines += componenttest::registration("t", suffix);
+        stubs += componenttest::stub("t", suffix);
     }
     EXPECT_TRUE(t->CreateInitText(0, 0).endsWith("\"C\", 3);\r\n" + lines));
     EXPECT_EQ(t->CreateEventText(), stubs);

@@ -1,3 +1,4 @@
+#include "ComponentTestSupport.h"
 #include "components/ComponentTypes.h"
 #include "components/dText.h"
 #include "components/PreviewInk.h"
@@ -38,8 +39,7 @@ protected:
 
 QString registration(const QString& suffix)
 {
-    return QStringLiteral("        hatTextfeld1.setzeBearbeiter") + suffix + QStringLiteral("(\"hatTextfeld1") +
-           suffix + QStringLiteral("\");\r\n");
+    return componenttest::registration(QStringLiteral("hatTextfeld1"), suffix);
 }
 
 } // namespace
@@ -73,7 +73,7 @@ TEST_F(TextFieldTest, AllFlagsFollowTheJavaOrderInLinesAndStubs)
     QString stubs;
     for (const auto& suffix : order) {
         lines += registration(suffix);
-        stubs += JavaText::eventStub(QStringLiteral("hatTextfeld1"), suffix);
+        stubs += componenttest::stub(QStringLiteral("hatTextfeld1"), suffix);
     }
     EXPECT_EQ(field->CreateInitText(10, 20), lines);
     EXPECT_EQ(field->CreateEventText(), stubs);
