@@ -15,8 +15,10 @@ korvi_install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
 }
 
+# korvi_build DIR [BUILD_TYPE]: the tests build without optimisation (fast
+# to compile), the program with it.
 korvi_build() {
-    local dir="$1"
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    local dir="$1" type="${2:-}"
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
 }
