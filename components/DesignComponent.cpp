@@ -204,6 +204,13 @@ QString DesignComponent::constructionStart(float x, float y) const
     return JavaText::constructionStart(m_objectName, javaClass(), x, y, ScaleWidth(), ScaleHeight());
 }
 
+QString DesignComponent::captionConstruction(float x, float y, const QString& caption) const
+{
+    return constructionStart(x, y) + JavaText::captionTail(caption);
+}
+
+QString DesignComponent::registrations() const { return JavaText::registrationLines(m_objectName, m_handlers); }
+
 // ---------------------------------------------------------------- size and placement
 
 void DesignComponent::setWidth(double twips) { applySize(twips, m_heightTwips); }

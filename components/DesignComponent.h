@@ -154,6 +154,10 @@ protected:
     // The record's first six fields.
     class RecordBuilder record(int32_t x, int32_t y) const;
     QString constructionStart(float x, float y) const;
+    // The construction line with a quoted caption as its tail.
+    QString captionConstruction(float x, float y, const QString& caption) const;
+    // The registration lines of the handlers that are on.
+    QString registrations() const;
 
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

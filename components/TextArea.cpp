@@ -33,8 +33,7 @@ void TextArea::setCaption(const QString& caption)
 
 QString TextArea::CreateInitText(float x, float y) const
 {
-    return constructionStart(x, y) + JavaText::captionTail(m_caption) +
-           JavaText::registrationLines(ObjectName(), handlers());
+    return captionConstruction(x, y, m_caption) + registrations();
 }
 
 QString TextArea::CreateKVIString(int32_t x, int32_t y) const

@@ -35,7 +35,7 @@ void dAuswahl::setEntries(const QString& entries)
 QString dAuswahl::CreateInitText(float x, float y) const
 {
     QString text = constructionStart(x, y) + QStringLiteral(");") + CRLF;
-    text += JavaText::registrationLines(ObjectName(), handlers());
+    text += registrations();
     for (const QString& entry : platform::splitEntries(m_entries))
         text += JavaText::callLine(ObjectName(), QStringLiteral("haengeAn"), QLatin1Char('"') + entry + QLatin1Char('"'));
     return text;

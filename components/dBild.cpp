@@ -34,7 +34,7 @@ void dBild::setFile(const QString& path)
 
 QString dBild::CreateInitText(float x, float y) const
 {
-    return constructionStart(x, y) + JavaText::captionTail(javaPath(File()));
+    return captionConstruction(x, y, javaPath(File()));
 }
 
 } // namespace components

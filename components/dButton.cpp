@@ -30,8 +30,7 @@ void dButton::setCaption(const QString& caption)
 
 QString dButton::CreateInitText(float x, float y) const
 {
-    return constructionStart(x, y) + JavaText::captionTail(m_caption) +
-           JavaText::registrationLines(ObjectName(), handlers());
+    return captionConstruction(x, y, m_caption) + registrations();
 }
 
 QString dButton::CreateKVIString(int32_t x, int32_t y) const

@@ -42,7 +42,7 @@ void dEtikett::setFontSize(int32_t size)
 
 QString dEtikett::CreateInitText(float x, float y) const
 {
-    QString text = constructionStart(x, y) + JavaText::captionTail(m_caption);
+    QString text = captionConstruction(x, y, m_caption);
     if (m_align != 0)
         text += JavaText::callLine(ObjectName(), QStringLiteral("setzeAusrichtung"), platform::intText(m_align));
     if (m_fontSize != 8)

@@ -51,7 +51,7 @@ QString dPassword::CreateInitText(float x, float y) const
     if (!m_caption.isEmpty())
         text += JavaText::callLine(ObjectName(), QStringLiteral("setzeInhalt"),
                                    QLatin1Char('"') + m_caption + QLatin1Char('"'));
-    return text + JavaText::registrationLines(ObjectName(), handlers());
+    return text + registrations();
 }
 
 QString dPassword::CreateKVIString(int32_t x, int32_t y) const

@@ -86,7 +86,7 @@ QString dRegler::CreateInitText(float x, float y) const
     using platform::intText;
     return constructionStart(x, y) + QStringLiteral(", ") + intText(m_value) + QStringLiteral(", ") +
            intText(m_min) + QStringLiteral(", ") + intText(m_max) + QStringLiteral(");") + CRLF +
-           JavaText::registrationLines(ObjectName(), handlers());
+           registrations();
 }
 
 QString dRegler::CreateKVIString(int32_t x, int32_t y) const

@@ -36,10 +36,10 @@ void dSchalter::setChecked(bool checked)
 
 QString dSchalter::CreateInitText(float x, float y) const
 {
-    QString text = constructionStart(x, y) + JavaText::captionTail(m_caption);
+    QString text = captionConstruction(x, y, m_caption);
     if (m_checked)
         text += JavaText::callLine(ObjectName(), QStringLiteral("schalteAn"), QString());
-    return text + JavaText::registrationLines(ObjectName(), handlers());
+    return text + registrations();
 }
 
 QString dSchalter::CreateKVIString(int32_t x, int32_t y) const

@@ -58,7 +58,7 @@ QString dTabelle::CreateInitText(float x, float y) const
         text += JavaText::callLine(ObjectName(), QStringLiteral("setzeSpaltentitelAn"),
                                    QLatin1Char('"') + title + QStringLiteral("\", ") + intText(i + 1));
     }
-    return text + JavaText::registrationLines(ObjectName(), handlers());
+    return text + registrations();
 }
 
 QString dTabelle::CreateKVIString(int32_t x, int32_t y) const

@@ -57,8 +57,7 @@ void dText::setAlign(int32_t align)
 
 QString dText::CreateInitText(float x, float y) const
 {
-    return constructionStart(x, y) + JavaText::captionTail(Caption()) +
-           JavaText::registrationLines(ObjectName(), handlers());
+    return captionConstruction(x, y, Caption()) + registrations();
 }
 
 QString dText::CreateKVIString(int32_t x, int32_t y) const
