@@ -425,6 +425,15 @@ QByteArray withoutMarker(const QByteArray& marker)
     return body + sha1(body);
 }
 
+// A menu whose submenu lines at depth 2 each go into the one before.
+QByteArrayList nestedSubmenus(int count)
+{
+    QByteArrayList lines{fields({"0", "0", "hatMenue", "Menue"}), fields({"1", "1", "Unter"})};
+    for (int i = 0; i < count; ++i)
+        lines << fields({"2", "1", "Tiefer"});
+    return lines;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Failures, KVIReaderFailureTest,
     ::testing::Values(
@@ -443,6 +452,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"FlagsWithFourParts", projectFile({Label1}, {}, {"", "", "", "", "", "0;0;0;0"}), 9, 1},
         Failure{"FlagNoNumber", projectFile({Label1}, {}, {"", "", "", "", "", "0;ja;0"}), 13, 1},
         Failure{"NoMenuMarker", withoutMarker("#Begin.Korvi.Menu"), 9, 1},
+        Failure{"SubmenusNestedWithoutEnd", projectFile({Label1}, nestedSubmenus(30000)), 28, 1},
         Failure{"NoHashMarker", withoutMarker("#Begin.Korvi.Hash"), 380, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
