@@ -1,12 +1,12 @@
 #include "project/KVIReader.h"
 
 #include "DesignFixture.h"
+#include "ProjectFileLines.h"
 #include "SampleDesign.h"
 #include "platform/Cp1252.h"
 #include "project/KVIWriter.h"
 
 #include <QByteArrayList>
-#include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -17,18 +17,8 @@ using project::ReadKVIFile;
 
 namespace {
 
-QByteArray fields(std::initializer_list<const char*> values)
-{
-    QByteArrayList list;
-    for (const char* v : values)
-        list << QByteArray(v);
-    return list.join('\0');
-}
-
-QByteArray sha1(const QByteArray& bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toUpper();
-}
+using testsupport::fields;
+using testsupport::sha1;
 
 // A whole project file: the window section, the given component, menu and
 // database lines, the hash marker and the digest of everything before it.
@@ -39,10 +29,7 @@ QByteArray projectFile(const QByteArrayList& records, const QByteArrayList& menu
     QByteArrayList lines{"#Begin.Korvi.Window"};
     lines << window << "#Begin.Korvi.Components" << records << "#Begin.Korvi.Menu" << menuLines
           << "#Begin.Korvi.SQL" << sqlLines << "#Begin.Korvi.Hash";
-    QByteArray bytes;
-    for (const QByteArray& line : lines)
-        bytes += line + "\r\n";
-    return bytes + sha1(bytes);
+    return testsupport::sealed(lines);
 }
 
 // Notices that also log the error report, so that its order against the
