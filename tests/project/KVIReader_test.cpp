@@ -351,11 +351,7 @@ TEST_F(KVIReaderTest, DatabaseLinesAndFlags)
     model.Sql.SQLFunctionFlags = {false, false, true, false};
     read(projectFile({}, {}, {"server", "user", "pw", "db", "tabelle", "-1;0;-1", "mehr"}));
     expectNoReport();
-    EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("server"));
-    EXPECT_EQ(model.Sql.SqlUser, QStringLiteral("user"));
-    EXPECT_EQ(model.Sql.SqlPassword, QStringLiteral("pw"));
-    EXPECT_EQ(model.Sql.SqlDatabase, QStringLiteral("db"));
-    EXPECT_EQ(model.Sql.SqlTable, QStringLiteral("tabelle"));
+    EXPECT_EQ(sqlSettings(), QStringList({"server", "user", "pw", "db", "tabelle"}));
     EXPECT_TRUE(model.Sql.SQLFunctionFlags[1]);
     EXPECT_FALSE(model.Sql.SQLFunctionFlags[2]);
     EXPECT_TRUE(model.Sql.SQLFunctionFlags[3]);
