@@ -17,17 +17,29 @@ QFont defaultSurfaceFont()
     return f;
 }
 
+namespace {
+
+// A widget can be made far larger than any screen (a damaged project file, a
+// slip in the property grid). Its picture is kept only up to this many
+// pixels a side, and drawing beyond that is clipped: a picture of the full
+// size would take gigabytes.
+constexpr int MaxSide = 4096;
+
+int sideLength(int n) { return qBound(0, n, MaxSide); }
+
+} // namespace
+
 Surface::Surface(int width, int height, QColor background)
     : m_background(background), m_font(defaultSurfaceFont())
 {
-    m_image = QImage(qMax(width, 0), qMax(height, 0), QImage::Format_RGB32);
+    m_image = QImage(sideLength(width), sideLength(height), QImage::Format_RGB32);
     m_image.fill(m_background);
 }
 
 void Surface::resize(int width, int height)
 {
-    width = qMax(width, 0);
-    height = qMax(height, 0);
+    width = sideLength(width);
+    height = sideLength(height);
     if (width == m_image.width() && height == m_image.height())
         return;
     QImage next(width, height, QImage::Format_RGB32);
@@ -124,6 +136,14 @@ void Surface::drawImage(const QImage& image, double x, double y, double width, d
     int h = height < 0 ? image.height() : toPixel(height);
     if (w <= 0 || h <= 0)
         return;
+    if (qint64(w) * h > qint64(MaxSide) * MaxSide) {
+        // Stretched far beyond any surface: the painter samples only the
+        // part that is seen instead of a stretched copy of gigabytes.
+        QPainter p(&m_image);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QRect(toPixel(x), toPixel(y), w, h), image.convertToFormat(QImage::Format_RGB32));
+        return;
+    }
     QImage src = (w == image.width() && h == image.height())
                      ? image
                      : image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);

@@ -20,7 +20,8 @@ public:
 
     int width() const { return m_image.width(); }
     int height() const { return m_image.height(); }
-    // Keeps what is drawn; new area takes the background colour.
+    // Keeps what is drawn; new area takes the background colour. The
+    // picture is kept up to 4096 pixels a side; drawing beyond is clipped.
     void resize(int width, int height);
 
     QColor background() const { return m_background; }

@@ -34,75 +34,38 @@ namespace {
 
 using components::DesignComponent;
 
-// How a record field reaches its property.
-enum class FieldKind {
-    Plain,      // the field text; the property converts it
-    Flag,       // a handler flag through ConvertToBoolean
-    Collection, // a collection value, character 1 back to character 0
-};
-
-struct RecordField
+// The properties of the record fields after the sixth, per type code.
+const std::map<int, QStringList>& recordLayouts()
 {
-    QString property;
-    FieldKind kind;
-};
-
-// The record fields after the sixth, per type code.
-const std::map<int, std::vector<RecordField>>& recordLayouts()
-{
-    const FieldKind P = FieldKind::Plain;
-    const FieldKind F = FieldKind::Flag;
-    const FieldKind C = FieldKind::Collection;
-    const std::vector<RecordField> textArea{{QStringLiteral("Caption"), P},
-                                            {QStringLiteral("EventChanged"), F},
-                                            {QStringLiteral("EventGotFocus"), F},
-                                            {QStringLiteral("EventLostFocus"), F},
-                                            {QStringLiteral("EventSelectionChanged"), F}};
-    const std::vector<RecordField> clickable{{QStringLiteral("Caption"), P},
-                                             {QStringLiteral("EventClick"), F},
-                                             {QStringLiteral("EventGotFocus"), F},
-                                             {QStringLiteral("EventLostFocus"), F}};
-    const std::vector<RecordField> file{{QStringLiteral("File"), P}};
-    static const std::map<int, std::vector<RecordField>> layouts{
-        {1, {{QStringLiteral("Caption"), P}, {QStringLiteral("Align"), P}, {QStringLiteral("FontSize"), P}}},
+    const QStringList clickable{QStringLiteral("Caption"), QStringLiteral("EventClick"),
+                                QStringLiteral("EventGotFocus"), QStringLiteral("EventLostFocus")};
+    const QStringList textArea{QStringLiteral("Caption"), QStringLiteral("EventChanged"),
+                               QStringLiteral("EventGotFocus"), QStringLiteral("EventLostFocus"),
+                               QStringLiteral("EventSelectionChanged")};
+    const QStringList file{QStringLiteral("File")};
+    static const std::map<int, QStringList> layouts{
+        {1, {QStringLiteral("Caption"), QStringLiteral("Align"), QStringLiteral("FontSize")}},
         {2, clickable},
         {3,
-         {{QStringLiteral("Caption"), P},
-          {QStringLiteral("Align"), P},
-          {QStringLiteral("EventChanged"), F},
-          {QStringLiteral("EventGotFocus"), F},
-          {QStringLiteral("EventLostFocus"), F},
-          {QStringLiteral("EventValidate"), F}}},
+         {QStringLiteral("Caption"), QStringLiteral("Align"), QStringLiteral("EventChanged"),
+          QStringLiteral("EventGotFocus"), QStringLiteral("EventLostFocus"), QStringLiteral("EventValidate")}},
         {4, textArea},
         {5, textArea},
         {6,
-         {{QStringLiteral("Caption"), P},
-          {QStringLiteral("EventChanged"), F},
-          {QStringLiteral("EventGotFocus"), F},
-          {QStringLiteral("EventLostFocus"), F},
-          {QStringLiteral("EventValidate"), F}}},
+         {QStringLiteral("Caption"), QStringLiteral("EventChanged"), QStringLiteral("EventGotFocus"),
+          QStringLiteral("EventLostFocus"), QStringLiteral("EventValidate")}},
         {7, clickable},
-        {8, {{QStringLiteral("OptionButtons"), C}}},
+        {8, {QStringLiteral("OptionButtons")}},
         {9,
-         {{QStringLiteral("Entries"), C},
-          {QStringLiteral("EventChanged"), F},
-          {QStringLiteral("EventGotFocus"), F},
-          {QStringLiteral("EventLostFocus"), F}}},
+         {QStringLiteral("Entries"), QStringLiteral("EventChanged"), QStringLiteral("EventGotFocus"),
+          QStringLiteral("EventLostFocus")}},
         {10,
-         {{QStringLiteral("Min"), P},
-          {QStringLiteral("Max"), P},
-          {QStringLiteral("value"), P},
-          {QStringLiteral("EventChanged"), F},
-          {QStringLiteral("EventGotFocus"), F},
-          {QStringLiteral("EventLostFocus"), F}}},
-        {11, {{QStringLiteral("Min"), P}, {QStringLiteral("Max"), P}}},
+         {QStringLiteral("Min"), QStringLiteral("Max"), QStringLiteral("value"), QStringLiteral("EventChanged"),
+          QStringLiteral("EventGotFocus"), QStringLiteral("EventLostFocus")}},
+        {11, {QStringLiteral("Min"), QStringLiteral("Max")}},
         {12,
-         {{QStringLiteral("Rows"), P},
-          {QStringLiteral("Columns"), C},
-          {QStringLiteral("EventChanged"), F},
-          {QStringLiteral("EventSelectionChanged"), F},
-          {QStringLiteral("EventGotFocus"), F},
-          {QStringLiteral("EventLostFocus"), F}}},
+         {QStringLiteral("Rows"), QStringLiteral("Columns"), QStringLiteral("EventChanged"),
+          QStringLiteral("EventSelectionChanged"), QStringLiteral("EventGotFocus"), QStringLiteral("EventLostFocus")}},
         {13, file},
         {14, file},
         {15, file},
@@ -122,16 +85,17 @@ int recordType(const QString& field)
     return 0;
 }
 
-QVariant fieldValue(const QString& field, FieldKind kind)
+// A handler flag is read as a truth value; a collection value carries the
+// character 1 in place of its character 0; every other field goes to its
+// property as it stands.
+QVariant fieldValue(const QString& property, const QString& field)
 {
-    switch (kind) {
-    case FieldKind::Flag:
+    static const QStringList collections{QStringLiteral("OptionButtons"), QStringLiteral("Entries"),
+                                         QStringLiteral("Columns")};
+    if (property.startsWith(QLatin1String("Event")))
         return ConvertToBoolean(field);
-    case FieldKind::Collection:
+    if (collections.contains(property))
         return platform::fromRecordForm(field);
-    case FieldKind::Plain:
-        break;
-    }
     return field;
 }
 
@@ -222,15 +186,15 @@ private:
                 platform::valueToSingle(fieldAt(fields, 3)), platform::valueToSingle(fieldAt(fields, 4)));
         c->setProperty(QStringLiteral("ObjectName"), fieldAt(fields, 5));
 
-        const std::vector<RecordField>& layout = recordLayouts().at(type);
+        const QStringList& layout = recordLayouts().at(type);
         std::vector<int> order;
-        for (int i = 0; i < static_cast<int>(layout.size()); ++i)
+        for (int i = 0; i < layout.size(); ++i)
             order.push_back(i);
         if (type == ProgressBarType && platform::valueToDouble(fieldAt(fields, 6)) >=
                                            platform::valueToDouble(c->getProperty(QStringLiteral("Max"))))
             std::swap(order[0], order[1]);
         for (int i : order)
-            c->setProperty(layout[i].property, fieldValue(fieldAt(fields, 6 + i), layout[i].kind));
+            c->setProperty(layout[i], fieldValue(layout[i], fieldAt(fields, 6 + i)));
 
         c->setVisible(true);
         c->SetFocus();

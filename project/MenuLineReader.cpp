@@ -7,8 +7,20 @@
 namespace project {
 
 namespace {
+
 const QString AppendTag = QStringLiteral("-1");
+
+// The walkers of the tree (saving, the Java text, freeing it) go down level
+// by level. A file that nests submenus without end fails here, before the
+// tree outgrows them, as a recursion that runs out of stack would.
+constexpr int MostLevels = 100;
+
+platform::RuntimeError outOfStackSpace()
+{
+    return platform::RuntimeError(28, QStringLiteral("Nicht gen\u00fcgend Stapelspeicher"));
 }
+
+} // namespace
 
 void MenuLineReader::readLine(const QString& line)
 {
@@ -26,6 +38,7 @@ void MenuLineReader::readLine(const QString& line)
         m_menus.push_back(menu);
         m_current = menu.get();
         m_depth = 1;
+        m_level = 0;
         return;
     }
     if (!m_current)
@@ -33,6 +46,7 @@ void MenuLineReader::readLine(const QString& line)
     if (depth < m_depth) {
         m_current = m_current->Parent();
         m_depth = depth;
+        --m_level;
     }
     if (depth != m_depth)
         return;
@@ -46,6 +60,9 @@ void MenuLineReader::readLine(const QString& line)
     } else if (kind == cMenu::Separator) {
         m_current->AddEntry(QString(), cMenu::Separator, AppendTag);
     } else {
+        if (m_level >= MostLevels)
+            throw outOfStackSpace();
+        ++m_level;
         m_current = m_current->AddEntry(fieldAt(fields, 2), cMenu::Submenu, AppendTag);
         m_depth = 2;
     }

@@ -16,7 +16,8 @@ public:
     explicit MenuLineReader(MenuList& menus) : m_menus(menus) {}
 
     // Fails with 9 for a line with fewer fields than it needs, with 13 for a
-    // depth or kind that is no number. Lines before the first top-level
+    // depth or kind that is no number, with 28 for a submenu 100 levels
+    // below its top-level menu. Lines before the first top-level
     // menu and lines deeper than the current depth are passed over.
     void readLine(const QString& line);
 
@@ -24,6 +25,7 @@ private:
     MenuList& m_menus;
     cMenu* m_current = nullptr;
     int m_depth = 0;
+    int m_level = 0; // of the current node, 0 for a top-level menu
 };
 
 } // namespace project

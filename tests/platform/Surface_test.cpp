@@ -344,4 +344,22 @@ TEST(SurfaceSize, ClearFillsWithBackground)
     EXPECT_EQ(s.pixel(4, 4), QColor(Qt::cyan));
 }
 
+// A widget of absurd size (from a damaged file) must not take gigabytes:
+// its picture stops at 4096 pixels a side, and a picture stretched to the
+// full size is drawn only where it is seen.
+TEST(SurfaceSize, AbsurdSizeKeepsAPictureOfAtMost4096PixelsASide)
+{
+    Surface s(10, 10);
+    s.resize(100, 16777215);
+    EXPECT_EQ(s.width(), 100);
+    EXPECT_EQ(s.height(), 4096);
+    QImage stripe(1, 2, QImage::Format_RGB32);
+    stripe.fill(Qt::red);
+    s.drawImage(stripe, 5, 0, 10, 16777215);
+    EXPECT_EQ(s.pixel(5, 0), QColor(Qt::red));
+    EXPECT_EQ(s.pixel(14, 4095), QColor(Qt::red));
+    EXPECT_EQ(s.pixel(15, 4095), s.background());
+    EXPECT_EQ(Surface(5000, 3).width(), 4096);
+}
+
 } // namespace

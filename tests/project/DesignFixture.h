@@ -9,6 +9,7 @@
 #include "project/cMenu.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -89,6 +90,14 @@ protected:
         menu->setCaption(caption);
         model.Menus.push_back(menu);
         return menu.get();
+    }
+
+    // The database settings in the order of the project file's lines:
+    // server, user, password, database, table.
+    QStringList sqlSettings() const
+    {
+        const project::SqlSettings& sql = model.Sql;
+        return {sql.SqlServer, sql.SqlUser, sql.SqlPassword, sql.SqlDatabase, sql.SqlTable};
     }
 
     static project::cMenu* addEntry(project::cMenu* parent, const QString& caption, int entryType)

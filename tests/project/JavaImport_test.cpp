@@ -216,11 +216,7 @@ TEST_F(JavaImportTest, ConnectionSettingsOnlyFromTheConnectionCall)
 
     import(QStringLiteral("        lFehler = hatDatenbank.verbindeMySQL(\"db\", \" host \", \"user\", \"pw\");\r\n"));
     expectNoReport();
-    EXPECT_EQ(model.Sql.SqlDatabase, QStringLiteral("db"));
-    EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("host"));
-    EXPECT_EQ(model.Sql.SqlUser, QStringLiteral("user"));
-    EXPECT_EQ(model.Sql.SqlPassword, QStringLiteral("pw"));
-    EXPECT_EQ(model.Sql.SqlTable, QStringLiteral("tabelle"));
+    EXPECT_EQ(sqlSettings(), QStringList({"host", "user", "pw", "db", "tabelle"}));
     EXPECT_TRUE(model.Sql.SQLFunctionFlags[1]);
 }
 

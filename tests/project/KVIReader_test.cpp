@@ -1,12 +1,12 @@
 #include "project/KVIReader.h"
 
 #include "DesignFixture.h"
+#include "ProjectFileLines.h"
 #include "SampleDesign.h"
 #include "platform/Cp1252.h"
 #include "project/KVIWriter.h"
 
 #include <QByteArrayList>
-#include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -17,18 +17,8 @@ using project::ReadKVIFile;
 
 namespace {
 
-QByteArray fields(std::initializer_list<const char*> values)
-{
-    QByteArrayList list;
-    for (const char* v : values)
-        list << QByteArray(v);
-    return list.join('\0');
-}
-
-QByteArray sha1(const QByteArray& bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toUpper();
-}
+using testsupport::fields;
+using testsupport::sha1;
 
 // A whole project file: the window section, the given component, menu and
 // database lines, the hash marker and the digest of everything before it.
@@ -39,10 +29,7 @@ QByteArray projectFile(const QByteArrayList& records, const QByteArrayList& menu
     QByteArrayList lines{"#Begin.Korvi.Window"};
     lines << window << "#Begin.Korvi.Components" << records << "#Begin.Korvi.Menu" << menuLines
           << "#Begin.Korvi.SQL" << sqlLines << "#Begin.Korvi.Hash";
-    QByteArray bytes;
-    for (const QByteArray& line : lines)
-        bytes += line + "\r\n";
-    return bytes + sha1(bytes);
+    return testsupport::sealed(lines);
 }
 
 // Notices that also log the error report, so that its order against the
@@ -364,11 +351,7 @@ TEST_F(KVIReaderTest, DatabaseLinesAndFlags)
     model.Sql.SQLFunctionFlags = {false, false, true, false};
     read(projectFile({}, {}, {"server", "user", "pw", "db", "tabelle", "-1;0;-1", "mehr"}));
     expectNoReport();
-    EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("server"));
-    EXPECT_EQ(model.Sql.SqlUser, QStringLiteral("user"));
-    EXPECT_EQ(model.Sql.SqlPassword, QStringLiteral("pw"));
-    EXPECT_EQ(model.Sql.SqlDatabase, QStringLiteral("db"));
-    EXPECT_EQ(model.Sql.SqlTable, QStringLiteral("tabelle"));
+    EXPECT_EQ(sqlSettings(), QStringList({"server", "user", "pw", "db", "tabelle"}));
     EXPECT_TRUE(model.Sql.SQLFunctionFlags[1]);
     EXPECT_FALSE(model.Sql.SQLFunctionFlags[2]);
     EXPECT_TRUE(model.Sql.SQLFunctionFlags[3]);
@@ -425,6 +408,15 @@ QByteArray withoutMarker(const QByteArray& marker)
     return body + sha1(body);
 }
 
+// A menu whose submenu lines at depth 2 each go into the one before.
+QByteArrayList nestedSubmenus(int count)
+{
+    QByteArrayList lines{fields({"0", "0", "hatMenue", "Menue"}), fields({"1", "1", "Unter"})};
+    for (int i = 0; i < count; ++i)
+        lines << fields({"2", "1", "Tiefer"});
+    return lines;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Failures, KVIReaderFailureTest,
     ::testing::Values(
@@ -443,6 +435,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"FlagsWithFourParts", projectFile({Label1}, {}, {"", "", "", "", "", "0;0;0;0"}), 9, 1},
         Failure{"FlagNoNumber", projectFile({Label1}, {}, {"", "", "", "", "", "0;ja;0"}), 13, 1},
         Failure{"NoMenuMarker", withoutMarker("#Begin.Korvi.Menu"), 9, 1},
+        Failure{"SubmenusNestedWithoutEnd", projectFile({Label1}, nestedSubmenus(30000)), 28, 1},
         Failure{"NoHashMarker", withoutMarker("#Begin.Korvi.Hash"), 380, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 

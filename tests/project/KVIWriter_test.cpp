@@ -1,10 +1,10 @@
 #include "project/KVIWriter.h"
 
 #include "DesignFixture.h"
+#include "ProjectFileLines.h"
 #include "platform/Cp1252.h"
 
 #include <QByteArrayList>
-#include <QCryptographicHash>
 #include <gtest/gtest.h>
 
 using project::cMenu;
@@ -12,24 +12,9 @@ using project::GenerateKVICode;
 
 namespace {
 
-// One record or menu line: the fields joined by the character 0.
-QByteArray fields(std::initializer_list<const char*> values)
-{
-    QByteArrayList list;
-    for (const char* v : values)
-        list << QByteArray(v);
-    return list.join('\0');
-}
-
-// The file as it must be stored: every line ended by CRLF, then the SHA-1
-// of those bytes in upper-case hexadecimal.
-QByteArray sealed(const QByteArrayList& lines)
-{
-    QByteArray bytes;
-    for (const QByteArray& line : lines)
-        bytes += line + "\r\n";
-    return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toUpper();
-}
+using testsupport::fields;
+using testsupport::sealed;
+using testsupport::sha1;
 
 class KVIWriterTest : public testsupport::DesignFixture
 {
@@ -181,7 +166,7 @@ TEST_F(KVIWriterTest, LinesEndInCrlfWithoutCharacterZeroAndTheDigestSealsThem)
     EXPECT_FALSE(body.contains(QByteArray("\0\r\n", 3)));
     EXPECT_EQ(body.count('\r'), body.count('\n')) << "a line without CRLF";
     EXPECT_EQ(body.count("\r\n"), body.count('\n'));
-    EXPECT_EQ(digest, QCryptographicHash::hash(body, QCryptographicHash::Sha1).toHex().toUpper());
+    EXPECT_EQ(digest, sha1(body));
     EXPECT_EQ(digest.size(), 40);
     for (const char* marker : {"#Begin.Korvi.Window\r\n", "\r\n#Begin.Korvi.Components\r\n", "\r\n#Begin.Korvi.Menu\r\n",
                                "\r\n#Begin.Korvi.SQL\r\n", "\r\n#Begin.Korvi.Hash\r\n"})
@@ -195,7 +180,7 @@ TEST_F(KVIWriterTest, CharactersOutsideTheCodePageAreStoredAndSealedAsTheirRepla
     EXPECT_TRUE(bytes.contains("\r\n?\xF3" "d? \x80\r\n#Begin.Korvi.Components\r\n"));
     const int digestStart = bytes.lastIndexOf("\r\n") + 2;
     EXPECT_EQ(bytes.mid(digestStart),
-              QCryptographicHash::hash(bytes.left(digestStart), QCryptographicHash::Sha1).toHex().toUpper());
+              sha1(bytes.left(digestStart)));
 }
 
 // --- The method flags line ---

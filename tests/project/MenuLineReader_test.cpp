@@ -72,4 +72,26 @@ TEST(MenuLineReaderFailures, ShortOrNonNumericLinesFail)
     EXPECT_EQ(menus.size(), 1u);
 }
 
+// Each submenu line at depth 2 goes into the submenu before it. The walkers
+// of the tree (saving, the Java text, freeing it) go down level by level, so
+// a file that nests without end fails before the tree outgrows them.
+TEST(MenuLineReaderFailures, SubmenusNestedWithoutEndFail)
+{
+    const QChar nul(0);
+    project::MenuList menus = project::newMenuList();
+    MenuLineReader reader(menus);
+    reader.readLine(QStringLiteral("0") + nul + QStringLiteral("0") + nul + QStringLiteral("m") + nul +
+                    QStringLiteral("M"));
+    reader.readLine(QStringLiteral("1") + nul + QStringLiteral("1") + nul + QStringLiteral("S"));
+    const QString nested = QStringLiteral("2") + nul + QStringLiteral("1") + nul + QStringLiteral("x");
+    for (int level = 2; level <= 100; ++level)
+        reader.readLine(nested);
+    EXPECT_TRUE(failsWith(28, [&] { reader.readLine(nested); }));
+
+    int levels = 0;
+    for (const cMenu* node = menus[1].get(); node->Children().size() > 1; node = node->Children()[1].get())
+        ++levels;
+    EXPECT_EQ(levels, 100);
+}
+
 } // namespace
