@@ -29,6 +29,13 @@ int sideLength(int n) { return qBound(0, n, MaxSide); }
 
 } // namespace
 
+QFont dialogFont()
+{
+    QFont f = defaultSurfaceFont();
+    f.setStyleStrategy(QFont::PreferDefault);
+    return f;
+}
+
 Surface::Surface(int width, int height, QColor background)
     : m_background(background), m_font(defaultSurfaceFont())
 {

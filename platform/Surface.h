@@ -64,5 +64,7 @@ private:
 
 // The default font of previews and controls.
 QFont defaultSurfaceFont();
+// The font of the designer's dialogs: the same face and size, smoothed.
+QFont dialogFont();
 
 } // namespace platform

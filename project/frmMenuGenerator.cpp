@@ -1,3 +1,4 @@
+#include "platform/Surface.h"
 #include "project/frmMenuGenerator.h"
 
 #include "platform/Colour.h"
@@ -70,6 +71,7 @@ void clearTags(cMenu& node)
 
 frmMenuGenerator::frmMenuGenerator(DesignModel& model, QWidget* parent) : QDialog(parent), m_model(model)
 {
+    setFont(platform::dialogFont());
     buildControls();
 }
 

@@ -1,3 +1,4 @@
+#include "platform/Surface.h"
 #include "project/frmSQLGenerator.h"
 
 #include "platform/Units.h"
@@ -72,6 +73,7 @@ void addCheckedRow(QTreeWidget* list, const QString& text, QChar delimiter)
 
 frmSQLGenerator::frmSQLGenerator(DesignModel& model, QWidget* parent) : QDialog(parent), m_model(model)
 {
+    setFont(platform::dialogFont());
     buildControls();
 }
 
@@ -119,6 +121,7 @@ void frmSQLGenerator::buildControls()
     lstDefined->setHeaderLabels({QStringLiteral("Methodenname"), QStringLiteral("Beschreibung")});
     lstDefined->setColumnWidth(0, 2750 / platform::TwipsPerPixel);
     lstDefined->setColumnWidth(1, 3250 / platform::TwipsPerPixel);
+    lstDefined->header()->setStretchLastSection(false);
     queriesLayout->addWidget(lstDefined);
     picStep[2] = makePage(
         QStringLiteral("Schritt 3 - Vordefinierte Abfragen"), queries,
