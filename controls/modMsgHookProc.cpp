@@ -1,6 +1,7 @@
 #include "controls/modMsgHookProc.h"
 
 #include "controls/clsMsgHook.h"
+#include "platform/Rounding.h"
 
 #include <QMouseEvent>
 #include <QPointer>
@@ -77,7 +78,7 @@ Qt::KeyboardModifiers modifiersOf(qint32 state)
     return modifiers;
 }
 
-qint32 pointParam(const QPointF& p) { return makeLong(qRound(p.x()), qRound(p.y())); }
+qint32 pointParam(const QPointF& p) { return makeLong(platform::toPixel(p.x()), platform::toPixel(p.y())); }
 QPoint pointOf(qint32 lParam) { return QPoint(lowWord(lParam), highWord(lParam)); }
 
 // The chain of hooks of one window, oldest first. It lives as a child of the
