@@ -8,12 +8,11 @@ namespace components {
 const QColor TextArea::FrameColour = QColor(219, 222, 232);
 const QColor TextArea::ShadowColour = QColor(191, 193, 208);
 
-TextArea::TextArea(const TextAreaKind& kind, QWidget* parent) : DesignComponent(parent), m_kind(kind)
+TextArea::TextArea(const TextAreaKind& kind, QWidget* parent) : CaptionedComponent(parent), m_kind(kind)
 {
     registerScrollBitmaps();
     setGripRule(GripRule{MinimumTwips, MinimumTwips, GripRule::MoreThan, 15});
-    addTextProperty(QStringLiteral("Caption"), [this] { return m_caption; },
-                    [this](const QString& v) { setCaption(v); });
+    addCaptionProperty();
     addObjectNameProperty();
     // In the order of the Java lines; the record has an order of its own.
     addHandler(QStringLiteral("EventChanged"), QStringLiteral("InhaltGeaendert"), true);
@@ -25,21 +24,15 @@ TextArea::TextArea(const TextAreaKind& kind, QWidget* parent) : DesignComponent(
     Refresh();
 }
 
-void TextArea::setCaption(const QString& caption)
-{
-    m_caption = caption;
-    Refresh();
-}
-
 QString TextArea::CreateInitText(float x, float y) const
 {
-    return captionConstruction(x, y, m_caption) + registrations();
+    return captionConstruction(x, y, Caption()) + registrations();
 }
 
 QString TextArea::CreateKVIString(int32_t x, int32_t y) const
 {
     return record(x, y)
-        .text(m_caption)
+        .text(Caption())
         .flags(handlerStates({"EventChanged", "EventGotFocus", "EventLostFocus", "EventSelectionChanged"}))
         .build();
 }
@@ -62,7 +55,7 @@ void TextArea::Refresh()
     platform::Surface& s = surface();
     const double W = ScaleWidth(), H = ScaleHeight();
     s.clear();
-    s.print(4, 4, m_caption);
+    s.print(4, 4, Caption());
     s.drawBitmap(QStringLiteral("SCROLL_UP"), W - 16, 2);
     s.drawBitmap(QStringLiteral("SCROLL_DOWN"), W - 16, H - 17);
     s.box(0, 0, W - 16, H - 1, FrameColour, false);

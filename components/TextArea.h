@@ -2,7 +2,7 @@
 // The multi-line text area shared by dZeichenbereich and dZeilenbereich.
 // The twins differ only in their type code, class name and Java class
 // (TextAreaKind); everything else lives here.
-#include "components/DesignComponent.h"
+#include "components/CaptionedComponent.h"
 
 namespace components {
 
@@ -13,7 +13,7 @@ struct TextAreaKind
     QString javaClass;
 };
 
-class TextArea : public DesignComponent
+class TextArea : public CaptionedComponent
 {
     Q_OBJECT
 public:
@@ -26,9 +26,6 @@ public:
     QString className() const override { return m_kind.className; }
     QString javaClass() const override { return m_kind.javaClass; }
 
-    const QString& Caption() const { return m_caption; }
-    void setCaption(const QString& caption);
-
     QString CreateInitText(float x, float y) const override;
     QString CreateKVIString(int32_t x, int32_t y) const override;
     void Refresh() override;
@@ -39,7 +36,6 @@ protected:
 
 private:
     TextAreaKind m_kind;
-    QString m_caption;
 };
 
 } // namespace components

@@ -8,12 +8,11 @@ namespace components {
 
 const QColor dButton::FaceColour = QColor(243, 243, 238);
 
-dButton::dButton(QWidget* parent) : DesignComponent(parent)
+dButton::dButton(QWidget* parent) : CaptionedComponent(parent)
 {
     registerButtonBitmaps();
     setGripRule(GripRule{300, 300, GripRule::MoreThan, 17});
-    addTextProperty(QStringLiteral("Caption"), [this] { return m_caption; },
-                    [this](const QString& v) { setCaption(v); });
+    addCaptionProperty();
     addObjectNameProperty();
     // In the order of the Java lines: click, got focus, lost focus.
     addHandler(QStringLiteral("EventClick"), QStringLiteral("Geklickt"), true);
@@ -22,21 +21,15 @@ dButton::dButton(QWidget* parent) : DesignComponent(parent)
     surface().setBackground(Qt::white);
 }
 
-void dButton::setCaption(const QString& caption)
-{
-    m_caption = caption;
-    Refresh();
-}
-
 QString dButton::CreateInitText(float x, float y) const
 {
-    return captionConstruction(x, y, m_caption) + registrations();
+    return captionConstruction(x, y, Caption()) + registrations();
 }
 
 QString dButton::CreateKVIString(int32_t x, int32_t y) const
 {
     return record(x, y)
-        .text(m_caption)
+        .text(Caption())
         .flags(handlerStates({"EventClick", "EventGotFocus", "EventLostFocus"}))
         .build();
 }
@@ -57,9 +50,9 @@ void dButton::Refresh()
     ignoreFailure([&] { s.drawBitmap(QStringLiteral("BUTTON_U"), 10, H - 11, W - 20, 10); });
     ignoreFailure([&] { s.box(10, 10, W - 11, H - 11, FaceColour, true); });
     ignoreFailure([&] {
-        const double x = (W - s.textWidth(m_caption)) / 2;
-        const double y = (H - s.textHeight(m_caption)) / 2;
-        s.print(x, y, m_caption);
+        const double x = (W - s.textWidth(Caption())) / 2;
+        const double y = (H - s.textHeight(Caption())) / 2;
+        s.print(x, y, Caption());
     });
     update();
 }

@@ -1,10 +1,10 @@
 #pragma once
 // Design component for the Java class Knopf, a push button.
-#include "components/DesignComponent.h"
+#include "components/CaptionedComponent.h"
 
 namespace components {
 
-class dButton : public DesignComponent
+class dButton : public CaptionedComponent
 {
     Q_OBJECT
 public:
@@ -14,17 +14,11 @@ public:
     QString className() const override { return QStringLiteral("dButton"); }
     QString javaClass() const override { return QStringLiteral("Knopf"); }
 
-    const QString& Caption() const { return m_caption; }
-    void setCaption(const QString& caption);
-
     QString CreateInitText(float x, float y) const override;
     QString CreateKVIString(int32_t x, int32_t y) const override;
     void Refresh() override;
 
     static const QColor FaceColour;
-
-private:
-    QString m_caption;
 };
 
 } // namespace components

@@ -9,23 +9,16 @@ namespace components {
 
 const QColor dEtikett::TextColour = QColor(119, 119, 119);
 
-dEtikett::dEtikett(QWidget* parent) : DesignComponent(parent)
+dEtikett::dEtikett(QWidget* parent) : CaptionedComponent(parent)
 {
     setGripRule(GripRule{300, 300, GripRule::AtLeast, 15});
-    addTextProperty(QStringLiteral("Caption"), [this] { return m_caption; },
-                    [this](const QString& v) { setCaption(v); });
+    addCaptionProperty();
     addIntProperty(QStringLiteral("Align"), [this] { return m_align; }, [this](int32_t v) { setAlign(v); }, true);
     addIntProperty(QStringLiteral("FontSize"), [this] { return m_fontSize; },
                    [this](int32_t v) { setFontSize(v); }, true);
     addObjectNameProperty();
     surface().setBackground(Qt::white);
     surface().setForeground(TextColour);
-}
-
-void dEtikett::setCaption(const QString& caption)
-{
-    m_caption = caption;
-    Refresh();
 }
 
 void dEtikett::setAlign(int32_t align)
@@ -42,7 +35,7 @@ void dEtikett::setFontSize(int32_t size)
 
 QString dEtikett::CreateInitText(float x, float y) const
 {
-    QString text = captionConstruction(x, y, m_caption);
+    QString text = captionConstruction(x, y, Caption());
     if (m_align != 0)
         text += JavaText::callLine(ObjectName(), QStringLiteral("setzeAusrichtung"), platform::intText(m_align));
     if (m_fontSize != 8)
@@ -52,7 +45,7 @@ QString dEtikett::CreateInitText(float x, float y) const
 
 QString dEtikett::CreateKVIString(int32_t x, int32_t y) const
 {
-    return record(x, y).text(m_caption).number(m_align).number(m_fontSize).build();
+    return record(x, y).text(Caption()).number(m_align).number(m_fontSize).build();
 }
 
 void dEtikett::Refresh()
@@ -60,8 +53,8 @@ void dEtikett::Refresh()
     platform::Surface& s = surface();
     s.clear();
     s.setFontSize(m_fontSize);
-    const double w = s.textWidth(m_caption);
-    const double h = s.textHeight(m_caption);
+    const double w = s.textWidth(Caption());
+    const double h = s.textHeight(Caption());
     double x;
     if (m_align == 0)
         x = 2;
@@ -70,7 +63,7 @@ void dEtikett::Refresh()
     else
         x = ScaleWidth() - w - 2;
     const double y = (ScaleHeight() - h) / 2;
-    s.print(x, y, m_caption, TextColour);
+    s.print(x, y, Caption(), TextColour);
     update();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // Design component for the Java class Etikett, a static text label.
-#include "components/DesignComponent.h"
+#include "components/CaptionedComponent.h"
 
 namespace components {
 
-class dEtikett : public DesignComponent
+class dEtikett : public CaptionedComponent
 {
     Q_OBJECT
 public:
@@ -14,8 +14,6 @@ public:
     QString className() const override { return QStringLiteral("dEtikett"); }
     QString javaClass() const override { return QStringLiteral("Etikett"); }
 
-    const QString& Caption() const { return m_caption; }
-    void setCaption(const QString& caption);
     int32_t Align() const { return m_align; }
     void setAlign(int32_t align);
     int32_t FontSize() const { return m_fontSize; }
@@ -28,7 +26,6 @@ public:
     static const QColor TextColour;
 
 private:
-    QString m_caption;
     int32_t m_align = 0;
     int32_t m_fontSize = 8;
 };

@@ -7,11 +7,10 @@ namespace components {
 const QColor dPassword::FrameColour = QColor(219, 222, 232);
 const QColor dPassword::ShadowColour = QColor(191, 193, 208);
 
-dPassword::dPassword(QWidget* parent) : DesignComponent(parent)
+dPassword::dPassword(QWidget* parent) : CaptionedComponent(parent)
 {
     setGripRule(GripRule{300, 300, GripRule::MoreThan, 15});
-    addTextProperty(QStringLiteral("Caption"), [this] { return m_caption; },
-                    [this](const QString& v) { setCaption(v); });
+    addCaptionProperty();
     addTextProperty(QStringLiteral("PassChar"), [this] { return m_passChar; },
                     [this](const QString& v) { setPassChar(v); });
     addObjectNameProperty();
@@ -23,12 +22,6 @@ dPassword::dPassword(QWidget* parent) : DesignComponent(parent)
     declareOrder({"Caption", "PassChar", "ObjectName", "Align", "EventGotFocus", "EventLostFocus", "EventChanged",
                   "EventValidate"});
     surface().setBackground(Qt::white);
-}
-
-void dPassword::setCaption(const QString& caption)
-{
-    m_caption = caption;
-    Refresh();
 }
 
 void dPassword::setPassChar(const QString& passChar)
@@ -43,21 +36,21 @@ void dPassword::setAlign(int32_t align)
     Refresh();
 }
 
-QString dPassword::maskedText() const { return m_passChar.repeated(m_caption.size()); }
+QString dPassword::maskedText() const { return m_passChar.repeated(Caption().size()); }
 
 QString dPassword::CreateInitText(float x, float y) const
 {
     QString text = constructionStart(x, y) + QStringLiteral(", '") + m_passChar + QStringLiteral("');") + CRLF;
-    if (!m_caption.isEmpty())
+    if (!Caption().isEmpty())
         text += JavaText::callLine(ObjectName(), QStringLiteral("setzeInhalt"),
-                                   QLatin1Char('"') + m_caption + QLatin1Char('"'));
+                                   QLatin1Char('"') + Caption() + QLatin1Char('"'));
     return text + registrations();
 }
 
 QString dPassword::CreateKVIString(int32_t x, int32_t y) const
 {
     return record(x, y)
-        .text(m_caption)
+        .text(Caption())
         .flags(handlerStates({"EventChanged", "EventGotFocus", "EventLostFocus", "EventValidate"}))
         .build();
 }

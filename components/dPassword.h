@@ -1,11 +1,11 @@
 #pragma once
 // Design component for the Java class Kennwortfeld, a password input field.
 // The preview shows the caption masked, one PassChar per character.
-#include "components/DesignComponent.h"
+#include "components/CaptionedComponent.h"
 
 namespace components {
 
-class dPassword : public DesignComponent
+class dPassword : public CaptionedComponent
 {
     Q_OBJECT
 public:
@@ -15,8 +15,6 @@ public:
     QString className() const override { return QStringLiteral("dPassword"); }
     QString javaClass() const override { return QStringLiteral("Kennwortfeld"); }
 
-    const QString& Caption() const { return m_caption; }
-    void setCaption(const QString& caption);
     // Always one character: the first of the given text, a blank for "".
     const QString& PassChar() const { return m_passChar; }
     void setPassChar(const QString& passChar);
@@ -34,7 +32,6 @@ public:
     static const QColor ShadowColour;
 
 private:
-    QString m_caption;
     QString m_passChar = QStringLiteral("*");
     int32_t m_align = 0;
 };

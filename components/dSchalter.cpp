@@ -6,12 +6,11 @@
 
 namespace components {
 
-dSchalter::dSchalter(QWidget* parent) : DesignComponent(parent)
+dSchalter::dSchalter(QWidget* parent) : CaptionedComponent(parent)
 {
     registerCheckBoxBitmaps();
     setGripRule(GripRule{300, 300, GripRule::MoreThan, 15});
-    addTextProperty(QStringLiteral("Caption"), [this] { return m_caption; },
-                    [this](const QString& v) { setCaption(v); });
+    addCaptionProperty();
     addBoolProperty(QStringLiteral("Checked"), [this] { return m_checked; }, [this](bool v) { setChecked(v); });
     addObjectNameProperty();
     // In the order of the Java lines, which the record follows too.
@@ -19,12 +18,6 @@ dSchalter::dSchalter(QWidget* parent) : DesignComponent(parent)
     addFocusHandlers();
     declareOrder({"Caption", "Checked", "ObjectName", "EventGotFocus", "EventLostFocus", "EventClick"});
     surface().setBackground(Qt::white);
-    Refresh();
-}
-
-void dSchalter::setCaption(const QString& caption)
-{
-    m_caption = caption;
     Refresh();
 }
 
@@ -36,7 +29,7 @@ void dSchalter::setChecked(bool checked)
 
 QString dSchalter::CreateInitText(float x, float y) const
 {
-    QString text = captionConstruction(x, y, m_caption);
+    QString text = captionConstruction(x, y, Caption());
     if (m_checked)
         text += JavaText::callLine(ObjectName(), QStringLiteral("schalteAn"), QString());
     return text + registrations();
@@ -45,7 +38,7 @@ QString dSchalter::CreateInitText(float x, float y) const
 QString dSchalter::CreateKVIString(int32_t x, int32_t y) const
 {
     return record(x, y)
-        .text(m_caption)
+        .text(Caption())
         .flags(handlerStates({"EventClick", "EventGotFocus", "EventLostFocus"}))
         .build();
 }
@@ -69,7 +62,7 @@ void dSchalter::Refresh()
     // The box is centred on 14 rows, not on its own 13.
     s.drawBitmap(m_checked ? QStringLiteral("CHECKBOX_CHECKED") : QStringLiteral("CHECKBOX_UNCHECKED"), 4,
                  (H - 14) / 2);
-    s.print(20, (H - s.textHeight(m_caption)) / 2, m_caption);
+    s.print(20, (H - s.textHeight(Caption())) / 2, Caption());
     update();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // Design component for the Java class Schalter, a check box: a ticked or
 // empty box with the caption to its right, at least 20 pixels high.
-#include "components/DesignComponent.h"
+#include "components/CaptionedComponent.h"
 
 namespace components {
 
-class dSchalter : public DesignComponent
+class dSchalter : public CaptionedComponent
 {
     Q_OBJECT
 public:
@@ -15,8 +15,6 @@ public:
     QString className() const override { return QStringLiteral("dSchalter"); }
     QString javaClass() const override { return QStringLiteral("Schalter"); }
 
-    const QString& Caption() const { return m_caption; }
-    void setCaption(const QString& caption);
     // Written into the Java text, not into the record.
     bool Checked() const { return m_checked; }
     void setChecked(bool checked);
@@ -31,7 +29,6 @@ protected:
     void handleResize() override;
 
 private:
-    QString m_caption;
     bool m_checked = false;
 };
 
