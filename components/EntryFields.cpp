@@ -6,9 +6,7 @@ namespace components {
 
 QStringList entryFields(const QString& entry)
 {
-    if (entry.isEmpty())
-        return {};
-    return platform::splitFields(entry);
+    return platform::splitPieces(entry, QString(platform::FieldSeparator));
 }
 
 QString firstField(const QString& entry) { return platform::fieldAt(entryFields(entry), 0); }

@@ -4,12 +4,14 @@
 
 namespace platform {
 
-QStringList splitEntries(const QString& value)
+QStringList splitPieces(const QString& text, const QString& separator)
 {
-    if (value.isEmpty())
+    if (text.isEmpty())
         return {};
-    return value.split(EntrySeparator, Qt::KeepEmptyParts);
+    return text.split(separator, Qt::KeepEmptyParts);
 }
+
+QStringList splitEntries(const QString& value) { return splitPieces(value, QString(EntrySeparator)); }
 
 QString joinEntries(const QStringList& entries) { return entries.join(EntrySeparator); }
 

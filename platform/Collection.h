@@ -10,6 +10,11 @@ constexpr QChar EntrySeparator = QChar(0);
 constexpr QChar RecordEntrySeparator = QChar(1);
 constexpr QChar FieldSeparator = QChar('|');
 
+// The pieces of a text between the separators, empty pieces kept; the
+// empty text has no pieces at all, so reading its first piece fails like
+// reading past the last one.
+QStringList splitPieces(const QString& text, const QString& separator);
+
 // "" gives no entry; empty entries in between are kept.
 QStringList splitEntries(const QString& value);
 QString joinEntries(const QStringList& entries);

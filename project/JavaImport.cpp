@@ -10,7 +10,6 @@
 #include "project/DesignModel.h"
 #include "project/JavaSearch.h"
 #include "project/ReportedText.h"
-#include "project/SplitText.h"
 
 #include <algorithm>
 #include <map>
@@ -93,7 +92,7 @@ public:
         readWindowSize();
         for (const ImportedClass& c : importedClasses())
             for (const QString& entry : terminatedPieces(GetAllLines(m_model, m_text, c.javaClass)))
-                readEntry(c, splitPieces(entry, QStringLiteral(",")));
+                readEntry(c, platform::splitPieces(entry, QStringLiteral(",")));
         readConnection();
         m_model.formResize();
     }
@@ -110,7 +109,7 @@ private:
     void readWindowSize()
     {
         const QStringList size =
-            splitPieces(value(QString(), QStringLiteral("super"), QStringLiteral("640, 480")).remove(QLatin1Char(' ')),
+            platform::splitPieces(value(QString(), QStringLiteral("super"), QStringLiteral("640, 480")).remove(QLatin1Char(' ')),
                         QStringLiteral(","));
         m_model.WindowWidth = platform::valueToInt16(platform::fieldAt(size, 0));
         m_model.WindowHeight = platform::valueToInt16(platform::fieldAt(size, 1));
@@ -266,7 +265,7 @@ private:
     void readConnection()
     {
         const QStringList pieces =
-            splitPieces(value(QString(), QStringLiteral("verbindeMySQL"), QString()), QStringLiteral(","));
+            platform::splitPieces(value(QString(), QStringLiteral("verbindeMySQL"), QString()), QStringLiteral(","));
         if (pieces.isEmpty())
             return;
         SqlSettings& sql = m_model.Sql;

@@ -12,7 +12,6 @@
 #include "project/KVIWriter.h"
 #include "project/MenuLineReader.h"
 #include "project/ReportedText.h"
-#include "project/SplitText.h"
 
 #include <map>
 #include <memory>
@@ -106,7 +105,7 @@ public:
 
     void read()
     {
-        m_lines = splitPieces(m_text, QStringLiteral("\r\n"));
+        m_lines = platform::splitPieces(m_text, QStringLiteral("\r\n"));
         const QString digest = platform::fieldAt(m_lines, static_cast<int>(m_lines.size()) - 1);
         if (ComputeSha1(m_text.left(m_text.size() - digest.size())) != digest) {
             notices().messageBox(DamagedFileMessage, platform::Notices::Icon::Critical, QStringLiteral("Fehler"),
@@ -220,7 +219,7 @@ private:
             sql.SqlTable = text;
             break;
         case 6: {
-            const QStringList parts = splitPieces(text, QStringLiteral(";"));
+            const QStringList parts = platform::splitPieces(text, QStringLiteral(";"));
             for (int i = 0; i < parts.size(); ++i) {
                 if (i + 1 >= static_cast<int>(sql.SQLFunctionFlags.size()))
                     throw platform::RuntimeError::subscriptOutOfRange();
