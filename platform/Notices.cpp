@@ -47,9 +47,9 @@ Notices::Answer RecordingNotices::messageBox(const QString& text, Icon icon, con
     return a;
 }
 
-void RecordingNotices::errorReport(const RuntimeError& error, const QString& errorFunction)
+void RecordingNotices::errorReport(const RuntimeError& error, const QString& errorFunction, QWidget* owner)
 {
-    reports.push_back(Report{error.number(), error.description(), errorFunction});
+    reports.push_back(Report{error.number(), error.description(), errorFunction, owner});
 }
 
 void RecordingNotices::loadingShow()

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <vector>
 
+class QWidget;
+
 namespace platform {
 
 class Notices
@@ -23,8 +25,10 @@ public:
     virtual Answer messageBox(const QString& text, Icon icon, const QString& title, Buttons buttons) = 0;
     // The error dialog: number and description of the failure and the
     // location tag ("" is shown as "|Keine Angaben|"). Blocks in the real
-    // program until the user closes it.
-    virtual void errorReport(const RuntimeError& error, const QString& errorFunction) = 0;
+    // program until the user closes it. The owner is the window the dialog
+    // belongs to; none means the main window.
+    virtual void errorReport(const RuntimeError& error, const QString& errorFunction,
+                             QWidget* owner = nullptr) = 0;
 
     // The loading window. loadingValue fails (380) outside 0..maximum or
     // when the maximum is below 1, and lets pending events run, but no user
@@ -75,10 +79,12 @@ public:
         int number;
         QString description;
         QString errorFunction;
+        QWidget* owner;
     };
 
     Answer messageBox(const QString& text, Icon icon, const QString& title, Buttons buttons) override;
-    void errorReport(const RuntimeError& error, const QString& errorFunction) override;
+    void errorReport(const RuntimeError& error, const QString& errorFunction,
+                     QWidget* owner = nullptr) override;
     void loadingShow() override;
     void loadingMaximum(int maximum) override;
     void loadingValue(int value) override;

@@ -59,10 +59,10 @@ void DesignModel::formResize()
     emit layoutRequested();
 }
 
-void DesignModel::reportFailure(const QString& tag, const platform::RuntimeError& error)
+void DesignModel::reportFailure(const QString& tag, const platform::RuntimeError& error, QWidget* owner)
 {
     ErrorFunction = tag;
-    m_notices->errorReport(error, ErrorFunction);
+    m_notices->errorReport(error, ErrorFunction, owner);
     ErrorFunction.clear();
 }
 

@@ -48,8 +48,9 @@ public:
     // lay itself out again.
     void formResize();
     // The failure convention: set ErrorFunction to the tag, show the error
-    // report, empty ErrorFunction again.
-    void reportFailure(const QString& tag, const platform::RuntimeError& error);
+    // report (owned by the given window, the main window when none), empty
+    // ErrorFunction again.
+    void reportFailure(const QString& tag, const platform::RuntimeError& error, QWidget* owner = nullptr);
 
 signals:
     // The selection is gone; the property grid shows "Kein Objekt gewählt".

@@ -37,9 +37,10 @@ QByteArray projectFile(const QByteArrayList& records, const QByteArrayList& menu
 class LoggingNotices : public platform::RecordingNotices
 {
 public:
-    void errorReport(const platform::RuntimeError& error, const QString& errorFunction) override
+    void errorReport(const platform::RuntimeError& error, const QString& errorFunction,
+                     QWidget* owner = nullptr) override
     {
-        RecordingNotices::errorReport(error, errorFunction);
+        RecordingNotices::errorReport(error, errorFunction, owner);
         loadingLog << QStringLiteral("report %1").arg(error.number());
     }
     void loadingValue(int value) override
