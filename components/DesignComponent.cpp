@@ -8,6 +8,7 @@
 #include "platform/RuntimeError.h"
 
 #include <QFocusEvent>
+#include <QPointer>
 #include <algorithm>
 
 namespace components {
@@ -259,18 +260,31 @@ void DesignComponent::SetFocus()
     // Without an active window Qt does not deliver focus events; the
     // selection must follow all the same.
     if (!hasFocus() || !window()->isActiveWindow()) {
-        if (m_grip)
-            m_grip->show();
+        showGrip();
         emit GotFocus();
     }
+}
+
+namespace {
+// The component whose grip shows. Focus taken while the window is inactive
+// sends no focus-out to the previous holder, so the grips are handed over here.
+QPointer<DesignComponent> s_gripHolder;
+} // namespace
+
+void DesignComponent::showGrip()
+{
+    if (s_gripHolder && s_gripHolder != this && s_gripHolder->m_grip)
+        s_gripHolder->m_grip->hide();
+    s_gripHolder = this;
+    if (m_grip)
+        m_grip->show();
 }
 
 void DesignComponent::focusInEvent(QFocusEvent* event)
 {
     platform::SurfaceWidget::focusInEvent(event);
     platform::guarded([this] {
-        if (m_grip)
-            m_grip->show();
+        showGrip();
         emit GotFocus();
     });
 }
@@ -278,6 +292,8 @@ void DesignComponent::focusInEvent(QFocusEvent* event)
 void DesignComponent::focusOutEvent(QFocusEvent* event)
 {
     platform::SurfaceWidget::focusOutEvent(event);
+    if (s_gripHolder == this)
+        s_gripHolder = nullptr;
     if (m_grip)
         m_grip->hide();
 }

@@ -165,6 +165,9 @@ protected:
 private:
     friend class MouseSurface;
     void applySize(double widthTwips, double heightTwips);
+    // Shows this grip and hides the one that showed before: at most one
+    // grip is visible at any time.
+    void showGrip();
 
     struct PropertyDef
     {

@@ -169,6 +169,43 @@ TEST(DesignComponentFocus, GripShowsOnlyWithFocus)
     EXPECT_TRUE(b.lResizer()->isVisibleTo(&b));
 }
 
+// A loader sets the focus on every component while another window is
+// active; when the canvas's window comes back, only the last one shows its grip.
+TEST(DesignComponentFocus, OnlyTheLastFocusedShowsItsGripWhileAnotherWindowIsActive)
+{
+    QWidget canvas;
+    canvas.resize(300, 200);
+    dEtikett a(&canvas), b(&canvas);
+    dButton c(&canvas);
+    a.Move(0, 0, 50, 30);
+    b.Move(0, 50, 50, 30);
+    c.Move(0, 100, 80, 30);
+    for (DesignComponent* d : {static_cast<DesignComponent*>(&a), static_cast<DesignComponent*>(&b),
+                               static_cast<DesignComponent*>(&c)})
+        d->setVisible(true);
+    canvas.show();
+    QWidget other;
+    other.resize(100, 100);
+    other.move(400, 0);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+    a.SetFocus();
+    b.SetFocus();
+    c.SetFocus();
+    EXPECT_FALSE(a.lResizer()->isVisibleTo(&a));
+    EXPECT_FALSE(b.lResizer()->isVisibleTo(&b));
+    EXPECT_TRUE(c.lResizer()->isVisibleTo(&c));
+
+    QApplication::setActiveWindow(&canvas);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&canvas));
+    EXPECT_TRUE(c.hasFocus());
+    EXPECT_FALSE(a.lResizer()->isVisibleTo(&a));
+    EXPECT_FALSE(b.lResizer()->isVisibleTo(&b));
+    EXPECT_TRUE(c.lResizer()->isVisibleTo(&c));
+}
+
 TEST(DesignComponentPlacement, HostViewIsCanvasPixels)
 {
     QWidget canvas;
