@@ -23,9 +23,9 @@ public:
     int count() const { return static_cast<int>(m_elements.size()); }
     // Fails with 9 outside 0..count-1 (or for an element not loaded).
     DesignComponent* at(int index) const;
-    // Loads a new element at index == count() (340 "Steuerelement-Array-
-    // Element existiert bereits" when it exists, 9 beyond). Fails with 5
-    // while the class is not available.
+    // Loads a new element at index == count() (360 "Objekt bereits geladen"
+    // when it exists, 9 beyond). Fails with 5 while the class is not
+    // available.
     DesignComponent* load(int index);
     // Unloads elements 1..count-1: only the template stays.
     void unloadAll();

@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QPointer>
 #include <algorithm>
+#include <cmath>
 
 namespace components {
 
@@ -220,8 +221,8 @@ void DesignComponent::setHeight(double twips) { applySize(m_widthTwips, twips); 
 
 void DesignComponent::applySize(double widthTwips, double heightTwips)
 {
-    if (widthTwips < 0 || heightTwips < 0)
-        throw RuntimeError::invalidPropertyValue();
+    if (!(widthTwips >= 0) || !(heightTwips >= 0) || std::isinf(widthTwips) || std::isinf(heightTwips))
+        throw RuntimeError::invalidPropertyValue(); // also NaN and infinity
     if (widthTwips == m_widthTwips && heightTwips == m_heightTwips)
         return;
     m_widthTwips = widthTwips;
@@ -246,6 +247,8 @@ void DesignComponent::setTop(double px)
 
 void DesignComponent::Move(double left, double top, double width, double height)
 {
+    if (!std::isfinite(width * 15.0) || !std::isfinite(height * 15.0) || width < 0 || height < 0)
+        throw RuntimeError::invalidPropertyValue();
     m_left = static_cast<float>(left);
     m_top = static_cast<float>(top);
     QWidget::move(platform::toPixel(left), platform::toPixel(top));

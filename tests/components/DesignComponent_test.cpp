@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
 
 using namespace components;
@@ -239,19 +240,29 @@ TEST_P(PropertyFailure, FailsWithTheRuntimeErrorOfTheConversion)
 {
     QWidget canvas;
     dEtikett label(&canvas);
+    label.Move(10, 20, 80, 24);
     try {
         label.setProperty(GetParam().property, GetParam().value);
         FAIL() << "no failure";
     } catch (const platform::RuntimeError& e) {
         EXPECT_EQ(e.number(), GetParam().error);
     }
+    // Nothing of the refused value is stored.
+    EXPECT_DOUBLE_EQ(label.Width(), 1200);
+    EXPECT_DOUBLE_EQ(label.Height(), 360);
+    EXPECT_EQ(label.size(), QSize(80, 24));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ByName, PropertyFailure,
     ::testing::Values(BadValue{"TextIntoNumber", "FontSize", QStringLiteral("groß"), 13},
                       BadValue{"Beyond16Bit", "Align", 40000, 6},
-                      BadValue{"UnknownProperty", "Colour", 1, 438}),
+                      BadValue{"UnknownProperty", "Colour", 1, 438},
+                      BadValue{"NegativeWidth", "Width", -1, 380},
+                      BadValue{"WidthNotANumber", "Width", std::nan(""), 380},
+                      BadValue{"HeightNotANumber", "Height", std::nanf(""), 380},
+                      BadValue{"HeightInfinite", "Height", HUGE_VAL, 6},
+                      BadValue{"WidthMinusInfinite", "Width", -HUGE_VAL, 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DesignComponentProperties, NamesAreCaseInsensitiveAndConverted)

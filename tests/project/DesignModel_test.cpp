@@ -2,6 +2,7 @@
 
 #include "components/DesignComponent.h"
 #include "components/dEtikett.h"
+#include "platform/FailsWith.h"
 #include "platform/RuntimeError.h"
 
 #include <QSignalSpy>
@@ -38,9 +39,10 @@ TEST_F(DesignModelTest, NewElementIsHiddenAtTemplatePlace)
     EXPECT_FLOAT_EQ(c->Left(), 3);
     EXPECT_FLOAT_EQ(c->CanvasWidth(), 50);
     EXPECT_EQ(labels.count(), 2);
-    EXPECT_THROW(labels.load(1), platform::RuntimeError);
-    EXPECT_THROW(labels.load(5), platform::RuntimeError);
-    EXPECT_THROW(labels.at(7), platform::RuntimeError);
+    // Loading a loaded element fails with 360, beyond the end with 9.
+    EXPECT_TRUE(failsWith(360, [&] { labels.load(1); }));
+    EXPECT_TRUE(failsWith(9, [&] { labels.load(5); }));
+    EXPECT_TRUE(failsWith(9, [&] { labels.at(7); }));
 }
 
 TEST_F(DesignModelTest, WalkersSkipHiddenElements)
