@@ -18,7 +18,7 @@ dTabelle::dTabelle(QWidget* parent) : DesignComponent(parent)
     registerScrollBitmaps();
     registerTableBitmaps();
     setGripRule(GripRule{MinWidth, MinHeight, GripRule::MoreThan, 15});
-    m_columns = platform::joinEntries({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    m_columns = platform::joinEntries({defaultColumnTitle(0), defaultColumnTitle(1), defaultColumnTitle(2)});
     addObjectNameProperty();
     addIntProperty(QStringLiteral("Rows"), [this] { return m_rows; }, [this](int32_t v) { setRows(v); }, false);
     addTextProperty(QStringLiteral("Columns"), [this] { return m_columns; },
@@ -42,6 +42,14 @@ void dTabelle::setColumns(const QString& columns)
 {
     m_columns = columns;
     Refresh();
+}
+
+QString dTabelle::defaultColumnTitle(int index)
+{
+    QString title;
+    for (int n = index + 1; n > 0; n = (n - 1) / 26)
+        title.prepend(QChar(u'A' + (n - 1) % 26));
+    return title;
 }
 
 int dTabelle::columnCount() const { return static_cast<int>(platform::splitEntries(m_columns).size()); }

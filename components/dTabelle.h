@@ -22,6 +22,9 @@ public:
     void setColumns(const QString& columns);
     // 0 for "", otherwise the number of entries (empty ones count).
     int columnCount() const;
+    // The name of a column without a title, from index 0: "A" to "Z", then
+    // "AA", "AB" and on.
+    static QString defaultColumnTitle(int index);
 
     QString CreateInitText(float x, float y) const override;
     QString CreateKVIString(int32_t x, int32_t y) const override;

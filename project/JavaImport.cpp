@@ -3,6 +3,7 @@
 #include "components/ComponentList.h"
 #include "components/DesignComponent.h"
 #include "components/cRadioButton.h"
+#include "components/dTabelle.h"
 #include "platform/Collection.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
@@ -208,6 +209,11 @@ private:
             if (index >= 0 && index < count && column == index + 1)
                 titles[index] = call.left(comma);
         }
+        // An empty title would stop the code generation: a column the Java
+        // gives none keeps the table's default name for its place.
+        for (int i = 0; i < count; ++i)
+            if (titles[i].isEmpty())
+                titles[i] = components::dTabelle::defaultColumnTitle(i);
         return platform::joinEntries(titles);
     }
 

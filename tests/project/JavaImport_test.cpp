@@ -265,8 +265,29 @@ TEST_F(JavaImportTest, TableColumnsFromCountAndTitleCalls)
                           "        hatTabelle1.setzeSpaltentitelAn(\"Name\", 1);\r\n"));
     expectNoReport();
     EXPECT_EQ(property(12, 1, "Rows"), QStringLiteral("4"));
+    // A column the Java gives no title takes the table's default name for its place.
     EXPECT_EQ(property(12, 1, "Columns"),
-              QStringLiteral("Name") + Nul + QStringLiteral("Ort, Land") + Nul + QString());
+              QStringLiteral("Name") + Nul + QStringLiteral("Ort, Land") + Nul + QStringLiteral("C"));
+}
+
+TEST_F(JavaImportTest, TableWithUntitledColumnsStillGeneratesCode)
+{
+    QString text = QStringLiteral("        hatTabelle1 = new Tabelle(1, 2, 200, 100, 3, 28);\r\n"
+                                  "        hatTabelle1.setzeSpaltentitelAn(\"Name\", 2);\r\n"
+                                  "        hatTabelle1.setzeSpaltentitelAn(\"\", 3);\r\n");
+    import(text);
+    expectNoReport();
+    const QStringList columns = property(12, 1, "Columns").split(Nul);
+    ASSERT_EQ(columns.size(), 28);
+    EXPECT_EQ(columns[0], QStringLiteral("A"));
+    EXPECT_EQ(columns[1], QStringLiteral("Name"));
+    EXPECT_EQ(columns[2], QStringLiteral("C"));
+    EXPECT_EQ(columns[25], QStringLiteral("Z"));
+    EXPECT_EQ(columns[26], QStringLiteral("AA"));
+    EXPECT_EQ(columns[27], QStringLiteral("AB"));
+    const QString java = project::GenerateCode(model, false, false);
+    EXPECT_TRUE(java.contains(QStringLiteral("hatTabelle1.setzeSpaltentitelAn(\"AB\", 28);")));
+    expectNoReport();
 }
 
 } // namespace
