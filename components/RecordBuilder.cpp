@@ -50,6 +50,10 @@ RecordBuilder& RecordBuilder::collection(const QString& value)
     return *this;
 }
 
-QString RecordBuilder::build() const { return m_fields.join(QChar(0)) + CRLF; }
+QString RecordBuilder::build() const
+{
+    // A line break inside a field would end the record early when it is read.
+    return platform::withoutLineBreaks(m_fields.join(QChar(0))) + CRLF;
+}
 
 } // namespace components

@@ -26,6 +26,14 @@ QString fieldAt(const QStringList& fields, int index)
     return fields[index];
 }
 
+QString withoutLineBreaks(const QString& text)
+{
+    QString r = text;
+    r.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    r.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return r;
+}
+
 QString toRecordForm(const QString& value)
 {
     QString r = value;

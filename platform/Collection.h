@@ -23,6 +23,10 @@ QString joinFields(const QStringList& fields);
 // Field i (from 0); a missing field fails with 9 (subscript out of range).
 QString fieldAt(const QStringList& fields, int index);
 
+// The text with every CR and LF replaced by a blank: what a line of a file
+// may hold of a value that is read back line by line.
+QString withoutLineBreaks(const QString& text);
+
 // Character 0 <-> character 1, for storing a value inside a record.
 QString toRecordForm(const QString& value);
 QString fromRecordForm(const QString& value);

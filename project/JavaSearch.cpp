@@ -1,5 +1,6 @@
 #include "project/JavaSearch.h"
 
+#include "platform/Collection.h"
 #include "platform/RuntimeError.h"
 #include "project/ReportedText.h"
 
@@ -62,7 +63,10 @@ Arguments argumentsAfter(const QString& text, int match)
     return a;
 }
 
-QString withoutQuotes(QString text) { return text.remove(QLatin1Char('"')); }
+// Double quotes removed. A Java string cannot hold a raw line break: a
+// string literal ends at its line's end, and a line break within the
+// arguments counts as a blank, so no value read from them holds one.
+QString withoutQuotes(QString text) { return platform::withoutLineBreaks(text.remove(QLatin1Char('"'))); }
 
 QString callPattern(const QString& object, const QString& method)
 {

@@ -4,7 +4,8 @@
 // match, a bracket or a call end beyond character 32,767 fails with 6 (the
 // search then reports under its tag and gives ""). A call whose arguments
 // have no ");" after them fails with 5; a call without arguments, "();",
-// has the empty argument text.
+// has the empty argument text. The argument texts come without line breaks:
+// each CR and LF in them is given as a blank.
 #include <QString>
 
 namespace project {

@@ -2,6 +2,7 @@
 
 #include "components/ComponentList.h"
 #include "components/DesignComponent.h"
+#include "platform/Collection.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "project/DesignModel.h"
@@ -36,7 +37,7 @@ QString flagsLine(const SqlSettings& sql)
 QString buildText(DesignModel& model)
 {
     QString text = KviWindowMarker + CRLF + platform::intText(model.WindowWidth) + CRLF +
-                   platform::intText(model.WindowHeight) + CRLF + model.Author + CRLF + KviComponentsMarker + CRLF;
+                   platform::intText(model.WindowHeight) + CRLF + platform::withoutLineBreaks(model.Author) + CRLF + KviComponentsMarker + CRLF;
 
     for (const auto& type : components::componentTypes())
         for (const components::DesignComponent* component : model.list(type.typeCode).visibleElements())
@@ -50,7 +51,7 @@ QString buildText(DesignModel& model)
     const SqlSettings& sql = model.Sql;
     text += KviSqlMarker + CRLF;
     for (const QString* setting : {&sql.SqlServer, &sql.SqlUser, &sql.SqlPassword, &sql.SqlDatabase, &sql.SqlTable})
-        text += *setting + CRLF;
+        text += platform::withoutLineBreaks(*setting) + CRLF;
     text += flagsLine(sql) + CRLF;
 
     text += KviHashMarker + CRLF;

@@ -220,6 +220,19 @@ TEST_F(JavaImportTest, ConnectionSettingsOnlyFromTheConnectionCall)
     EXPECT_TRUE(model.Sql.SQLFunctionFlags[1]);
 }
 
+// A Java string cannot hold a raw line break: values read from the Java
+// text never hold one, so the project file written from them reads back.
+TEST_F(JavaImportTest, StringLiteralsEndAtTheirLinesEnd)
+{
+    import(QStringLiteral("        hatEtikett1 = new Etikett(1, 2, 100, 20, \"zwei\r\nZeilen\");\r\n"
+                          "        hatEtikett2 = new Etikett(1, 30, 100, 20, \"b\");\r\n"
+                          "        lFehler = hatDatenbank.verbindeMySQL(\"schule\r\nx\", \"host\", \"user\", \"pw\");\r\n"));
+    expectNoReport();
+    EXPECT_EQ(property(1, 1, "Caption"), QStringLiteral("zwei  Zeilen"));
+    EXPECT_EQ(property(1, 2, "Caption"), QStringLiteral("b"));
+    EXPECT_EQ(sqlSettings(), QStringList({"host", "user", "pw", "schule  x", ""}));
+}
+
 TEST_F(JavaImportTest, FilmLinesBeyondThe16BitLimitAreReportedOnce)
 {
     import(QStringLiteral("        hatEtikett1 = new Etikett(1, 2, 100, 20, \"a\");\r\n") +

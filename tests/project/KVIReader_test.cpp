@@ -53,7 +53,14 @@ public:
     QList<QWidget*> focusAtStep;
 };
 
-class KVIReaderTest : public testsupport::DesignFixture
+// Holds the notices in a base listed before the fixture, so that they exist
+// before the fixture's model is handed their address.
+struct LoggingNoticesHolder
+{
+    LoggingNotices logged;
+};
+
+class KVIReaderTest : protected LoggingNoticesHolder, public testsupport::DesignFixture
 {
 protected:
     KVIReaderTest() : DesignFixture(&logged) {}
@@ -76,7 +83,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    LoggingNotices logged;
 };
 
 // ---------------------------------------------------------------- round trip
@@ -318,6 +324,41 @@ TEST_F(KVIReaderTest, LoadingWindowStepsThroughEveryLineUpToTheHashMarker)
                            QStringLiteral("process Lade Men\u00fceintr\u00e4ge . . ."), "value 8", "value 9",
                            "process Lade SQL-Daten . . .", "value 10", "value 11", "value 12", "value 13",
                            "value 14", "value 15", "close"}));
+}
+
+// A line break inside a value is stored as a blank: the file still reads
+// back whole, every later component, the menus and the database settings.
+TEST_F(KVIReaderTest, LineBreaksInValuesAreStoredAsBlanksAndTheFileReadsBackWhole)
+{
+    place(1, QStringLiteral("hatEtikett1"), 10, 10, 120, 20)
+        ->setProperty(QStringLiteral("Caption"), QStringLiteral("zwei\r\nZeilen"));
+    place(1, QStringLiteral("hatEtikett2"), 10, 40, 120, 20)->setProperty(QStringLiteral("Caption"), QStringLiteral("b"));
+    place(2, QStringLiteral("hatKnopf1"), 10, 70, 80, 25)->setProperty(QStringLiteral("Caption"), QStringLiteral("OK\n"));
+    model.Author = QStringLiteral("A\rB");
+    cMenu* file = addMenu(QStringLiteral("hatMenueDatei"), QStringLiteral("Da\ntei"));
+    addEntry(file, QStringLiteral("x\r\ny"), cMenu::Item);
+    model.Sql.SqlServer = QStringLiteral("host");
+    model.Sql.SqlPassword = QStringLiteral("p\r\nw");
+    model.Sql.SqlDatabase = QStringLiteral("schule");
+    model.Sql.SQLFunctionFlags = {false, true, false, true};
+
+    const QByteArray bytes = platform::encodeCp1252(GenerateKVICode(model));
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_FALSE(bytes.contains("\r\r") || bytes.contains("\n\n") || bytes.contains("\nZeilen"));
+    model.newProject();
+    read(bytes);
+    expectNoReport();
+    EXPECT_EQ(property(1, 1, "Caption"), QStringLiteral("zwei  Zeilen"));
+    EXPECT_EQ(property(1, 2, "Caption"), QStringLiteral("b"));
+    EXPECT_EQ(property(2, 1, "Caption"), QStringLiteral("OK "));
+    EXPECT_EQ(model.Author, QStringLiteral("A B"));
+    ASSERT_EQ(model.Menus.size(), 2u);
+    EXPECT_EQ(model.Menus[1]->Caption(), QStringLiteral("Da tei"));
+    ASSERT_EQ(model.Menus[1]->Children().size(), 2u);
+    EXPECT_EQ(model.Menus[1]->Children()[1]->Caption(), QStringLiteral("x  y"));
+    EXPECT_EQ(sqlSettings(), QStringList({"host", "", "p  w", "schule", ""}));
+    EXPECT_TRUE(model.Sql.SQLFunctionFlags[1]);
+    EXPECT_TRUE(model.Sql.SQLFunctionFlags[3]);
 }
 
 // ---------------------------------------------------------------- menus and database
