@@ -1,5 +1,9 @@
 #include "project/cMenu.h"
 
+#include "platform/Collection.h"
+
+#include <algorithm>
+
 namespace project {
 
 namespace {
@@ -210,31 +214,56 @@ QString cMenu::GenerateMenuEventCode() const
 
 QString cMenu::CreateKIVString(int depth) const
 {
-    const QChar nul(0);
-    const QString level = QString::number(depth);
     QString text;
-    switch (m_entryType) {
-    case Menu:
-        text = QStringLiteral("0") + nul + QStringLiteral("0") + nul + m_name + nul + m_caption + crlf;
-        break;
-    case Submenu:
-        text = level + nul + QStringLiteral("1") + nul + m_caption + crlf;
-        break;
-    case Item:
-        text = level + nul + QStringLiteral("2") + nul + m_caption + crlf;
-        break;
-    case Separator:
-        text = level + nul + QStringLiteral("3") + crlf;
-        break;
-    default:
-        break;
+    if (m_entryType == Menu) {
+        const QChar nul(0);
+        text = QStringLiteral("0") + nul + QStringLiteral("0") + nul + platform::withoutLineBreaks(m_name) + nul +
+               platform::withoutLineBreaks(m_caption) + crlf;
+        LinePlace at{this, 1};
+        appendChildLines(text, 1, at);
+    } else {
+        LinePlace at{m_parent, depth};
+        appendKIVLine(text, m_parent, depth, at);
     }
+    return text;
+}
+
+// The reader of these lines adds a line to the node it stands in when the
+// line's depth is the one it expects there; a less deep line first takes it
+// one level up, and the depth of that line is expected from then on. After
+// a submenu's line it stands in the submenu expecting depth 2. The depths
+// written follow that reader, so every tree it builds reads back the same:
+// for a tree with submenus one level deep they are the levels in the tree.
+void cMenu::appendKIVLine(QString& text, const cMenu* holder, int level, LinePlace& at) const
+{
+    if (m_entryType < Submenu || m_entryType > Separator)
+        return;
+    int depth = at.depth;
+    if (at.holder != holder) {
+        // Back up one level; depth 0 would start a new top-level menu.
+        depth = std::min(level, at.depth - 1);
+        if (depth == 0)
+            depth = -1;
+        at = LinePlace{holder, depth};
+    }
+    const QChar nul(0);
+    text += QString::number(depth) + nul + QString::number(m_entryType);
+    if (m_entryType != Separator)
+        text += nul + platform::withoutLineBreaks(m_caption);
+    text += crlf;
+    if (m_entryType == Submenu) {
+        at = LinePlace{this, 2};
+        appendChildLines(text, level + 1, at);
+    }
+}
+
+void cMenu::appendChildLines(QString& text, int level, LinePlace& at) const
+{
     for (int i = 1; i <= childCount(); ++i) {
         const cMenu* child = m_children[i].get();
         if (child && child->m_entryType != Menu)
-            text += child->CreateKIVString(depth + 1);
+            child->appendKIVLine(text, this, level, at);
     }
-    return text;
 }
 
 QString GetMenuCode(const MenuList& menus, const QString& part)

@@ -76,6 +76,18 @@ public:
     QString CreateKIVString(int depth) const;
 
 private:
+    // Where the reader of the project file's menu lines stands: the node a
+    // line adds to and the depth it expects for that.
+    struct LinePlace
+    {
+        const cMenu* holder;
+        int depth;
+    };
+    // This entry's line (at the level it has in the tree, 1 for a child of
+    // a top-level menu) and those of its entries below.
+    void appendKIVLine(QString& text, const cMenu* holder, int level, LinePlace& at) const;
+    void appendChildLines(QString& text, int level, LinePlace& at) const;
+
     enum class Place { Nowhere, Deeper, Here };
     // Where the node with that tag sits as seen from this node: not found
     // (or without a parent), below one of the child submenus, or a direct

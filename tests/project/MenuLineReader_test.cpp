@@ -62,6 +62,68 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"MenuWithoutEntries", {"0,0,a,A", "0,7,b,B"}, "A: / B:"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Whatever tree the reader builds, the lines written for it read back as
+// the same tree, and writing that tree again gives the same lines.
+class MenuRoundTripTest : public ::testing::TestWithParam<MenuCase>
+{
+protected:
+    static project::MenuList read(const QStringList& lines)
+    {
+        project::MenuList menus = project::newMenuList();
+        MenuLineReader reader(menus);
+        for (const QString& line : lines)
+            reader.readLine(line);
+        return menus;
+    }
+    static QStringList written(const project::MenuList& menus)
+    {
+        QString text;
+        for (size_t i = 1; i < menus.size(); ++i)
+            text += menus[i]->CreateKIVString(0);
+        QStringList lines = text.split(QStringLiteral("\r\n"));
+        lines.removeLast();
+        return lines;
+    }
+    static QString outlines(const project::MenuList& menus)
+    {
+        QStringList tops;
+        for (size_t i = 1; i < menus.size(); ++i)
+            tops << menus[i]->Caption() + QLatin1Char(':') + outline(*menus[i]);
+        return tops.join(QStringLiteral(" / "));
+    }
+};
+
+TEST_P(MenuRoundTripTest, ReadsBackAsTheSameTree)
+{
+    QStringList lines;
+    for (const char* line : GetParam().lines)
+        lines << QString::fromUtf8(line).replace(QLatin1Char(','), QChar(0));
+    const project::MenuList first = read(lines);
+    ASSERT_EQ(outlines(first), QString::fromUtf8(GetParam().expected));
+    const QStringList once = written(first);
+    const project::MenuList second = read(once);
+    EXPECT_EQ(outlines(second), outlines(first));
+    EXPECT_EQ(written(second), once);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trees, MenuRoundTripTest,
+    ::testing::Values(
+        MenuCase{"OneLevelOfSubmenus",
+                 {"0,0,m,Datei", "1,2,Öffnen", "1,1,Export", "2,2,Text", "1,3", "1,2,Beenden"},
+                 "Datei:Öffnen Export[Text] - Beenden"},
+        MenuCase{"SubmenuInASubmenuThenAnEntryOfTheOuter",
+                 {"0,0,hatMenueDatei,Datei", "1,1,Aussen", "2,1,Innen", "1,2,Eintrag"},
+                 "Datei:Aussen[Innen[] Eintrag]"},
+        MenuCase{"EntriesInsideTheInnerSubmenu",
+                 {"0,0,m,Datei", "1,1,Aussen", "2,1,Innen", "2,2,a", "2,3", "1,2,b", "-1,2,c", "0,0,n,Hilfe",
+                  "1,2,Info"},
+                 "Datei:Aussen[Innen[a -] b] c / Hilfe:Info"},
+        MenuCase{"ThreeLevelsDeep",
+                 {"0,0,m,M", "1,1,A", "2,1,B", "2,1,C", "2,2,x", "1,2,y", "-1,2,z", "-2,2,w"},
+                 "M:A[B[C[x] y] z] w"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(MenuLineReaderFailures, ShortOrNonNumericLinesFail)
 {
     project::MenuList menus = project::newMenuList();
