@@ -20,8 +20,8 @@ class DesignFixture : public ::testing::Test
 {
 protected:
     DesignFixture() : DesignFixture(&notices) {}
-    // A model that reports to other notices (a member of the derived test,
-    // only stored while the base is built).
+    // A model that reports to other notices. They must exist before this
+    // base is built: a derived test holds them in a base listed before it.
     explicit DesignFixture(platform::Notices* modelNotices) : model(&canvas, modelNotices)
     {
         project::InitSQLFunctions(model.Sql);
