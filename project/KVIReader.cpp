@@ -179,10 +179,15 @@ private:
         const int type = recordType(fieldAt(fields, 0));
         if (type == 0)
             return;
+        const float left = platform::valueToSingle(fieldAt(fields, 1));
+        const float top = platform::valueToSingle(fieldAt(fields, 2));
+        // The file stores the position as 32-bit whole numbers: what the
+        // writer could not store again fails here (6) instead of at the next save.
+        platform::toInt32(left);
+        platform::toInt32(top);
         components::ComponentList& list = m_model.list(type);
         DesignComponent* c = list.load(list.count());
-        c->Move(platform::valueToSingle(fieldAt(fields, 1)), platform::valueToSingle(fieldAt(fields, 2)),
-                platform::valueToSingle(fieldAt(fields, 3)), platform::valueToSingle(fieldAt(fields, 4)));
+        c->Move(left, top, platform::valueToSingle(fieldAt(fields, 3)), platform::valueToSingle(fieldAt(fields, 4)));
         c->setProperty(QStringLiteral("ObjectName"), fieldAt(fields, 5));
 
         const QStringList& layout = recordLayouts().at(type);

@@ -466,6 +466,12 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"BlankLineBetweenRecords", projectFile({Label1, "", Label2}), 9, 1},
         Failure{"RecordWithTooFewFields", projectFile({Label1, fields({"1", "0", "0", "100", "20", "x", "c"})}), 9, 1},
         Failure{"PositionNoNumber", projectFile({fields({"1", "a", "0", "100", "20", "x", "c", "0", "8"})}), 13, 0},
+        Failure{"PositionBeyond32Bits",
+                projectFile({Label1, fields({"1", "2147483648", "0", "100", "20", "x", "c", "0", "8"})}), 6, 1},
+        Failure{"PositionRoundsBeyond32Bits",
+                projectFile({Label1, fields({"1", "0", "2147483647", "100", "20", "x", "c", "0", "8"})}), 6, 1},
+        Failure{"PositionBelow32Bits",
+                projectFile({Label1, fields({"1", "-3000000000", "0", "100", "20", "x", "c", "0", "8"})}), 6, 1},
         Failure{"AlignNoNumber", projectFile({Label1, fields({"1", "0", "0", "100", "20", "x", "c", "links", "8"})}),
                 13, 1},
         Failure{"WindowSizeNoNumber", projectFile({Label1}, {}, {"", "", "", "", "", "0;0;0"}, {"breit", "480", ""}),
@@ -480,6 +486,18 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"SubmenusNestedWithoutEnd", projectFile({Label1}, nestedSubmenus(30000)), 28, 1},
         Failure{"NoHashMarker", withoutMarker("#Begin.Korvi.Hash"), 380, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What the reader takes, the writer can store again.
+TEST_F(KVIReaderTest, FarthestPositionsLoadAndSaveAgain)
+{
+    read(projectFile({fields({"1", "2147483520", "-2147483648", "100", "20", "x", "c", "0", "8"})}));
+    expectNoReport();
+    ASSERT_EQ(model.list(1).visibleCount(), 1);
+    const QString saved = GenerateKVICode(model);
+    EXPECT_TRUE(saved.contains(QStringLiteral("1") + QChar(0) + QStringLiteral("2147483520") + QChar(0) +
+                               QStringLiteral("-2147483648") + QChar(0)));
+    expectNoReport();
+}
 
 TEST_F(KVIReaderTest, MissingFileIsReportedWithoutLoadingWindow)
 {
