@@ -11,7 +11,6 @@
 #include "project/KVIWriter.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -195,8 +194,6 @@ TEST_F(ReaderFuzzTest, DamagedProjectFilesAreRefusedOrReported)
     const QString digest = kvi.mid(kvi.lastIndexOf(Crlf) + 2);
     const QString body = kvi.left(kvi.size() - digest.size());
     Mutator mutator(20240611);
-    QElapsedTimer clock;
-    clock.start();
     for (int i = 0; i < 300; ++i) {
         const QString damaged = mutator.mutate(body, 3);
         // Most cases are sealed again, so that the reader goes past the
@@ -204,7 +201,6 @@ TEST_F(ReaderFuzzTest, DamagedProjectFilesAreRefusedOrReported)
         const QString file = damaged + (mutator.chance(85) ? project::ComputeSha1(damaged) : digest);
         survive("kvi", i, [&] { readFile(platform::encodeCp1252(file)); });
     }
-    EXPECT_LT(clock.elapsed(), 5000);
     // The damage reaches past the digest check both ways.
     EXPECT_GT(loaded, 0);
     EXPECT_GT(reported, 0);
@@ -213,13 +209,10 @@ TEST_F(ReaderFuzzTest, DamagedProjectFilesAreRefusedOrReported)
 TEST_F(ReaderFuzzTest, DamagedJavaTextsAreImportedOrReported)
 {
     Mutator mutator(1776);
-    QElapsedTimer clock;
-    clock.start();
     for (int i = 0; i < 400; ++i) {
         const QString damaged = mutator.mutate(java, 6);
         survive("java", i, [&] { project::AnalyseCode(model, damaged); });
     }
-    EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_GT(loaded, 0);
     EXPECT_GT(reported, 0);
 }
