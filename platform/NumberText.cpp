@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <limits>
 
 namespace platform {
@@ -17,10 +17,13 @@ QString formatG(double value, int digits)
 {
     if (value == 0.0)
         return QStringLiteral("0"); // also for -0
+    // As printf's "%G" writes it in the C locale, whatever the C library's
+    // locale is: fixed or exponent form, that many significant digits, no
+    // trailing zeros, a point. Exponents have at least two digits (E+07, E-05).
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
-    QString text = QString::fromLatin1(buffer);
-    // Exponents are written with at least two digits (E+07, E-05).
+    const std::to_chars_result r =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    QString text = QString::fromLatin1(buffer, r.ptr - buffer).toUpper();
     QString sep = QLocale().decimalPoint();
     text.replace(QLatin1Char('.'), sep);
     return text;

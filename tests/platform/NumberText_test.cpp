@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <ostream>
 
 using testsupport::LocaleGuard;
@@ -130,6 +131,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Seven digits do not carry every bit of a single, but text written and read
 // back must write the same text again.
+// The program takes the C library's locale from the system when it starts;
+// a German one writes printf's numbers with a comma. Number texts follow
+// only the program's own locale.
+TEST(NumberTextCLocale, TextsDoNotFollowTheCLibrarysNumericLocale)
+{
+    testsupport::CNumericLocaleGuard cLocale("de_DE.UTF-8");
+    if (!cLocale.switched())
+        GTEST_SKIP() << "no German C library locale here";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    {
+        LocaleGuard guard(English);
+        EXPECT_EQ(platform::singleText(1.5), QStringLiteral("1.5"));
+        EXPECT_EQ(platform::doubleText(-2.5), QStringLiteral("-2.5"));
+        EXPECT_EQ(platform::singleText(12345678), QStringLiteral("1.234568E+07"));
+        EXPECT_EQ(platform::valueToText(0.25), QStringLiteral("0.25"));
+    }
+    LocaleGuard guard(German);
+    EXPECT_EQ(platform::singleText(1.5), QStringLiteral("1,5"));
+    EXPECT_EQ(platform::doubleText(0.000012345), QStringLiteral("1,2345E-05"));
+}
+
 TEST(NumberTextRoundTrip, SingleTextIsStableWhenReadBack)
 {
     for (const QLocale& locale : {German, English}) {
