@@ -93,7 +93,7 @@ public:
     static CommonDialogBackend& backend();
 
     // The entries of a filter in the common-dialog form as Qt name filters
-    // ("Alle Dateien (*.*) (*.*)").
+    // ("Alle Dateien (*.*) (*)"): the pattern "*.*" stands for every file.
     static QStringList qtNameFilters(const QString& filter);
 
 private:

@@ -1,6 +1,9 @@
 #include "platform/CommonDialog.h"
 #include "platform/RuntimeError.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -62,6 +65,22 @@ TEST_F(CommonDialogTest, ColourKeepsItsValueOnCancel)
 TEST(CommonDialog, FiltersBecomeQtNameFilters)
 {
     EXPECT_EQ(CommonDialog::qtNameFilters("Alle Dateien (*.*)|*.*|Bilder|*.png;*.jpg"),
-              (QStringList{"Alle Dateien (*.*) (*.*)", "Bilder (*.png *.jpg)"}));
+              (QStringList{"Alle Dateien (*.*) (*)", "Bilder (*.png *.jpg)"}));
+    EXPECT_EQ(CommonDialog::qtNameFilters("Programm|bluej;*.*"), QStringList{"Programm (bluej *)"});
     EXPECT_TRUE(CommonDialog::qtNameFilters("").isEmpty());
+}
+
+// "*.*" means every file: on Linux also the launcher "bluej", which has no
+// extension.
+TEST(CommonDialog, AllFilesFilterShowsFilesWithoutAnExtension)
+{
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(CommonDialog::qtNameFilters("kvi - Dateien (*.kvi)|*.kvi|Alle Dateien (*.*)|*.*"));
+    dialog.selectNameFilter(dialog.nameFilters().at(1));
+    const auto* files = dialog.findChild<QFileSystemModel*>();
+    ASSERT_NE(files, nullptr);
+    const QStringList patterns = files->nameFilters();
+    EXPECT_TRUE(QDir::match(patterns, QStringLiteral("bluej")));
+    EXPECT_TRUE(QDir::match(patterns, QStringLiteral("projekt.kvi")));
 }
