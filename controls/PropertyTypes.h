@@ -3,7 +3,7 @@
 // and edited, and which of its four parameter texts is meant.
 namespace vantrel {
 
-enum PropertyType {
+enum PropertyType : int {
     tString = 0,
     tNumber = 1,
     tBoolean = 2,
@@ -12,7 +12,9 @@ enum PropertyType {
     tFile = 5,
 };
 
-enum ParameterType {
+// A fixed underlying type: an index outside 0..3 (checked and refused by the
+// property) is then still a value the enumeration can hold.
+enum ParameterType : int {
     pEnum = 0,      // value|text|value|text... of a tEnum property
     pFilter = 1,    // stored only
     pColEntrys = 2, // the collection template of a tCollection property

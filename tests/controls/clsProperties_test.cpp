@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
 
 using namespace vantrel;
 
@@ -124,6 +125,9 @@ TEST(clsProperties, ARemovedPropertyStaysUsableForItsHolder)
     EXPECT_EQ(held->Value().toString(), "w");
     EXPECT_EQ(held->Key(), "a");
 }
+
+// An index outside the enumerators must still be a value of the type.
+static_assert(std::is_same_v<std::underlying_type_t<ParameterType>, int>);
 
 TEST(clsProperty, ParameterIndicesOutsideZeroToThreeFail)
 {
