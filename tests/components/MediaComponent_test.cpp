@@ -1,6 +1,7 @@
 #include "components/MediaComponent.h"
 
 #include "components/ComponentTypes.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -95,7 +96,8 @@ TEST_P(MediaFamily, RecordHasSevenFieldsWithThePathUnchanged)
 
 INSTANTIATE_TEST_SUITE_P(Classes, MediaFamily,
                          ::testing::Values(FamilyCase{13, "dBild", "    Bild "}, FamilyCase{14, "dMusik", "    Ton "},
-                                           FamilyCase{15, "dVideo", "    Film "}));
+                                           FamilyCase{15, "dVideo", "    Film "}),
+    testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c.className); }));
 
 TEST(MediaPath, DoublesEveryBackslashAndNothingElse)
 {

@@ -1,6 +1,7 @@
 #include "components/ProgressBitmaps.h"
 
 #include "platform/Bitmaps.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -54,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TileCase{"PROGRESS_FILLED_TOP", 6, same(6, Filled)},
                       TileCase{"PROGRESS_FILLED_BOTTOM", 6, same(6, {Filled.rbegin(), Filled.rend()})},
                       TileCase{"PROGRESS_UNFILLED_TOP", 5, same(5, {L1, L2, W, W, W, W, W, W})},
-                      TileCase{"PROGRESS_UNFILLED_BOTTOM", 5, same(5, {W, W, W, W, W, W, L2, L1})}));
+                      TileCase{"PROGRESS_UNFILLED_BOTTOM", 5, same(5, {W, W, W, W, W, W, L2, L1})}),
+    testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c.bitmap); }));
 
 } // namespace

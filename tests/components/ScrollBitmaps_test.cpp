@@ -3,6 +3,7 @@
 #include "components/TableBitmaps.h"
 
 #include "ComponentTestSupport.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PreviewBitmapSizeTest,
                                            SizeCase{"SCROLL_LEFT", 16, 15}, SizeCase{"SCROLL_RIGHT", 16, 15},
                                            SizeCase{"SCROLL_BAR_V", 15, 5}, SizeCase{"SCROLL_BAR_H", 5, 15},
                                            SizeCase{"TABLE_HEADER", 5, 20}, SizeCase{"TABLE_SEPERATOR", 2, 20},
-                                           SizeCase{"OPTION_ACTIVE", 16, 16}, SizeCase{"OPTION_INACTIVE", 16, 16}));
+                                           SizeCase{"OPTION_ACTIVE", 16, 16}, SizeCase{"OPTION_INACTIVE", 16, 16}),
+    testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c.name); }));
 
 TEST(ScrollBitmapsTest, ButtonsHaveTheirFrameAndChevron)
 {

@@ -1,6 +1,7 @@
 #include "components/SliderBitmaps.h"
 
 #include "platform/Bitmaps.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PixelCase{"SLIDER_H", 5, 20, QColor(33, 184, 31)},
                       // turned anticlockwise, the point is on the right
                       PixelCase{"SLIDER_V", 20, 5, QColor(33, 184, 31)}, PixelCase{"SLIDER_V", 0, 5, QColor(181, 196, 205)},
-                      PixelCase{"SLIDER_V", 8, 0, QColor(119, 136, 146)}));
+                      PixelCase{"SLIDER_V", 8, 0, QColor(119, 136, 146)}),
+    testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c.bitmap) + "_" + testsupport::num(c.x) + "_" + testsupport::num(c.y); }));
 
 TEST(SliderTileSizes, HorizontalAndTurned)
 {

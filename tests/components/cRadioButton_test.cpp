@@ -1,6 +1,7 @@
 #include "components/cRadioButton.h"
 
 #include "ComponentTestSupport.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Words, cRadioButtonSelectedTest,
                                            SelectedCase{"True", true}, SelectedCase{"false", false},
                                            SelectedCase{"yes", false}, SelectedCase{"", false},
                                            SelectedCase{" true", false}, SelectedCase{"-1", false},
-                                           SelectedCase{"Wahr", false}));
+                                           SelectedCase{"Wahr", false}),
+    testsupport::caseNames([](const auto& c) { return c.field; }));
 
 namespace {
 
@@ -83,7 +85,8 @@ TEST_P(cRadioButtonNumberTest, NumbersRoundHalfToEven)
 INSTANTIATE_TEST_SUITE_P(Texts, cRadioButtonNumberTest,
                          ::testing::Values(NumberCase{"8,5", 8}, NumberCase{"9,5", 10}, NumberCase{"8,6", 9},
                                            NumberCase{"-2,5", -2}, NumberCase{" 7 ", 7},
-                                           NumberCase{"32767", 32767}, NumberCase{"-32768", -32768}));
+                                           NumberCase{"32767", 32767}, NumberCase{"-32768", -32768}),
+    testsupport::caseNames([](const auto& c) { return "Field" + c.field; }));
 
 namespace {
 
@@ -111,4 +114,5 @@ INSTANTIATE_TEST_SUITE_P(Entries, cRadioButtonFailTest,
                                            FailCase{"n|c|32768|1|1|1|true", 6},
                                            FailCase{"n|c|1|1|-40000|1|true", 6},
                                            // A missing field is found only after the number fields before it.
-                                           FailCase{"n|c|x|1", 13}));
+                                           FailCase{"n|c|x|1", 13}),
+    testsupport::caseNames([](const auto& c) { return c.entry; }));

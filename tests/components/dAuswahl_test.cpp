@@ -1,6 +1,7 @@
 #include "components/dAuswahl.h"
 
 #include "ComponentTestSupport.h"
+#include "support/TestSupport.h"
 
 #include <QSignalSpy>
 #include <QWidget>
@@ -100,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EntriesCase{"eins", "eins", {"eins"}},
                       EntriesCase{QString(Nul) + "zwei", "", {"", "zwei"}},
                       EntriesCase{"eins" + QString(Nul), "eins", {"eins", ""}},
-                      EntriesCase{"sagt \"hallo\"", "sagt \"hallo\"", {"sagt \"hallo\""}}));
+                      EntriesCase{"sagt \"hallo\"", "sagt \"hallo\"", {"sagt \"hallo\""}}),
+    testsupport::caseNames([](const auto& c) { return c.entries; }));
 
 TEST_F(dAuswahlTest, QuoteGoesUnchangedIntoTheRecord)
 {

@@ -1,6 +1,7 @@
 #include "components/dBild.h"
 
 #include "platform/Rounding.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,7 +98,8 @@ TEST_P(PictureFormats, LoadsThePictureAndTakesItsSize)
 
 INSTANTIATE_TEST_SUITE_P(Files, PictureFormats,
                          ::testing::Values(FormatCase{"bild.bmp", "BMP", 100, 50}, FormatCase{"foto.jpg", "JPEG", 40, 90},
-                                           FormatCase{"ohne_endung", "BMP", 7, 3}));
+                                           FormatCase{"ohne_endung", "BMP", 7, 3}),
+    testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c.name); }));
 
 TEST_F(PictureFixture, The100By50PictureMovesTheIconTo18AndMinus7)
 {

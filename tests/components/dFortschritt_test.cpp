@@ -1,4 +1,5 @@
 #include "components/dFortschritt.h"
+#include "support/TestSupport.h"
 
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{{{"value", 300}}, 0, 100, 100}, RangeCase{{{"value", -5}}, 0, 100, 0},
         // ranges wider than 32 bits neither fail nor lose the value's place
         RangeCase{{{"Max", Highest}, {"Min", Lowest}, {"value", Highest}, {"Max", 0}}, Lowest, 0, 0},
-        RangeCase{{{"Min", Lowest}, {"Max", Highest}, {"value", Lowest}, {"Min", 0}}, 0, Highest, 0}));
+        RangeCase{{{"Min", Lowest}, {"Max", Highest}, {"value", Lowest}, {"Min", 0}}, 0, Highest, 0}),
+    testsupport::caseNames([](const auto& c) { return "Min" + testsupport::num(c.min) + "_Max" + testsupport::num(c.max) + "_Value" + testsupport::num(c.value); }));
 
 // ---------------------------------------------------------------- preview
 
@@ -183,7 +185,8 @@ TEST_P(BarResize, KeepsTheMinimumSize)
 
 INSTANTIATE_TEST_SUITE_P(Limits, BarResize,
                          ::testing::Values(SizeCase{30, 10, 600, 300}, SizeCase{200, 10, 3000, 300},
-                                           SizeCase{30, 40, 600, 600}, SizeCase{40, 20, 600, 300}));
+                                           SizeCase{30, 40, 600, 600}, SizeCase{40, 20, 600, 300}),
+    testsupport::caseNames([](const auto& c) { return testsupport::num(c.w) + "x" + testsupport::num(c.h); }));
 
 TEST_F(BarFixture, GripTakesExactlyTheMinimumButRaisesNothingThere)
 {

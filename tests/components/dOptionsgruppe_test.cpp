@@ -2,6 +2,7 @@
 
 #include "ComponentTestSupport.h"
 #include "components/ResizeGrip.h"
+#include "support/TestSupport.h"
 
 #include <QTest>
 #include <QWidget>
@@ -91,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Numbers, dOptionsgruppePlaceTest,
                                            PlaceCase{100, "8,5", "150", "108,5, 15, 150, 20"},
                                            PlaceCase{0, "-5", "150", "-5, 15, 150, 20"},
                                            PlaceCase{100, "08", "0150", "108, 15, 0150, 20"},
-                                           PlaceCase{10, "8", "1,5", "18, 15, 1,5, 20"}));
+                                           PlaceCase{10, "8", "1,5", "18, 15, 1,5, 20"}),
+    testsupport::caseNames([](const auto& c) { return "Left" + c.left + "_Width" + c.width; }));
 
 TEST_F(dOptionsgruppeTest, TwoEntriesInEntryOrder)
 {
@@ -163,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Words, dOptionsgruppeSelectedTest,
                          ::testing::Values(SelectedCase{"true", "OPTION_ACTIVE"},
                                            SelectedCase{"TRUE", "OPTION_ACTIVE"},
                                            SelectedCase{"yes", "OPTION_INACTIVE"},
-                                           SelectedCase{"", "OPTION_INACTIVE"}));
+                                           SelectedCase{"", "OPTION_INACTIVE"}),
+    testsupport::caseNames([](const auto& c) { return c.field; }));
 
 TEST_F(dOptionsgruppeTest, BulletIsCentredOnTheEntryHeight)
 {
@@ -216,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValueCase{"a|A|50|20|0|0|true" + QString(Nul), 9, 1, true},
                       // Height - 16 and Left + 24 are 16-bit sums as well.
                       BadValueCase{"a|A|50|20|0|0|true" + QString(Nul) + "b|B|50|-32768|0|0|true", 6, 2, true},
-                      BadValueCase{"a|A|50|20|0|0|true" + QString(Nul) + "b|B|50|20|32760|0|true", 6, 2, true}));
+                      BadValueCase{"a|A|50|20|0|0|true" + QString(Nul) + "b|B|50|20|32760|0|true", 6, 2, true}),
+    testsupport::caseNames([](const auto& c) { return c.value; }));
 
 TEST_F(dOptionsgruppeTest, TextOperationsFailOnEntriesTheyCannotRead)
 {

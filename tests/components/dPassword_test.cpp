@@ -1,6 +1,7 @@
 #include "ComponentTestSupport.h"
 #include "components/PreviewInk.h"
 #include "components/dPassword.h"
+#include "support/TestSupport.h"
 
 #include <QSignalSpy>
 #include <QWidget>
@@ -91,7 +92,8 @@ TEST_P(PasswordPassChar, KeepsOneCharacterAndWritesItUnescaped)
 
 INSTANTIATE_TEST_SUITE_P(Values, PasswordPassChar,
                          ::testing::Values(PassCharCase{"abc", "a"}, PassCharCase{"", " "}, PassCharCase{"'", "'"},
-                                           PassCharCase{"\\", "\\"}, PassCharCase{"#", "#"}));
+                                           PassCharCase{"\\", "\\"}, PassCharCase{"#", "#"}),
+    testsupport::caseNames([](const auto& c) { return QString::fromUtf8(c.given); }));
 
 TEST_F(PasswordTest, RecordLeavesOutMaskAndAlignAndOrdersFlagsItsOwnWay)
 {
@@ -190,7 +192,8 @@ TEST_P(PasswordAlign, PlacesTheMaskedText)
 
 INSTANTIATE_TEST_SUITE_P(Values, PasswordAlign,
                          ::testing::Values(AlignCase{0, AlignCase::Left}, AlignCase{1, AlignCase::Centre},
-                                           AlignCase{2, AlignCase::Right}, AlignCase{7, AlignCase::Right}));
+                                           AlignCase{2, AlignCase::Right}, AlignCase{7, AlignCase::Right}),
+    testsupport::caseNames([](const auto& c) { return "Align" + testsupport::num(c.align); }));
 
 TEST_F(PasswordTest, GripRefusesExactly300TwipsAndRepaintsAt301)
 {

@@ -3,6 +3,7 @@
 #include "components/JavaText.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
+#include "support/TestSupport.h"
 
 #include <QSignalSpy>
 #include <QWidget>
@@ -88,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, SliderThumb,
                              // vertical: m = 104.5 -> 104, y = 96; Min at the bottom
                              ThumbCase{40, 200, 1, 100, 50, 96}, ThumbCase{40, 200, 1, 100, 1, 186},
                              // square is vertical
-                             ThumbCase{100, 100, 0, 84, 42, 44}));
+                             ThumbCase{100, 100, 0, 84, 42, 44}),
+    testsupport::caseNames([](const auto& c) { return testsupport::num(c.w) + "x" + testsupport::num(c.h) + "_Min" + testsupport::num(c.min) + "_Max" + testsupport::num(c.max) + "_Value" + testsupport::num(c.value); }));
 
 TEST_F(SliderFixture, ASquareSliderIsVerticalAndTheOrientationFollowsTheSize)
 {
@@ -135,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, SliderWithoutThumb,
                                            UndefinedCase{Lowest, Highest, 0},   // range beyond 32 bits
                                            UndefinedCase{Highest, 0, Lowest},   // value - Min beyond 32 bits
                                            UndefinedCase{0, 1, 100000},         // k beyond 16 bits
-                                           UndefinedCase{0, 1, -100000}));
+                                           UndefinedCase{0, 1, -100000}),
+    testsupport::caseNames([](const auto& c) { return "Min" + testsupport::num(c.min) + "_Max" + testsupport::num(c.max) + "_Value" + testsupport::num(c.value); }));
 
 // ---------------------------------------------------------------- size rules
 
@@ -160,7 +163,8 @@ TEST_P(SliderResize, KeepsTheLimitsOfItsOrientation)
 INSTANTIATE_TEST_SUITE_P(Limits, SliderResize,
                          ::testing::Values(ResizeCase{20, 10, 480, 375}, ResizeCase{10, 20, 375, 480},
                                            ResizeCase{32, 25, 480, 375}, ResizeCase{30, 30, 450, 480},
-                                           ResizeCase{200, 40, 3000, 600}));
+                                           ResizeCase{200, 40, 3000, 600}),
+    testsupport::caseNames([](const auto& c) { return testsupport::num(c.w) + "x" + testsupport::num(c.h); }));
 
 // ---------------------------------------------------------------- grip
 
@@ -204,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
         // vertical 600 x 3000: height to exactly 480 refused, width follows, no event
         GripCase{40, 200, 300, -2520, 900, 3000, false},
         // the short side refused, the long side moves: event
-        GripCase{40, 200, -300, 15, 600, 3015, true}));
+        GripCase{40, 200, -300, 15, 600, 3015, true}),
+    testsupport::caseNames([](const auto& c) { return testsupport::num(c.w) + "x" + testsupport::num(c.h) + "_By_" + testsupport::num(c.dx) + "_" + testsupport::num(c.dy); }));
 
 TEST_F(SliderFixture, RightButtonStartsNoResize)
 {

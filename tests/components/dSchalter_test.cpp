@@ -3,6 +3,7 @@
 #include "components/PreviewInk.h"
 #include "components/dSchalter.h"
 #include "platform/Bitmaps.h"
+#include "support/TestSupport.h"
 
 #include <QSignalSpy>
 #include <QWidget>
@@ -93,7 +94,8 @@ TEST_P(CheckBoxHeight, IsRaisedTo20PixelsBeforeTheSharedSteps)
 
 INSTANTIATE_TEST_SUITE_P(Values, CheckBoxHeight,
                          ::testing::Values(HeightCase{15, 20}, HeightCase{19, 20}, HeightCase{0, 20},
-                                           HeightCase{20, 20}, HeightCase{25, 25}));
+                                           HeightCase{20, 20}, HeightCase{25, 25}),
+    testsupport::caseNames([](const auto& c) { return "Height" + testsupport::num(c.height); }));
 
 TEST_F(CheckBoxTest, HostMayMakeItNarrowButTheGripKeepsMoreThan300Twips)
 {
@@ -148,7 +150,8 @@ TEST_P(CheckBoxPreview, BoxTopRowAndCaptionStart)
 
 INSTANTIATE_TEST_SUITE_P(Heights, CheckBoxPreview,
                          ::testing::Values(BoxRowCase{20, 3}, BoxRowCase{21, 4}, BoxRowCase{30, 8},
-                                           BoxRowCase{32, 9}));
+                                           BoxRowCase{32, 9}),
+    testsupport::caseNames([](const auto& c) { return "Height" + testsupport::num(c.height); }));
 
 TEST_F(CheckBoxTest, CheckedShowsTheTickedPicture)
 {

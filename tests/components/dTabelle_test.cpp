@@ -1,6 +1,7 @@
 #include "components/dTabelle.h"
 
 #include "ComponentTestSupport.h"
+#include "support/TestSupport.h"
 
 #include <QSignalSpy>
 #include <QWidget>
@@ -87,7 +88,8 @@ TEST_P(dTabelleRowsTest, RowsAreMovedIntoOneToFifty)
 INSTANTIATE_TEST_SUITE_P(Values, dTabelleRowsTest,
                          ::testing::Values(RowsCase{0, 1}, RowsCase{-7, 1}, RowsCase{1, 1}, RowsCase{3, 3},
                                            RowsCase{50, 50}, RowsCase{51, 50}, RowsCase{99, 50},
-                                           RowsCase{QStringLiteral("12"), 12}));
+                                           RowsCase{QStringLiteral("12"), 12}),
+    testsupport::caseNames([](const auto& c) { return "Rows" + c.value.toString(); }));
 
 TEST_F(dTabelleTest, NoColumnsGiveOneHeaderOverTheWholeWidth)
 {
@@ -195,7 +197,8 @@ TEST_P(dTabelleFlagsTest, RegistrationsAndStubsFollowTheFlags)
 INSTANTIATE_TEST_SUITE_P(
     Flags, dTabelleFlagsTest,
     ::testing::Values(FlagsCase{false, true, {"MarkierungGeaendert"}}, FlagsCase{true, false, {"InhaltGeaendert"}},
-                      FlagsCase{false, false, {}}));
+                      FlagsCase{false, false, {}}),
+    testsupport::caseNames([](const auto& c) { return QString(c.changed ? "Changed" : "NotChanged") + (c.selection ? "_Selection" : "_NoSelection"); }));
 
 TEST_F(dTabelleTest, AllFlagsInTheOrderOfTheHandlerLines)
 {

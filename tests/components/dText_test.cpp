@@ -2,6 +2,7 @@
 #include "components/ComponentTypes.h"
 #include "components/dText.h"
 #include "components/PreviewInk.h"
+#include "support/TestSupport.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -124,7 +125,8 @@ TEST_P(TextFieldRecordFlag, OnlyTheFlagsOwnFieldIsTrue)
 INSTANTIATE_TEST_SUITE_P(Flags, TextFieldRecordFlag,
                          ::testing::Values(RecordFlagCase{"EventChanged", 9}, RecordFlagCase{"EventGotFocus", 10},
                                            RecordFlagCase{"EventLostFocus", 11},
-                                           RecordFlagCase{"EventValidate", 12}));
+                                           RecordFlagCase{"EventValidate", 12}),
+    testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c.flag); }));
 
 // Align: the preview label follows it, the record carries it, the Java never.
 struct AlignCase
@@ -166,7 +168,8 @@ TEST_P(TextFieldAlign, MovesThePreviewTextAndStaysOutOfTheJava)
 
 INSTANTIATE_TEST_SUITE_P(Values, TextFieldAlign,
                          ::testing::Values(AlignCase{0, Qt::AlignLeft}, AlignCase{1, Qt::AlignHCenter},
-                                           AlignCase{2, Qt::AlignRight}, AlignCase{7, Qt::AlignRight}));
+                                           AlignCase{2, Qt::AlignRight}, AlignCase{7, Qt::AlignRight}),
+    testsupport::caseNames([](const auto& c) { return "Align" + testsupport::num(c.align); }));
 
 TEST_F(TextFieldTest, PreviewLabelFillsTheFieldAndLiesBeneathTheMouseSurface)
 {

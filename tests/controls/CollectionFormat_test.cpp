@@ -64,4 +64,5 @@ TEST_P(FieldKey, ReadsBackAsItsPosition)
         EXPECT_EQ(numericKeyPosition(CollectionFormat::fieldKey(k)).value_or(-1), k) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, FieldKey, ::testing::Values(QLocale::German, QLocale::English));
+INSTANTIATE_TEST_SUITE_P(Locales, FieldKey, ::testing::Values(QLocale::German, QLocale::English),
+    testsupport::caseNames([](const auto& c) { return QLocale::languageToString(c); }));

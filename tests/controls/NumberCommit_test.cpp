@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(QLocale::German, QLocale::English, QLocale::French),
                        ::testing::Values(CommitCase{"1.5", "1.5"}, CommitCase{"007", "7"}, CommitCase{"1.000", "1"},
                                          CommitCase{"1,25", "1.25"}, CommitCase{"", "0"}, CommitCase{"abc", "0"},
-                                         CommitCase{"12.", "12"}, CommitCase{"-3", "-3"}, CommitCase{"0.10", "0.1"})));
+                                         CommitCase{"12.", "12"}, CommitCase{"-3", "-3"}, CommitCase{"0.10", "0.1"})),
+    testsupport::caseNames([](const auto& c) { return QLocale::languageToCode(std::get<0>(c)) + "_" + std::get<1>(c).typed; }));
 
 TEST(NumberCommit, RecognisesNumbers)
 {

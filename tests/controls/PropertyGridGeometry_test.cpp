@@ -1,4 +1,5 @@
 #include "controls/PropertyGridGeometry.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,8 @@ TEST_P(ScrollRange, MaximumOrAllFit)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScrollRange,
                          ::testing::Values(RangeCase{30, 441, 8}, RangeCase{23, 437, 0}, RangeCase{24, 437, 2},
-                                           RangeCase{0, 0, 0}, RangeCase{5, 18.5, 6}));
+                                           RangeCase{0, 0, 0}, RangeCase{5, 18.5, 6}),
+    testsupport::caseNames([](const auto& c) { return "Rows" + testsupport::num(c.rows) + "_Height" + testsupport::num(c.height); }));
 
 struct HitCase
 {
@@ -52,4 +54,5 @@ TEST_P(RowHit, RowUnderThePointer)
 
 INSTANTIATE_TEST_SUITE_P(Cases, RowHit,
                          ::testing::Values(HitCase{0, 1, 1}, HitCase{18, 1, 1}, HitCase{19, 1, 2}, HitCase{37, 1, 2},
-                                           HitCase{38, 1, 3}, HitCase{0, 8, 8}, HitCase{437, 8, 31}));
+                                           HitCase{38, 1, 3}, HitCase{0, 8, 8}, HitCase{437, 8, 31}),
+    testsupport::caseNames([](const auto& c) { return "Y" + testsupport::num(c.y) + "_First" + testsupport::num(c.first); }));

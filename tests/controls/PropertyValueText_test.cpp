@@ -1,5 +1,6 @@
 #include "controls/PropertyValueText.h"
 #include "controls/clsProperties.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{tFile, QVariant(), "", {"( ... )"}}, TextCase{tFile, QString(), "", {"( ... )"}},
                       TextCase{tFile, QStringLiteral("bild.png"), "", {"bild.png"}},
                       TextCase{tFile, QStringLiteral("C:\\Bilder\\bild.png"), "", {"bild.png"}},
-                      TextCase{tFile, QStringLiteral("/home/lea/bilder/bild.png"), "", {"bild.png"}}));
+                      TextCase{tFile, QStringLiteral("/home/lea/bilder/bild.png"), "", {"bild.png"}}),
+    testsupport::caseNames([](const auto& c) { return "Type" + testsupport::num(c.type) + "_" + c.value.toString(); }));
 
 TEST(PropertyValueText, EnumPairsIgnoreALastPartWithoutPartner)
 {

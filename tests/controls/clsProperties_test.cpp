@@ -41,7 +41,8 @@ TEST_P(PropertyDefault, AddWithoutValueStoresTheTypesDefault)
 INSTANTIATE_TEST_SUITE_P(Types, PropertyDefault,
                          ::testing::Values(DefaultCase{tString, QString()}, DefaultCase{tNumber, QVariant::fromValue<qint16>(0)},
                                            DefaultCase{tBoolean, true}, DefaultCase{tEnum, QVariant::fromValue<qint16>(0)},
-                                           DefaultCase{tCollection, QString()}, DefaultCase{tFile, QVariant()}));
+                                           DefaultCase{tCollection, QString()}, DefaultCase{tFile, QVariant()}),
+    testsupport::caseNames([](const auto& c) { return "Type" + testsupport::num(c.type); }));
 
 TEST(clsProperties, GivenValueIsStoredUnchangedAndAMissingOneStaysMissingThroughTheCategory)
 {
@@ -90,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, NumericKey,
                                            PositionCase{QStringLiteral("0,666666666666667"), 1},
                                            PositionCase{QStringLiteral("1,66666666666667"), 2},
                                            PositionCase{QStringLiteral("2"), 2}, PositionCase{QStringLiteral(" 3 "), 3},
-                                           PositionCase{QVariant::fromValue<qint16>(5), 5}));
+                                           PositionCase{QVariant::fromValue<qint16>(5), 5}),
+    testsupport::caseNames([](const auto& c) { return "Key" + c.key.toString(); }));
 
 TEST(clsProperties, ANumericTextIsAPositionEvenWhenAnItemHasThatKey)
 {

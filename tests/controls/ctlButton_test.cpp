@@ -2,6 +2,7 @@
 #include "controls/Registry.h"
 #include "controls/ctlButton.h"
 #include "platform/PropertyBag.h"
+#include "support/TestSupport.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -86,7 +87,8 @@ TEST_P(ButtonPressTest, AnyButtonShowsThePressedLookUntilReleased)
     EXPECT_EQ(clicks, GetParam() == Qt::LeftButton ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ButtonPressTest, ::testing::Values(Qt::LeftButton, Qt::RightButton, Qt::MiddleButton));
+INSTANTIATE_TEST_SUITE_P(Buttons, ButtonPressTest, ::testing::Values(Qt::LeftButton, Qt::RightButton, Qt::MiddleButton),
+    testsupport::caseNames([](const auto& c) { return c == Qt::LeftButton ? QStringLiteral("Left") : c == Qt::RightButton ? QStringLiteral("Right") : "Button" + testsupport::num(c); }));
 
 TEST_F(ButtonTest, CaptionIsCentredInBoldAndBlack)
 {

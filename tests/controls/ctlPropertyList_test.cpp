@@ -113,7 +113,8 @@ TEST_P(ExpanderPress, TogglesOnlyUpToX20)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExpanderPress,
                          ::testing::Values(ExpanderCase{0, true}, ExpanderCase{20, true}, ExpanderCase{21, false},
-                                           ExpanderCase{150, false}));
+                                           ExpanderCase{150, false}),
+    testsupport::caseNames([](const auto& c) { return "X" + testsupport::num(c.x); }));
 
 TEST_F(GridTest, DoubleClickOnTheExpanderTogglesTwice)
 {
@@ -225,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberEditor,
                          ::testing::Values(NumberCase{QLocale::German, "1.5", "1.5"}, NumberCase{QLocale::German, "007", "7"},
                                            NumberCase{QLocale::German, "1.000", "1"}, NumberCase{QLocale::German, "", "0"},
                                            NumberCase{QLocale::German, "abc", "0"}, NumberCase{QLocale::English, "1.5", "1.5"},
-                                           NumberCase{QLocale::English, "007", "7"}, NumberCase{QLocale::English, "x", "0"}));
+                                           NumberCase{QLocale::English, "007", "7"}, NumberCase{QLocale::English, "x", "0"}),
+    testsupport::caseNames([](const auto& c) { return QLocale::languageToCode(c.language) + "_" + c.typed; }));
 
 TEST_F(GridTest, NumberEditorTurnsANonNumberIntoZeroInTheBox)
 {
@@ -328,7 +330,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EnumCase{Align, QVariant::fromValue<qint16>(9), {"0 - Links", "1 - Mitte", "2 - Rechts"}, 0},
                       EnumCase{"0|Links|1", QVariant::fromValue<qint16>(1), {"0 - Links"}, 0},
                       EnumCase{"", QVariant::fromValue<qint16>(0), {}, 0},
-                      EnumCase{Align, QStringLiteral("kein"), {"0 - Links", "1 - Mitte", "2 - Rechts"}, 0}));
+                      EnumCase{Align, QStringLiteral("kein"), {"0 - Links", "1 - Mitte", "2 - Rechts"}, 0}),
+    testsupport::caseNames([](const auto& c) { return "Value" + c.value.toString(); }));
 
 TEST_F(GridTest, EnumChoiceStoresThePairsValueAsText)
 {

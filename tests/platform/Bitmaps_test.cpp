@@ -1,6 +1,7 @@
 #include "platform/Bitmaps.h"
 
 #include "FailsWith.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,8 @@ TEST_P(BitmapsLookupTest, FindsNameWithoutRegardToCase)
     EXPECT_EQ(QColor(img.pixel(0, 0)), QColor(Qt::red));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, BitmapsLookupTest, ::testing::Values("Test_Up_s", "test_up_s", "TEST_UP_S", "tEsT_uP_S"));
+INSTANTIATE_TEST_SUITE_P(Names, BitmapsLookupTest, ::testing::Values("Test_Up_s", "test_up_s", "TEST_UP_S", "tEsT_uP_S"),
+    testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c); }));
 
 TEST(BitmapsTest, FactoryIsCalledOnceOnFirstUse)
 {

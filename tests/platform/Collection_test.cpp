@@ -1,6 +1,7 @@
 #include "platform/Collection.h"
 
 #include "FailsWith.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{QStringLiteral("a") + Nul + Nul + "b", {"a", "", "b"}},
                       SplitCase{QString(Nul), {"", ""}}, SplitCase{QStringLiteral("a") + Nul, {"a", ""}},
                       SplitCase{Nul + QStringLiteral("a"), {"", "a"}},
-                      SplitCase{QStringLiteral("x|y") + Nul + "z", {"x|y", "z"}}));
+                      SplitCase{QStringLiteral("x|y") + Nul + "z", {"x|y", "z"}}),
+    testsupport::caseNames([](const auto& c) { return c.value; }));
 
 struct FieldsCase
 {
@@ -58,7 +60,8 @@ TEST_P(SplitFieldsTest, SplitsAtBarAndKeepsEmptyFields)
 INSTANTIATE_TEST_SUITE_P(Values, SplitFieldsTest,
                          ::testing::Values(FieldsCase{"a|b|c", {"a", "b", "c"}}, FieldsCase{"a||c", {"a", "", "c"}},
                                            FieldsCase{"|", {"", ""}}, FieldsCase{"ohne", {"ohne"}},
-                                           FieldsCase{"", {""}}));
+                                           FieldsCase{"", {""}}),
+    testsupport::caseNames([](const auto& c) { return c.entry; }));
 
 class FieldAtTest : public ::testing::TestWithParam<int>
 {
@@ -70,7 +73,8 @@ TEST_P(FieldAtTest, MissingIndexFails9)
     EXPECT_TRUE(failsWith(9, [&] { platform::fieldAt(fields, GetParam()); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Indices, FieldAtTest, ::testing::Values(-1, 2, 100));
+INSTANTIATE_TEST_SUITE_P(Indices, FieldAtTest, ::testing::Values(-1, 2, 100),
+    testsupport::caseNames([](const auto& c) { return "Index" + testsupport::num(c); }));
 
 TEST(FieldAt, ReturnsPresentFields)
 {

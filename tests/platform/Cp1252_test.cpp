@@ -1,6 +1,7 @@
 #include "platform/Cp1252.h"
 
 #include "FailsWith.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Characters, Cp1252CharTest,
                                            CharCase{u'\0', 0x00}, CharCase{u'\r', 0x0D},
                                            CharCase{u'\u00A0', 0xA0}, CharCase{u'ÿ', 0xFF},
                                            // unassigned bytes keep their own value
-                                           CharCase{u'\u0081', 0x81}, CharCase{u'\u009D', 0x9D}));
+                                           CharCase{u'\u0081', 0x81}, CharCase{u'\u009D', 0x9D}),
+    testsupport::caseNames([](const auto& c) { return "U" + QString::number(c.unicode, 16).toUpper(); }));
 
 class Cp1252OutsideTest : public ::testing::TestWithParam<char16_t>
 {
@@ -70,7 +72,8 @@ TEST_P(Cp1252OutsideTest, BecomesQuestionMark)
 
 // U+0080 and U+009F are C1 controls whose bytes carry other characters.
 INSTANTIATE_TEST_SUITE_P(Characters, Cp1252OutsideTest,
-                         ::testing::Values(u'\u0080', u'\u009F', u'Ω', u'中', u'\u2603', u'\u0100'));
+                         ::testing::Values(u'\u0080', u'\u009F', u'Ω', u'中', u'\u2603', u'\u0100'),
+    testsupport::caseNames([](const auto& c) { return "U" + QString::number(c, 16).toUpper(); }));
 
 TEST(Cp1252Codec, EncodesTextWithOutsideCharacterAsQuestionMark)
 {

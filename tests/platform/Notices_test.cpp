@@ -1,6 +1,7 @@
 #include "platform/Notices.h"
 
 #include "FailsWith.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,8 @@ TEST_P(LoadingPercentTest, RoundsHalvesToEvenOfMaximum8)
 INSTANTIATE_TEST_SUITE_P(Values, LoadingPercentTest,
                          ::testing::Values(PercentCase{0, "0 %"}, PercentCase{1, "12 %"}, PercentCase{3, "38 %"},
                                            PercentCase{4, "50 %"}, PercentCase{5, "62 %"},
-                                           PercentCase{8, "100 %"}));
+                                           PercentCase{8, "100 %"}),
+    testsupport::caseNames([](const auto& c) { return "Value" + testsupport::num(c.value); }));
 
 class LoadingRangeTest : public ::testing::TestWithParam<int>
 {
@@ -46,7 +48,8 @@ TEST_P(LoadingRangeTest, ValueOutsideRangeFails380AndKeepsOldValue)
     EXPECT_EQ(p.percentText(), QStringLiteral("38 %"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, LoadingRangeTest, ::testing::Values(-1, 9, 1000));
+INSTANTIATE_TEST_SUITE_P(Values, LoadingRangeTest, ::testing::Values(-1, 9, 1000),
+    testsupport::caseNames([](const auto& c) { return "Value" + testsupport::num(c); }));
 
 TEST(LoadingProgressTest, StartsAtZeroOfHundred)
 {
@@ -116,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Fehlerbeschreibung: in Main.File.Java.GenerateCode", "Main.File.Java.GenerateCode"},
         ReportCase{6, "#func", "", "Fehlernummer: 6", "Fehlerbeschreibung: |Keine Angaben|", "|Keine Angaben|"},
         // "#nr" is replaced first, so a description carrying it stays as it is
-        ReportCase{-7, "Wert #nr", "X", "Fehlernummer: -7", "Fehlerbeschreibung: Wert #nr", "X"}));
+        ReportCase{-7, "Wert #nr", "X", "Fehlernummer: -7", "Fehlerbeschreibung: Wert #nr", "X"}),
+    testsupport::caseNames([](const auto& c) { return "Error" + testsupport::num(c.number); }));
 
 // ---------------------------------------------------------------- recording notices
 

@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{De, Form::Single, 0.000015, "1,5E-05"},
                       TextCase{En, Form::Single, 1.5, "1.5"},
                       TextCase{En, Form::Single, 12345678, "1.234568E+07"},
-                      TextCase{En, Form::Single, 1234567, "1234567"}));
+                      TextCase{En, Form::Single, 1234567, "1234567"}),
+    testsupport::caseNames([](const auto& c) { return QLocale::languageToCode(c.language) + "_" + testsupport::num(c.value); }));
 
 INSTANTIATE_TEST_SUITE_P(
     Double, NumberTextTest,
@@ -78,12 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{De, Form::Double, 1.0 / 3.0, "0,333333333333333"},
                       TextCase{De, Form::Double, 123456789012345.0, "123456789012345"},
                       TextCase{De, Form::Double, 1e15, "1E+15"}, TextCase{De, Form::Double, -2.5, "-2,5"},
-                      TextCase{En, Form::Double, -2.5, "-2.5"}));
+                      TextCase{En, Form::Double, -2.5, "-2.5"}),
+    testsupport::caseNames([](const auto& c) { return QLocale::languageToCode(c.language) + "_" + testsupport::num(c.value); }));
 
 INSTANTIATE_TEST_SUITE_P(Int, NumberTextTest,
                          ::testing::Values(TextCase{De, Form::Int, 1234567, "1234567"},
                                            TextCase{De, Form::Int, -5, "-5"}, TextCase{De, Form::Int, 0, "0"},
-                                           TextCase{En, Form::Int, 1234567, "1234567"}));
+                                           TextCase{En, Form::Int, 1234567, "1234567"}),
+    testsupport::caseNames([](const auto& c) { return QLocale::languageToCode(c.language) + "_" + testsupport::num(c.value); }));
 
 // ---------------------------------------------------------------- text to number
 
@@ -127,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{De, "12abc", false, 0}, ParseCase{De, "1,2,3", false, 0},
                       ParseCase{De, "1 000", false, 0}, ParseCase{De, "-", false, 0},
                       ParseCase{En, "1.5", true, 1.5}, ParseCase{En, "-0.25", true, -0.25},
-                      ParseCase{En, "1,5", false, 0}, ParseCase{En, "1.234568E+07", true, 12345680}));
+                      ParseCase{En, "1,5", false, 0}, ParseCase{En, "1.234568E+07", true, 12345680}),
+    testsupport::caseNames([](const auto& c) { return QLocale::languageToCode(c.language) + "_" + QString::fromUtf8(c.text); }));
 
 // Seven digits do not carry every bit of a single, but text written and read
 // back must write the same text again.
@@ -192,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(Locales, BooleanWordTest,
                                            WordCase{De, QLocale::Austria, "Wahr", "Falsch"},
                                            WordCase{En, QLocale::UnitedStates, "True", "False"},
                                            WordCase{En, QLocale::UnitedKingdom, "True", "False"},
-                                           WordCase{QLocale::French, QLocale::France, "True", "False"}));
+                                           WordCase{QLocale::French, QLocale::France, "True", "False"}),
+    testsupport::caseNames([](const auto& c) { return QLocale::languageToCode(c.language) + "_" + QLocale::territoryToCode(c.territory); }));
 
 // ---------------------------------------------------------------- value conversions
 
@@ -249,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
                       fails(Target::Int16, QString(""), 13), fails(Target::Int16, QString("12px"), 13),
                       fails(Target::Int16, QPoint(1, 2), 13), fails(Target::Int16, 40000, 6),
                       fails(Target::Int16, QString("40000"), 6), fails(Target::Int16, -32769.0, 6),
-                      fails(Target::Int16, 32767.5, 6)));
+                      fails(Target::Int16, 32767.5, 6)),
+    testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c.input.typeName()) + "_" + c.input.toString(); }));
 
 INSTANTIATE_TEST_SUITE_P(
     Int32, ValueConversionTest,
@@ -257,7 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ok(Target::Int32, true, -1), ok(Target::Int32, 2.5, 2),
                       fails(Target::Int32, 3e9, 6), fails(Target::Int32, QString("2147483648"), 6),
                       fails(Target::Int32, QVariant::fromValue(qlonglong(5000000000LL)), 6),
-                      fails(Target::Int32, QString("x"), 13)));
+                      fails(Target::Int32, QString("x"), 13)),
+    testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c.input.typeName()) + "_" + c.input.toString(); }));
 
 INSTANTIATE_TEST_SUITE_P(
     Bool, ValueConversionTest,
@@ -266,12 +273,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ok(Target::Bool, QString("-1"), 1), ok(Target::Bool, QString("Falsch"), 0),
                       ok(Target::Bool, QString("Wahr"), 1), ok(Target::Bool, QString("TRUE"), 1),
                       ok(Target::Bool, QString("false"), 0), fails(Target::Bool, QString("abc"), 13),
-                      fails(Target::Bool, QString(""), 13)));
+                      fails(Target::Bool, QString(""), 13)),
+    testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c.input.typeName()) + "_" + c.input.toString(); }));
 
 INSTANTIATE_TEST_SUITE_P(Single, ValueConversionTest,
                          ::testing::Values(ok(Target::Single, QString("1,5"), 1.5), ok(Target::Single, true, -1),
                                            fails(Target::Single, 1e39, 6),
-                                           fails(Target::Single, QString("eins"), 13)));
+                                           fails(Target::Single, QString("eins"), 13)),
+    testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c.input.typeName()) + "_" + c.input.toString(); }));
 
 struct ToTextCase
 {
@@ -294,7 +303,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ValueToTextTest,
                                            ToTextCase{2.5, "2,5"}, ToTextCase{12345678.0, "12345678"},
                                            ToTextCase{12345678.0f, "1,234568E+07"}, ToTextCase{42, "42"},
                                            ToTextCase{-7, "-7"}, ToTextCase{QString("abc"), "abc"},
-                                           ToTextCase{QVariant(), ""}));
+                                           ToTextCase{QVariant(), ""}),
+    testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c.input.typeName()) + "_" + c.input.toString(); }));
 
 TEST(ValueToTextLocale, BooleanOnEnglishLocale)
 {

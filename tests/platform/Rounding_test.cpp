@@ -1,5 +1,6 @@
 #include "platform/Rounding.h"
 #include "FailsWith.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundHalfEvenTest,
                                            RoundCase{-3.5, -4}, RoundCase{14.5, 14}, RoundCase{15.5, 16},
                                            RoundCase{0.5, 0}, RoundCase{1.5, 2}, RoundCase{-0.5, 0},
                                            RoundCase{2.4999, 2}, RoundCase{2.5001, 3}, RoundCase{-2.6, -3},
-                                           RoundCase{-2.4, -2}, RoundCase{7.0, 7}, RoundCase{0.0, 0}));
+                                           RoundCase{-2.4, -2}, RoundCase{7.0, 7}, RoundCase{0.0, 0}),
+    testsupport::caseNames([](const auto& c) { return "Value" + testsupport::num(c.value); }));
 
 // A range check that fails must fail as overflow (6), and one that passes
 // must give the rounded value.
@@ -60,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{-32768, true, -32768}, RangeCase{-32768.5, true, -32768},
                       RangeCase{-32768.6, false, 0}, RangeCase{-32769, false, 0}, RangeCase{2.5, true, 2},
                       RangeCase{1e300, false, 0}, RangeCase{std::numeric_limits<double>::quiet_NaN(), false, 0},
-                      RangeCase{std::numeric_limits<double>::infinity(), false, 0}));
+                      RangeCase{std::numeric_limits<double>::infinity(), false, 0}),
+    testsupport::caseNames([](const auto& c) { return "Value" + QString::number(c.value, 'g', 12); }));
 
 class ToInt32Test : public ::testing::TestWithParam<RangeCase>
 {
@@ -82,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{-2147483648.0, true, -2147483648LL},
                       RangeCase{-2147483648.5, true, -2147483648LL}, RangeCase{-2147483649.0, false, 0},
                       RangeCase{40000.5, true, 40000}, RangeCase{-3.5, true, -4},
-                      RangeCase{std::numeric_limits<double>::quiet_NaN(), false, 0}));
+                      RangeCase{std::numeric_limits<double>::quiet_NaN(), false, 0}),
+    testsupport::caseNames([](const auto& c) { return "Value" + QString::number(c.value, 'g', 12); }));
 
 TEST(ToPixelTest, RoundsHalfEvenAndNeverFails)
 {

@@ -1,4 +1,5 @@
 #include "platform/RuntimeError.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Factories, FactoryNumberTest,
                                            FactoryCase{&RuntimeError::fileAccess, 75},
                                            FactoryCase{&RuntimeError::pathNotFound, 76},
                                            FactoryCase{&RuntimeError::objectNotSet, 91},
-                                           FactoryCase{&RuntimeError::invalidPropertyValue, 380}));
+                                           FactoryCase{&RuntimeError::invalidPropertyValue, 380}),
+    testsupport::caseNames([](const auto& c) { return "Error" + testsupport::num(c.number); }));
 
 TEST(RuntimeErrorTest, ResourceNotFoundNamesTheResource)
 {

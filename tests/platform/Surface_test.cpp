@@ -1,6 +1,7 @@
 #include "platform/Surface.h"
 
 #include "FailsWith.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -232,7 +233,8 @@ TEST_P(SurfaceZeroExtentTest, DrawsNothing)
 
 INSTANTIATE_TEST_SUITE_P(Extents, SurfaceZeroExtentTest,
                          ::testing::Values(ExtentCase{0, 0}, ExtentCase{0, 4}, ExtentCase{4, 0},
-                                           ExtentCase{0, -1}, ExtentCase{0.4, 4}));
+                                           ExtentCase{0, -1}, ExtentCase{0.4, 4}),
+    testsupport::caseNames([](const auto& c) { return testsupport::num(c.width) + "x" + testsupport::num(c.height); }));
 
 TEST(SurfaceImage, UnknownBitmapFails326)
 {
@@ -276,7 +278,8 @@ TEST_P(SurfacePrintTest, TextCellStartsAtTopLeft)
 
 INSTANTIATE_TEST_SUITE_P(Positions, SurfacePrintTest,
                          ::testing::Values(PrintCase{0, 0, 0, 0}, PrintCase{20, 15, 20, 15},
-                                           PrintCase{10.5, 12.5, 10, 12}, PrintCase{11.5, 13.5, 12, 14}));
+                                           PrintCase{10.5, 12.5, 10, 12}, PrintCase{11.5, 13.5, 12, 14}),
+    testsupport::caseNames([](const auto& c) { return testsupport::num(c.x) + "_" + testsupport::num(c.y); }));
 
 TEST(SurfacePrint, UsesForegroundOrGivenColour)
 {

@@ -1,4 +1,5 @@
 #include "project/HashFunction.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         DigestCase{"umlauts, sharp s and euro", QStringLiteral("Gr\u00fc\u00dfe \u20ac"),
                    "91575DB7834F4AC1BC7DBC036B6DDC4F0286441C"},
         // A character the code page lacks counts as a question mark.
-        DigestCase{"outside the code page", QStringLiteral("\u4e2d"), "5BAB61EB53176449E25C2C82F172B82CB13FFB9D"}));
+        DigestCase{"outside the code page", QStringLiteral("\u4e2d"), "5BAB61EB53176449E25C2C82F172B82CB13FFB9D"}),
+    testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c.label); }));
 
 } // namespace

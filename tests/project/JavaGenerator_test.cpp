@@ -3,6 +3,7 @@
 #include "DesignFixture.h"
 #include "platform/Cp1252.h"
 #include "platform/RuntimeError.h"
+#include "support/TestSupport.h"
 
 #include <QByteArrayList>
 #include <gtest/gtest.h>
@@ -399,7 +400,8 @@ TEST_P(JavaGeneratorSqlTest, ImportFollowsTheServerAndDatabaseCodeTheTick)
 
 INSTANTIATE_TEST_SUITE_P(Cases, JavaGeneratorSqlTest,
                          ::testing::Values(SqlCase{"", false, false, false}, SqlCase{"db.schule.de", false, true, false},
-                                           SqlCase{"", true, false, true}, SqlCase{"db.schule.de", true, true, true}));
+                                           SqlCase{"", true, false, true}, SqlCase{"db.schule.de", true, true, true}),
+    testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c.server) + (c.includeSql ? "_WithSql" : "_WithoutSql"); }));
 
 TEST_F(JavaGeneratorTest, DatabaseWithoutMethodsEndsWithTheConnectionAndAnEmptyTable)
 {

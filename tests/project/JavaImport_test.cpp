@@ -3,6 +3,7 @@
 #include "DesignFixture.h"
 #include "SampleDesign.h"
 #include "project/JavaGenerator.h"
+#include "support/TestSupport.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -102,7 +103,8 @@ TEST_P(JavaImportSizeTest, WindowSizeFromTheSuperCall)
 INSTANTIATE_TEST_SUITE_P(Sizes, JavaImportSizeTest,
                          ::testing::Values(SizeCase{"class A {}", 640, 480}, SizeCase{"super(800, 600);", 800, 600},
                                            SizeCase{"  super(800 ,600 );\r\n", 800, 600},
-                                           SizeCase{"SUPER(\t1024,768);", 1024, 768}));
+                                           SizeCase{"SUPER(\t1024,768);", 1024, 768}),
+    testsupport::caseNames([](const auto& c) { return testsupport::num(c.width) + "x" + testsupport::num(c.height); }));
 
 struct LabelCase
 {
@@ -131,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"        HATETIKETT1.SETZEAUSRICHTUNG(Ausrichtung.LINKS);", 0, 8},
                       LabelCase{"        hatEtikett1.setzeAusrichtung(2);", 2, 8},
                       LabelCase{"        hatEtikett1.setzeSchriftgroesse(14);", 0, 14},
-                      LabelCase{"", 0, 8}));
+                      LabelCase{"", 0, 8}),
+    testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c.setters); }));
 
 TEST_F(JavaImportTest, ConstructionLinePlacesNamesAndCutsTheCaptionAtItsComma)
 {

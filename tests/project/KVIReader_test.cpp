@@ -5,6 +5,7 @@
 #include "SampleDesign.h"
 #include "platform/Cp1252.h"
 #include "project/KVIWriter.h"
+#include "support/TestSupport.h"
 
 #include <QByteArrayList>
 #include <QTemporaryDir>
@@ -292,7 +293,8 @@ TEST_P(KVIReaderRangeTest, ProgressBarTakesBothStoredBounds)
 
 INSTANTIATE_TEST_SUITE_P(Ranges, KVIReaderRangeTest,
                          ::testing::Values(Range{"150", "300"}, Range{"-50", "-10"}, Range{"10", "20"},
-                                           Range{"100", "101"}, Range{"-300", "-200"}));
+                                           Range{"100", "101"}, Range{"-300", "-200"}),
+    testsupport::caseNames([](const auto& c) { return "Min" + QString::fromLatin1(c.min) + "_Max" + QString::fromLatin1(c.max); }));
 
 TEST_F(KVIReaderTest, EveryLoadedComponentIsSelectedInTurn)
 {
@@ -554,6 +556,7 @@ INSTANTIATE_TEST_SUITE_P(Words, ConvertToBooleanTest,
                          ::testing::Values(Word{"Wahr", true}, Word{"WAHR", true}, Word{"TRUE", true},
                                            Word{"true", true}, Word{"-1", true}, Word{"Falsch", false},
                                            Word{"False", false}, Word{"0", false}, Word{"1", false}, Word{"", false},
-                                           Word{" true", false}, Word{"true ", false}, Word{"-1.0", false}));
+                                           Word{" true", false}, Word{"true ", false}, Word{"-1.0", false}),
+    testsupport::caseNames([](const auto& c) { return "Word" + QString::fromLatin1(c.text); }));
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "DesignFixture.h"
 #include "ProjectFileLines.h"
 #include "platform/Cp1252.h"
+#include "support/TestSupport.h"
 
 #include <QByteArrayList>
 #include <gtest/gtest.h>
@@ -206,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, KVIWriterFlagsTest,
                          ::testing::Values(FlagsCase{false, false, false, "0;0;0"},
                                            FlagsCase{true, false, true, "-1;0;-1"},
                                            FlagsCase{false, true, false, "0;-1;0"},
-                                           FlagsCase{true, true, true, "-1;-1;-1"}));
+                                           FlagsCase{true, true, true, "-1;-1;-1"}),
+    testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c.line); }));
 
 // --- Failures ---
 

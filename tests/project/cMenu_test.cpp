@@ -1,4 +1,5 @@
 #include "project/cMenu.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -239,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AddCase{"-1", true, "0(1 2 3 4(5) N)"},     // append
                       AddCase{"5", false, "0(1 2 3 4(5))"},       // a grandchild is refused
                       AddCase{"9", false, "0(1 2 3 4(5))"},       // nobody has the tag
-                      AddCase{"0", false, "0(1 2 3 4(5))"}));     // a top-level menu's own tag
+                      AddCase{"0", false, "0(1 2 3 4(5))"}),      // a top-level menu's own tag
+    testsupport::caseNames([](const auto& c) { return "AfterTag" + QString::fromLatin1(c.afterTag); }));
 
 TEST(cMenuAddTest, SubmenuAddsAfterItsOwnChildButNotAfterItself)
 {
@@ -311,7 +313,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeCase{"lower-case direction", "2", "up", "0(1 2 3 4(5 6))"},
                       ChangeCase{"other direction", "2", "LEFT", "0(1 2 3 4(5 6))"},
                       ChangeCase{"move unknown", "9", "UP", "0(1 2 3 4(5 6))"},
-                      ChangeCase{"move own tag", "0", "DOWN", "0(1 2 3 4(5 6))"}));
+                      ChangeCase{"move own tag", "0", "DOWN", "0(1 2 3 4(5 6))"}),
+    testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c.label); }));
 
 TEST(cMenuEditTest, RemovingTheOnlyChildLeavesThePlaceholder)
 {
@@ -368,6 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CleanCase{QStringLiteral("Speichern unter..."), QStringLiteral("Speichernunter")},
                       CleanCase{QStringLiteral("(a/b) & c"), QStringLiteral("(a/b)&c")},
                       CleanCase{QStringLiteral("\u00e9t\u00e9 \u00c0 Stra\u1e9ee"), QStringLiteral("\u00e9t\u00e9\u00c0Stra\u1e9ee")},
-                      CleanCase{QString(), QString()}));
+                      CleanCase{QString(), QString()}),
+    testsupport::caseNames([](const auto& c) { return c.text; }));
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/Notices.h"
 #include "project/DesignModel.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(Captions, DefaultMenuNameTest,
                                            NameCase{u"\u00d6ffnen Datei", u"hatMenue\u00d6ffnenDatei"},
                                            NameCase{u"Gr\u00f6\u00dfe \u00e4ndern", u"hatMenueGroe\u00dfeaendern"},
                                            NameCase{u"  Ab-c.#  ", u"hatMenueAb-c.#"},
-                                           NameCase{u"", u"hatMenue"}));
+                                           NameCase{u"", u"hatMenue"}),
+    testsupport::caseNames([](const auto& c) { return QString::fromUtf16(c.caption); }));
 
 TEST_F(MenuGeneratorTest, CaptionLeavesTheNameAloneUnlessMenuIsChosen)
 {
@@ -205,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DepthZeroRefusalTest,
                                            RefusedCase{cMenu::Submenu, "Datei", "x", &msgOnlyMenus},
                                            RefusedCase{cMenu::Separator, "", "x", &msgOnlyMenus},
                                            RefusedCase{cMenu::Menu, "", "hatMenueX", &msgCaption},
-                                           RefusedCase{cMenu::Menu, "Datei", "", &msgName}));
+                                           RefusedCase{cMenu::Menu, "Datei", "", &msgName}),
+    testsupport::caseNames([](const auto& c) { return "Kind" + testsupport::num(c.kind) + "_" + QString::fromUtf8(c.caption); }));
 
 TEST_F(MenuGeneratorTest, AddingAMenuMovesToDepthOneWithEntryChosen)
 {
