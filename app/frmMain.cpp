@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 namespace app {
 
@@ -242,7 +243,10 @@ void frmMain::showEvent(QShowEvent* event)
     const QSize missing = QSize(InitialInnerWidth, InitialInnerHeight) - m_inner->size();
     if (!missing.isNull())
         resize(size() + missing);
+    // Centred now as far as the frame is known, and again once the window
+    // system has put its frame around the window.
     centreOnScreen();
+    QTimer::singleShot(0, this, [this] { platform::guarded([&] { centreOnScreen(); }); });
 }
 
 void frmMain::centreOnScreen()
