@@ -5,7 +5,6 @@
 #include "app/ModalRunner.h"
 #include "app/SettingsStore.h"
 #include "app/StartupSettings.h"
-#include "app/frmLoading.h"
 #include "app/frmMain.h"
 #include "platform/RuntimeError.h"
 #include "project/DesignModel.h"
