@@ -58,10 +58,15 @@ void ExportCommands::mnuProjectExportBlueJ_Click()
         return;
     const QDir target(folder);
     for (const BlueJTemplate& t : blueJTemplates()) {
-        if (!fileStep(m_model, [&] { platform::writeFileBytes(target.filePath(t.fileName), blueJTemplateBytes(t.resourceName)); }))
+        const bool written = fileStep(m_model, [&] {
+            platform::writeFileBytes(target.filePath(t.fileName), blueJTemplateBytes(t.resourceName));
+        });
+        if (!written)
             return;
     }
-    if (!fileStep(m_model, [&] { platform::writeTextFile(target.filePath(QStringLiteral("SuMAnwendung.java")), java); }))
+    const bool written = fileStep(
+        m_model, [&] { platform::writeTextFile(target.filePath(QStringLiteral("SuMAnwendung.java")), java); });
+    if (!written)
         return;
     if (blueJAvailable())
         startBlueJ({folder});

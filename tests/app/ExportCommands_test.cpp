@@ -158,7 +158,10 @@ TEST_F(ExportCommandsTest, JavaExportOnTheNameOfTheOpenedProjectAsksFirst)
 
 // --- BlueJ ---
 
-QByteArray crlfLines(const QStringList& lines) { return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1(); }
+QByteArray crlfLines(const QStringList& lines)
+{
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+}
 
 const QStringList PackageLines = {
     "#BlueJ package file",     "package.editor.height=400", "package.editor.width=560",   "package.editor.x=0",

@@ -33,7 +33,8 @@ protected:
     {
         if (GetParam().source)
             return QString::fromUtf8(GetParam().source);
-        place(2, QStringLiteral("hatKnopf1"), 120, 10, 80, 25)->setProperty(QStringLiteral("Caption"), QStringLiteral("OK"));
+        auto* button = place(2, QStringLiteral("hatKnopf1"), 120, 10, 80, 25);
+        button->setProperty(QStringLiteral("Caption"), QStringLiteral("OK"));
         place(3, QStringLiteral("hatTextfeld1"), 10, 40, 150, 20);
         return project::GenerateCode(model, false, false);
     }
@@ -93,10 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"CaptionLiteral", nullptr, "new Knopf(120, 10, 80, 25, \"OK\");", "\"OK\"", Literal},
         ColourCase{"Void", nullptr, "public void hatKnopf1Geklickt()", "void", Keyword},
         ColourCase{"HandlerName", nullptr, "public void hatKnopf1Geklickt()", "hatKnopf1Geklickt()", Uncoloured},
-        ColourCase{"LastComment", nullptr, "hatTextfeld1EingabeBestaetigt()\n    {\n        //   Hier wird der Methodeninhalt eingef\u00fcgt",
+        ColourCase{"LastComment", nullptr,
+                   "hatTextfeld1EingabeBestaetigt()\n    {\n        //   Hier wird der Methodeninhalt eingef\u00fcgt",
                    "//   Hier wird der Methodeninhalt eingef\u00fcgt", Comment},
         ColourCase{"Declaration", nullptr, "Knopf hatKnopf1;", "Knopf hatKnopf1;", Uncoloured},
-        ColourCase{"FirstOfTwoAdjacentLiterals", "a = \"x\"\"y\" + \"z\";\r\n", "a = \"x\"\"y\" + \"z\";", "\"x\"", Literal},
+        ColourCase{"FirstOfTwoAdjacentLiterals", "a = \"x\"\"y\" + \"z\";\r\n", "a = \"x\"\"y\"", "\"x\"", Literal},
         ColourCase{"SecondLiteralMisread", "a = \"x\"\"y\" + \"z\";\r\n", "\"y\" + \"z\"", "y", Uncoloured},
         ColourCase{"QuotesPairedAcross", "a = \"x\"\"y\" + \"z\";\r\n", "\"y\" + \"z\"", "\" + \"", Literal},
         ColourCase{"ThirdLiteralMisread", "a = \"x\"\"y\" + \"z\";\r\n", "\" + \"z\";", "z\";", Uncoloured},
