@@ -106,7 +106,7 @@ QImage DialogPictures::aboutHeader()
     subtitle.setPointSize(9);
     p.setFont(subtitle);
     p.drawText(QRectF(22, 60, 220, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Fenster für Java-Programme entwerfen"));
+               QStringLiteral("Fenster für Java entwerfen"));
     return image;
 }
 

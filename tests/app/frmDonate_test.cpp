@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"Heading", [](frmDonate& d) -> QWidget* { return d.lblUpdate(); }, QPoint(5, 5)},
                       ClickCase{"Infos", [](frmDonate& d) -> QWidget* { return d.lblInfos(); }, QPoint(5, 5)},
                       ClickCase{"Info2", [](frmDonate& d) -> QWidget* { return d.lblInfo2(); }, QPoint(5, 5)},
-                      ClickCase{"EmptyArea", [](frmDonate& d) -> QWidget* { return &d; }, QPoint(20, 230)}),
+                      ClickCase{"EmptyArea", [](frmDonate& d) -> QWidget* { return &d; }, QPoint(20, 225)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
