@@ -1,5 +1,7 @@
 #include "app/DialogPictures.h"
 
+#include "components/BitmapDrawing.h"
+#include "platform/Bitmaps.h"
 #include "platform/Surface.h"
 
 #include <QPainter>
@@ -8,8 +10,62 @@
 namespace app {
 
 namespace {
-
+const QColor BlueGrey(96, 120, 150);
 const QColor Dark(40, 40, 40);
+
+platform::BitmapGroup pictures([] {
+    platform::Bitmaps::addFactory(QStringLiteral("ERROR_HEADER"), drawErrorHeader);
+    platform::Bitmaps::addFactory(QStringLiteral("LOADING_PICTURE"), drawLoadingPicture);
+});
+} // namespace
+
+void registerDialogPictures()
+{
+    pictures.ensure();
+}
+
+QImage drawErrorHeader()
+{
+    // A blue-grey to white band with a red warning sign at the left.
+    QImage image(350, 65, QImage::Format_RGB32);
+    for (int x = 0; x < image.width(); ++x) {
+        const QColor c = components::mix(BlueGrey, Qt::white, double(x) / (image.width() - 1));
+        for (int y = 0; y < image.height(); ++y)
+            image.setPixelColor(x, y, c);
+    }
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPolygonF sign({QPointF(32, 10), QPointF(56, 54), QPointF(8, 54)});
+    p.setPen(QPen(QColor(120, 0, 0), 2));
+    p.setBrush(QColor(220, 40, 40));
+    p.drawPolygon(sign);
+    p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(32, 24), QPointF(32, 40));
+    p.drawPoint(QPointF(32, 48));
+    return image;
+}
+
+QImage drawLoadingPicture()
+{
+    // A sheet of paper with text lines and an arrow pointing into it.
+    QImage image(128, 128, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(BlueGrey, 2));
+    p.setBrush(QColor(240, 244, 250));
+    p.drawRect(QRectF(30, 14, 68, 96));
+    p.setPen(QPen(QColor(150, 165, 185), 3));
+    for (int y = 32; y <= 92; y += 12)
+        p.drawLine(QPointF(40, y), QPointF(88, y));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 140, 60));
+    p.drawPolygon(QPolygonF({QPointF(64, 124), QPointF(48, 104), QPointF(58, 104), QPointF(58, 84),
+                             QPointF(70, 84), QPointF(70, 104), QPointF(80, 104)}));
+    return image;
+}
+
+namespace {
 
 QImage whiteImage(int width, int height)
 {
@@ -33,7 +89,7 @@ QPainterPath heartPath(const QRectF& r)
 
 } // namespace
 
-QImage DialogPictures::gridStyle(int style)
+QImage drawGridStylePicture(int style)
 {
     QImage image = whiteImage(16, 16);
     const QRgb dark = Dark.rgb();
@@ -64,7 +120,7 @@ QImage DialogPictures::gridStyle(int style)
     return image;
 }
 
-QImage DialogPictures::keepRatio()
+QImage drawKeepRatioPicture()
 {
     QImage image = whiteImage(16, 16);
     QPainter p(&image);
@@ -79,7 +135,7 @@ QImage DialogPictures::keepRatio()
     return image;
 }
 
-QImage DialogPictures::aboutHeader()
+QImage drawAboutHeader()
 {
     QImage image(350, 100, QImage::Format_RGB32);
     QPainter p(&image);
@@ -110,7 +166,7 @@ QImage DialogPictures::aboutHeader()
     return image;
 }
 
-QImage DialogPictures::donationPicture()
+QImage drawDonationPicture()
 {
     QImage image = whiteImage(128, 128);
     QPainter p(&image);
@@ -135,7 +191,7 @@ QImage DialogPictures::donationPicture()
     return image;
 }
 
-QImage DialogPictures::donationButton()
+QImage drawDonationButton()
 {
     QImage image = whiteImage(80, 31);
     QPainter p(&image);

@@ -38,7 +38,7 @@ frmAbout::frmAbout(const SettingsStore& settings, QWidget* owner)
 
     m_imgHeader = new QLabel(this);
     m_imgHeader->setGeometry(0, 0, 350, 100);
-    m_imgHeader->setPixmap(QPixmap::fromImage(DialogPictures::aboutHeader()));
+    m_imgHeader->setPixmap(QPixmap::fromImage(drawAboutHeader()));
 
     m_lblVersion = new QLabel(QStringLiteral("Version x.x.x"), this);
     m_lblVersion->setGeometry(8, 106, 334, 22);

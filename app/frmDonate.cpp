@@ -53,7 +53,7 @@ frmDonate::frmDonate(const SettingsStore& settings, QWidget* owner)
 
     // The picture on the left, the heading and the first text beside it,
     // the second text across the window and the donation button below.
-    m_image2 = picture(this, DialogPictures::donationPicture(), 8, 8);
+    m_image2 = picture(this, drawDonationPicture(), 8, 8);
     m_lblUpdate = new QLabel(QStringLiteral("Spenden"), this);
     m_lblUpdate->setGeometry(144, 8, 238, 32);
     QFont heading(QStringLiteral("Arial"));
@@ -62,7 +62,7 @@ frmDonate::frmDonate(const SettingsStore& settings, QWidget* owner)
     m_lblUpdate->setFont(heading);
     m_lblInfos = textLabel(this, 144, 46, 238, 88);
     m_lblInfo2 = textLabel(this, 8, 140, 374, 64);
-    m_image1 = picture(this, DialogPictures::donationButton(), 155, 207);
+    m_image1 = picture(this, drawDonationButton(), 155, 207);
     m_image1->setCursor(Qt::PointingHandCursor);
 
     const auto close = [this] { reject(); };

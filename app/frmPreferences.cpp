@@ -75,7 +75,7 @@ void frmPreferences::buildControls()
         const int y = 40 + i * 22;
         m_picGridStyle[i] = new QLabel(grid);
         m_picGridStyle[i]->setGeometry(16, y + 1, 16, 16);
-        m_picGridStyle[i]->setPixmap(QPixmap::fromImage(DialogPictures::gridStyle(i)));
+        m_picGridStyle[i]->setPixmap(QPixmap::fromImage(drawGridStylePicture(i)));
         m_optGridStyle[i] = new QRadioButton(captions[i], grid);
         m_optGridStyle[i]->setGeometry(40, y, 150, 18);
     }

@@ -75,7 +75,7 @@ void frmProjectSettings::buildControls()
     m_chkConnect->setToolTip(KeepRatioTip);
     m_picConnect = new QLabel(this);
     m_picConnect->setGeometry(144, 36, 16, 16);
-    m_picConnect->setPixmap(QPixmap::fromImage(DialogPictures::keepRatio()));
+    m_picConnect->setPixmap(QPixmap::fromImage(drawKeepRatioPicture()));
     m_picConnect->setToolTip(KeepRatioTip);
     label(this, QStringLiteral("Autor: "), 24, 101);
     m_txtAuthor = textBox(this, 72, 99, 97);

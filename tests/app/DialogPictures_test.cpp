@@ -4,7 +4,6 @@
 
 namespace {
 
-using app::DialogPictures;
 
 int darkPixels(const QImage& image)
 {
@@ -17,9 +16,9 @@ int darkPixels(const QImage& image)
 
 TEST(DialogPicturesTest, GridStylePicturesAreDarkOnWhiteAndTellTheStylesApart)
 {
-    const QImage dots = DialogPictures::gridStyle(0);
-    const QImage crosses = DialogPictures::gridStyle(1);
-    const QImage lines = DialogPictures::gridStyle(2);
+    const QImage dots = app::drawGridStylePicture(0);
+    const QImage crosses = app::drawGridStylePicture(1);
+    const QImage lines = app::drawGridStylePicture(2);
     for (const QImage& picture : {dots, crosses, lines}) {
         EXPECT_EQ(picture.size(), QSize(16, 16));
         EXPECT_EQ(picture.pixel(0, 0), QColor(Qt::white).rgb());
@@ -27,15 +26,15 @@ TEST(DialogPicturesTest, GridStylePicturesAreDarkOnWhiteAndTellTheStylesApart)
     }
     EXPECT_LT(darkPixels(dots), darkPixels(crosses));
     EXPECT_LT(darkPixels(crosses), darkPixels(lines));
-    EXPECT_EQ(darkPixels(DialogPictures::gridStyle(3)), 0);
+    EXPECT_EQ(darkPixels(app::drawGridStylePicture(3)), 0);
 }
 
 TEST(DialogPicturesTest, SizesFitTheirPlaces)
 {
-    EXPECT_EQ(DialogPictures::keepRatio().size(), QSize(16, 16));
-    EXPECT_EQ(DialogPictures::aboutHeader().size(), QSize(350, 100));
-    EXPECT_EQ(DialogPictures::donationPicture().size(), QSize(128, 128));
-    EXPECT_EQ(DialogPictures::donationButton().size(), QSize(80, 31));
+    EXPECT_EQ(app::drawKeepRatioPicture().size(), QSize(16, 16));
+    EXPECT_EQ(app::drawAboutHeader().size(), QSize(350, 100));
+    EXPECT_EQ(app::drawDonationPicture().size(), QSize(128, 128));
+    EXPECT_EQ(app::drawDonationButton().size(), QSize(80, 31));
 }
 
 } // namespace
