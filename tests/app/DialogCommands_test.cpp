@@ -1,3 +1,4 @@
+#include "DialogHook.h"
 #include "app/AppState.h"
 #include "app/DialogCommands.h"
 #include "app/ModalRunner.h"
@@ -39,20 +40,10 @@ protected:
         return DialogCommands({model, state, settings, notices, modal, &owner, &showGrid, [this] { ++gridDrawn; }});
     }
 
-    // Runs the dialog's code instead of a modal loop and notes what was shown.
     template <typename Dialog>
     void onDialog(std::function<void(Dialog&)> act)
     {
-        modal.setHook([this, act](QDialog& dialog) {
-            shown << dialog.metaObject()->className();
-            owners << dialog.parentWidget();
-            auto* typed = qobject_cast<Dialog*>(&dialog);
-            if (typed && act) {
-                dialog.show();
-                act(*typed);
-            }
-            return dialog.result();
-        });
+        hook.install<Dialog>(modal, std::move(act));
     }
 
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5)); }
@@ -66,8 +57,9 @@ protected:
     app::ModalRunner modal;
     QAction showGrid{nullptr};
     int gridDrawn = 0;
-    QStringList shown;
-    QList<QWidget*> owners;
+    apptest::DialogHook hook;
+    const QStringList& shown = hook.shown;
+    const QList<QWidget*>& owners = hook.owners;
     std::shared_ptr<platform::RecordingCommonDialogBackend> backend =
         std::make_shared<platform::RecordingCommonDialogBackend>();
     platform::ScopedCommonDialogBackend scopedBackend{backend};

@@ -1,4 +1,5 @@
 // The main window's four dialog commands, run from its menu.
+#include "DialogHook.h"
 #include "MainWindowFixture.h"
 #include "app/DesignCanvas.h"
 #include "app/frmPreferences.h"
@@ -19,23 +20,15 @@ class MainWindowDialogsTest : public apptest::MainWindowFixture
 protected:
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5)); }
 
-    // Runs the given code on the dialog in place of its modal loop.
     template <typename Dialog>
     void onDialog(std::function<void(Dialog&)> act)
     {
-        modal.setHook([this, act](QDialog& dialog) {
-            shown << dialog.metaObject()->className();
-            owners << dialog.parentWidget();
-            if (auto* typed = qobject_cast<Dialog*>(&dialog); typed && act) {
-                dialog.show();
-                act(*typed);
-            }
-            return dialog.result();
-        });
+        hook.install<Dialog>(modal, std::move(act));
     }
 
-    QStringList shown;
-    QList<QWidget*> owners;
+    apptest::DialogHook hook;
+    const QStringList& shown = hook.shown;
+    const QList<QWidget*>& owners = hook.owners;
 };
 
 TEST_F(MainWindowDialogsTest, AcceptedCrossesAreDrawnAtOnce)
