@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 namespace app {
 
@@ -241,11 +242,16 @@ void frmMain::showEvent(QShowEvent* event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    // The menu bar's height is known for certain only now.
-    const QSize missing = QSize(InitialInnerWidth, InitialInnerHeight) - m_inner->size();
-    if (!missing.isNull())
-        resize(size() + missing);
-    centreOnScreen();
+    platform::guarded([&] {
+        // The menu bar's height is known for certain only now.
+        const QSize missing = QSize(InitialInnerWidth, InitialInnerHeight) - m_inner->size();
+        if (!missing.isNull())
+            resize(size() + missing);
+        // Centred now as far as the frame is known, and again once the window
+        // system has put its frame around the window.
+        centreOnScreen();
+    });
+    QTimer::singleShot(0, this, [this] { platform::guarded([&] { centreOnScreen(); }); });
 }
 
 void frmMain::centreOnScreen()
