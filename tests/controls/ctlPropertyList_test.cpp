@@ -621,11 +621,13 @@ TEST_F(GridInWindowTest, AWindowSwitchClosesAnOpenDropDownButKeepsItsEditor)
 
 enum class FocusedPart { Grid, TextEditor, TextEditorMenu, DropDown };
 
+enum class Ending { GridDeleted, WindowClosed };
+
 struct DestroyCase
 {
     const char* name;
     FocusedPart focused;
-    bool closeWindow; // else the grid alone is deleted
+    Ending ending;
 };
 
 class GridDestroyedWithFocus : public GridInWindowTest, public ::testing::WithParamInterface<DestroyCase>
@@ -659,13 +661,16 @@ TEST_P(GridDestroyedWithFocus, RunsNoHandlerOfTheGoneGrid)
         ASSERT_NE(QApplication::activePopupWidget(), nullptr);
     }
     QPointer<ctlPropertyList> watch(grid);
-    if (GetParam().closeWindow) {
+    switch (GetParam().ending) {
+    case Ending::GridDeleted:
+        delete grid;
+        break;
+    case Ending::WindowClosed:
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->close();
         window.release(); // deleted on close
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    } else {
-        delete grid;
+        break;
     }
     EXPECT_TRUE(watch.isNull());
     if (window) {
@@ -674,14 +679,15 @@ TEST_P(GridDestroyedWithFocus, RunsNoHandlerOfTheGoneGrid)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GridDestroyedWithFocus,
-                         ::testing::Values(DestroyCase{"GridFocused", FocusedPart::Grid, false},
-                                           DestroyCase{"TextEditorFocused", FocusedPart::TextEditor, false},
-                                           DestroyCase{"DropDownOpen", FocusedPart::DropDown, false},
-                                           DestroyCase{"WindowClosedWithTheEditorFocused", FocusedPart::TextEditor, true},
-                                           DestroyCase{"WindowClosedWithTheEditorsMenuOpen", FocusedPart::TextEditorMenu,
-                                                       true}),
-                         [](const ::testing::TestParamInfo<DestroyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridDestroyedWithFocus,
+    ::testing::Values(DestroyCase{"GridFocused", FocusedPart::Grid, Ending::GridDeleted},
+                      DestroyCase{"TextEditorFocused", FocusedPart::TextEditor, Ending::GridDeleted},
+                      DestroyCase{"DropDownOpen", FocusedPart::DropDown, Ending::GridDeleted},
+                      DestroyCase{"EditorsMenuOpen", FocusedPart::TextEditorMenu, Ending::GridDeleted},
+                      DestroyCase{"WindowClosedWithTheEditorsMenuOpen", FocusedPart::TextEditorMenu,
+                                  Ending::WindowClosed}),
+    [](const ::testing::TestParamInfo<DestroyCase>& info) { return std::string(info.param.name); });
 
 struct CommitFocusCase
 {
