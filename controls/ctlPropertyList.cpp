@@ -415,7 +415,9 @@ bool ctlPropertyList::ownsWidget(const QWidget* w) const { return w && (w == thi
 
 bool ctlPropertyList::editorHasFocus() const
 {
-    const QWidget* focus = QApplication::focusWidget();
+    // The window's focus widget, also while the window is inactive: that is
+    // where the focus goes back when it is activated again.
+    const QWidget* focus = window()->focusWidget();
     return focus && focus != this && ownsWidget(focus);
 }
 

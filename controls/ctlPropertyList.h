@@ -106,7 +106,8 @@ private:
     void report(const clsProperty& property);
     void onFocusChanged(QWidget* old, QWidget* now);
     bool ownsWidget(const QWidget* w) const;
-    // The input focus lies on one of the editors (or their parts).
+    // The input focus of the grid's window lies on one of the editors (or
+    // their parts).
     bool editorHasFocus() const;
 
     clsCategories* m_categories;

@@ -619,6 +619,14 @@ TEST_F(GridInWindowTest, AWindowSwitchClosesAnOpenDropDownButKeepsItsEditor)
     EXPECT_EQ(value("Sichtbar"), QVariant(true));
 }
 
+TEST_F(GridInWindowTest, AnEditorClosedWhileTheWindowIsInactiveLeavesItsFocusOnTheGrid)
+{
+    typeIntoTheTextRow("neu");
+    switchWindowsAndBack([&] { grid->Refresh(); });
+    EXPECT_FALSE(grid->txtText()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+}
+
 enum class FocusedPart { Grid, TextEditor, TextEditorMenu, DropDown };
 
 enum class Ending { GridDeleted, WindowClosed };
@@ -687,7 +695,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DestroyCase{"EditorsMenuOpen", FocusedPart::TextEditorMenu, Ending::GridDeleted},
                       DestroyCase{"WindowClosedWithTheEditorsMenuOpen", FocusedPart::TextEditorMenu,
                                   Ending::WindowClosed}),
-    [](const ::testing::TestParamInfo<DestroyCase>& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CommitFocusCase
 {
@@ -733,7 +741,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EditorClosedAfterCommit,
     ::testing::Values(CommitFocusCase{"TextCommitted", 2, false}, CommitFocusCase{"TextCommittedHostRebuilds", 2, true},
                       CommitFocusCase{"ChoiceHostRebuilds", 3, true}),
-    [](const ::testing::TestParamInfo<CommitFocusCase>& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FramePressCase
 {
@@ -764,4 +772,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, PressOnTheTextEditorsFrame,
                          ::testing::Values(FramePressCase{"Left", QPoint(0, 10)}, FramePressCase{"Top", QPoint(40, 1)},
                                            FramePressCase{"Right", QPoint(89, 10)},
                                            FramePressCase{"Bottom", QPoint(40, 19)}),
-                         [](const ::testing::TestParamInfo<FramePressCase>& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });

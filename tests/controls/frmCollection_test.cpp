@@ -269,4 +269,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, EscapeInTheCollectionEditor,
                                            EscapeCase{"NumberField", EscapeTarget::NumberField},
                                            EscapeCase{"EntryList", EscapeTarget::EntryList},
                                            EscapeCase{"Dialog", EscapeTarget::Dialog}),
-                         [](const ::testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
