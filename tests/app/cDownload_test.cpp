@@ -1,8 +1,8 @@
 #include "LoopbackServer.h"
+#include "UpdateTestSupport.h"
 #include "app/cDownload.h"
 #include "platform/Notices.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -15,29 +15,10 @@ namespace {
 
 using testsupport::LoopbackServer;
 
-constexpr int HangLimitMs = 30000;
+using testsupport::HangLimitMs;
+using testsupport::waitFor;
 
-// Lets events run until the condition holds; false after the hang limit.
-template <typename Condition>
-bool waitFor(Condition condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > HangLimitMs)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
-
-QByteArray content(int size)
-{
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 131 + i / 251) & 0xFF);
-    return bytes;
-}
+QByteArray content(int size) { return testsupport::patternBytes(size); }
 
 class DownloadTest : public ::testing::Test
 {
@@ -63,6 +44,31 @@ protected:
         QTest::qWait(20);
         finishedCount = finished.count();
         return true;
+    }
+
+    // One download from a server of its own that sends the answer to the
+    // request with this number in two pieces, cut at `cut`.
+    void downloadWithCut(int requestIndex, int cut, const QByteArray& served)
+    {
+        SCOPED_TRACE(testing::Message() << "request " << requestIndex << " cut at " << cut);
+        LoopbackServer cutting;
+        cutting.setFault(requestIndex, LoopbackServer::Fault::cut({cut}, 2));
+        cutting.setFile("/setup.bin", served);
+        QSignalSpy finished(&down, &app::cDownload::Finished);
+        ASSERT_TRUE(down.DoDownload(cutting.url("/setup.bin"), target()));
+        ASSERT_TRUE(finished.wait(HangLimitMs));
+        EXPECT_TRUE(down.Completed()) << down.failureReason().toStdString();
+        EXPECT_EQ(targetBytes(), served);
+    }
+
+    // Starts a download of 10000 bytes whose second block never comes and
+    // waits until the server has that request.
+    void startStalledDownload()
+    {
+        server.setFile("/setup.bin", content(10000));
+        server.setFault(2, LoopbackServer::Fault::stall());
+        ASSERT_TRUE(down.DoDownload(server.url("/setup.bin"), target()));
+        ASSERT_TRUE(waitFor([&] { return server.requests().size() == 3; }));
     }
 
     QByteArray targetBytes() const
@@ -187,17 +193,8 @@ TEST_F(DownloadTest, ProbeAnswerCutAnywhere)
     const QByteArray served = content(5000);
     server.setFile("/setup.bin", served);
     const int probeLength = server.answerFor("/setup.bin", "bytes=0-1").size();
-    for (int cut = 1; cut < probeLength; ++cut) {
-        SCOPED_TRACE(cut);
-        LoopbackServer cutting;
-        cutting.setFault(0, LoopbackServer::Fault::cut({cut}, 2));
-        cutting.setFile("/setup.bin", served);
-        QSignalSpy finished(&down, &app::cDownload::Finished);
-        ASSERT_TRUE(down.DoDownload(cutting.url("/setup.bin"), target()));
-        ASSERT_TRUE(finished.wait(HangLimitMs));
-        EXPECT_TRUE(down.Completed()) << down.failureReason().toStdString();
-        EXPECT_EQ(targetBytes(), served);
-    }
+    for (int cut = 1; cut < probeLength; ++cut)
+        downloadWithCut(0, cut, served);
 }
 
 // One block's answer cut at every boundary inside its header and at a few
@@ -212,17 +209,8 @@ TEST_F(DownloadTest, BlockAnswerCutAnywhereInTheHeader)
     for (int cut = 1; cut <= headerLength; ++cut)
         cuts << cut;
     cuts << headerLength + 1 << headerLength + 1000 << answer.size() - 1;
-    for (int cut : cuts) {
-        SCOPED_TRACE(cut);
-        LoopbackServer cutting;
-        cutting.setFault(1, LoopbackServer::Fault::cut({cut}, 2));
-        cutting.setFile("/setup.bin", served);
-        QSignalSpy finished(&down, &app::cDownload::Finished);
-        ASSERT_TRUE(down.DoDownload(cutting.url("/setup.bin"), target()));
-        ASSERT_TRUE(finished.wait(HangLimitMs));
-        EXPECT_TRUE(down.Completed()) << down.failureReason().toStdString();
-        EXPECT_EQ(targetBytes(), served);
-    }
+    for (int cut : cuts)
+        downloadWithCut(1, cut, served);
 }
 
 TEST_F(DownloadTest, EveryAnswerInManySmallPieces)
@@ -300,13 +288,8 @@ TEST_F(DownloadTest, ExistingTargetIsReplaced)
 
 TEST_F(DownloadTest, NewDownloadWhileOneRunsAbortsTheFirst)
 {
-    server.setFile("/setup.bin", content(10000));
-    server.setFault(2, LoopbackServer::Fault::stall());
-    QSignalSpy progress(&down, &app::cDownload::Progress);
     QSignalSpy finished(&down, &app::cDownload::Finished);
-    ASSERT_TRUE(down.DoDownload(server.url("/setup.bin"), target()));
-    ASSERT_TRUE(progress.wait(HangLimitMs));
-    ASSERT_TRUE(waitFor([&] { return server.requests().size() == 3; }));
+    startStalledDownload();
     const QString second = dir.filePath("second.bin");
     server.setFile("/second.bin", content(300));
     ASSERT_TRUE(down.DoDownload(server.url("/second.bin"), second));
@@ -321,12 +304,8 @@ TEST_F(DownloadTest, NewDownloadWhileOneRunsAbortsTheFirst)
 
 TEST_F(DownloadTest, AbortStopsWithoutFinishedAndDeletesThePartialFile)
 {
-    server.setFile("/setup.bin", content(10000));
-    server.setFault(2, LoopbackServer::Fault::stall());
-    QSignalSpy progress(&down, &app::cDownload::Progress);
     QSignalSpy finished(&down, &app::cDownload::Finished);
-    ASSERT_TRUE(down.DoDownload(server.url("/setup.bin"), target()));
-    ASSERT_TRUE(progress.wait(HangLimitMs));
+    startStalledDownload();
     ASSERT_TRUE(QFileInfo::exists(target()));
     down.AbortDownload();
     QTest::qWait(20);

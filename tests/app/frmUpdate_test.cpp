@@ -1,5 +1,6 @@
 #include "LoopbackServer.h"
 #include "TestSigner.h"
+#include "UpdateTestSupport.h"
 #include "app/Launcher.h"
 #include "app/SettingsStore.h"
 #include "app/frmUpdate.h"
@@ -7,7 +8,6 @@
 #include "platform/Notices.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -22,8 +22,8 @@
 namespace {
 
 using testsupport::LoopbackServer;
-
-constexpr int HangLimitMs = 30000;
+using testsupport::HangLimitMs;
+using testsupport::waitFor;
 
 const QString ListFailure = QStringLiteral("Ein Fehler ist aufgetreten:\r\n"
                                            "Die Versionsverzeichnisliste konnte nicht geladen werden.\r\n"
@@ -31,26 +31,7 @@ const QString ListFailure = QStringLiteral("Ein Fehler ist aufgetreten:\r\n"
 const QString CheckFailure =
     QString::fromUtf8("Das Update konnte nicht vollständig oder nicht verifiziert heruntergeladen werden.");
 
-template <typename Condition>
-bool waitFor(Condition condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > HangLimitMs)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
-
-QByteArray setupBytes(int size)
-{
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 7 + i / 300) & 0xFF);
-    return bytes;
-}
+QByteArray setupBytes(int size) { return testsupport::patternBytes(size); }
 
 class UpdateDialogTest : public ::testing::Test
 {
