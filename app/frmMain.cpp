@@ -6,6 +6,7 @@
 #include "app/LayoutCalculation.h"
 #include "app/LoadingCanvasNotices.h"
 #include "app/StatusBar.h"
+#include "app/UpdateCommand.h"
 #include "components/DesignComponent.h"
 #include "controls/ctlPropertyList.h"
 #include "controls/ctlScrollH.h"
@@ -39,6 +40,7 @@ frmMain::frmMain(AppState& state, SettingsStore& settings, platform::Notices& no
     m_model = std::make_unique<project::DesignModel>(m_picContainer, m_notices.get());
     createMenuBar();
     connectModel();
+    m_updateCommand = std::make_unique<UpdateCommand>(m_settings, *m_notices, m_modal, this);
     setInnerSize(InitialInnerWidth, InitialInnerHeight);
 
     platform::guarded([&] { Form_Load(); });
@@ -432,6 +434,9 @@ void frmMain::mnuHelpDonate_Click() {}
 void frmMain::mnuHelpAbout_Click() {}
 
 // ---- online update
-void frmMain::mnuHelpUpdate_Click() {}
+void frmMain::mnuHelpUpdate_Click()
+{
+    platform::guarded([&] { m_updateCommand->mnuHelpUpdate_Click(); });
+}
 
 } // namespace app

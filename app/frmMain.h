@@ -46,6 +46,7 @@ namespace app {
 class DesignCanvas;
 class LoadingCanvasNotices;
 class StatusBar;
+class UpdateCommand;
 
 class frmMain : public QMainWindow
 {
@@ -224,6 +225,7 @@ private:
     std::unique_ptr<LoadingCanvasNotices> m_notices;
     std::unique_ptr<project::DesignModel> m_model;
     std::unique_ptr<platform::CommonDialog> m_fileDialog;
+    std::unique_ptr<UpdateCommand> m_updateCommand;
     bool m_shownOnce = false;
 };
 
