@@ -43,7 +43,10 @@ class ctlToolbar;
 
 namespace app {
 
+class CodeCommands;
 class DesignCanvas;
+class ExportCommands;
+class FileCommands;
 class LoadingCanvasNotices;
 class StatusBar;
 class UpdateCommand;
@@ -227,6 +230,11 @@ private:
     std::unique_ptr<platform::CommonDialog> m_fileDialog;
     std::unique_ptr<UpdateCommand> m_updateCommand;
     bool m_shownOnce = false;
+
+    // ---- the commands, one helper per concern
+    std::unique_ptr<FileCommands> m_fileCommands;
+    std::unique_ptr<ExportCommands> m_exportCommands;
+    std::unique_ptr<CodeCommands> m_codeCommands;
 };
 
 } // namespace app
