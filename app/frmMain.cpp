@@ -44,13 +44,13 @@ frmMain::frmMain(AppState& state, SettingsStore& settings, platform::Notices& no
     m_model = std::make_unique<project::DesignModel>(m_picContainer, m_notices.get());
     createMenuBar();
     connectModel();
-    m_updateCommand = std::make_unique<UpdateCommand>(m_settings, *m_notices, m_modal, this);
     setInnerSize(InitialInnerWidth, InitialInnerHeight);
 
     const CodeOptions codeOptions(mnuCodeMenu, mnuCodeSQL);
     m_fileCommands = std::make_unique<FileCommands>(*m_model, fileDialog());
     m_exportCommands = std::make_unique<ExportCommands>(*m_model, m_state, fileDialog(), codeOptions);
     m_codeCommands = std::make_unique<CodeCommands>(*m_model, m_modal, this, codeOptions);
+    m_updateCommand = std::make_unique<UpdateCommand>(m_settings, *m_notices, m_modal, this);
 
     platform::guarded([&] { Form_Load(); });
 }
