@@ -45,6 +45,7 @@ namespace app {
 
 class CodeCommands;
 class DesignCanvas;
+class DialogCommands;
 class ExportCommands;
 class FileCommands;
 class LoadingCanvasNotices;
@@ -235,6 +236,7 @@ private:
     std::unique_ptr<FileCommands> m_fileCommands;
     std::unique_ptr<ExportCommands> m_exportCommands;
     std::unique_ptr<CodeCommands> m_codeCommands;
+    std::unique_ptr<DialogCommands> m_dialogCommands;
 };
 
 } // namespace app
