@@ -229,7 +229,6 @@ private:
     std::unique_ptr<LoadingCanvasNotices> m_notices;
     std::unique_ptr<project::DesignModel> m_model;
     std::unique_ptr<platform::CommonDialog> m_fileDialog;
-    std::unique_ptr<UpdateCommand> m_updateCommand;
     bool m_shownOnce = false;
 
     // ---- the commands, one helper per concern
@@ -237,6 +236,7 @@ private:
     std::unique_ptr<ExportCommands> m_exportCommands;
     std::unique_ptr<CodeCommands> m_codeCommands;
     std::unique_ptr<DialogCommands> m_dialogCommands;
+    std::unique_ptr<UpdateCommand> m_updateCommand;
 };
 
 } // namespace app
