@@ -10,6 +10,7 @@
 #include "app/LayoutCalculation.h"
 #include "app/LoadingCanvasNotices.h"
 #include "app/StatusBar.h"
+#include "app/UpdateCommand.h"
 #include "components/DesignComponent.h"
 #include "controls/ctlPropertyList.h"
 #include "controls/ctlScrollH.h"
@@ -52,6 +53,7 @@ frmMain::frmMain(AppState& state, SettingsStore& settings, platform::Notices& no
     m_fileCommands = std::make_unique<FileCommands>(*m_model, fileDialog());
     m_exportCommands = std::make_unique<ExportCommands>(*m_model, m_state, fileDialog(), codeOptions);
     m_codeCommands = std::make_unique<CodeCommands>(*m_model, m_modal, this, codeOptions);
+    m_updateCommand = std::make_unique<UpdateCommand>(m_settings, *m_notices, m_modal, this);
 
     platform::guarded([&] { Form_Load(); });
 }
@@ -464,6 +466,9 @@ void frmMain::mnuHelpDonate_Click() { platform::guarded([&] { m_dialogCommands->
 void frmMain::mnuHelpAbout_Click() { platform::guarded([&] { m_dialogCommands->mnuHelpAbout_Click(); }); }
 
 // ---- online update
-void frmMain::mnuHelpUpdate_Click() {}
+void frmMain::mnuHelpUpdate_Click()
+{
+    platform::guarded([&] { m_updateCommand->mnuHelpUpdate_Click(); });
+}
 
 } // namespace app

@@ -50,6 +50,7 @@ class ExportCommands;
 class FileCommands;
 class LoadingCanvasNotices;
 class StatusBar;
+class UpdateCommand;
 
 class frmMain : public QMainWindow
 {
@@ -235,6 +236,7 @@ private:
     std::unique_ptr<ExportCommands> m_exportCommands;
     std::unique_ptr<CodeCommands> m_codeCommands;
     std::unique_ptr<DialogCommands> m_dialogCommands;
+    std::unique_ptr<UpdateCommand> m_updateCommand;
 };
 
 } // namespace app
