@@ -5,6 +5,7 @@
 #include "components/DesignComponent.h"
 
 #include <QPointer>
+#include <functional>
 
 namespace app {
 
@@ -21,6 +22,19 @@ struct CanvasState
     // to the canvas or to a component, so the two uses never overlap.
     float StartX = 0;
     float StartY = 0;
+};
+
+// What the canvas gestures, the component handlers and the Delete key call
+// on the main window.
+struct CanvasServices
+{
+    // Rounds v (writing the rounded value back) and returns it snapped to
+    // the grid while snapping is on.
+    std::function<float(float& v)> snapToGrid;
+    // Sets the text of a status bar panel (1..3).
+    std::function<void(int panel, const QString& text)> setPanelText;
+    // Rebuilds the property grid for the selection.
+    std::function<void()> loadProperties;
 };
 
 } // namespace app
