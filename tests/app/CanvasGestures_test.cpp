@@ -1,6 +1,11 @@
 #include "app/CanvasGestures.h"
 
 #include "CanvasTestSupport.h"
+#include "platform/Cp1252.h"
+#include "project/KVIReader.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -243,5 +248,54 @@ TEST_F(CanvasGesturesTest, FocusOnTheCanvasSelectsNothing)
     EXPECT_FALSE(state.SelectedComponent);
     EXPECT_EQ(gridCategories(), QStringList{QStringLiteral("Kein Objekt gew\u00e4hlt")});
 }
+
+// ---------------------------------------------------------------- selection lifetime
+
+class SelectionLifetimeTest : public ::testing::TestWithParam<bool>, public canvastest::CanvasFixture
+{
+};
+
+// Select one of two components, then empty the project: by New, or by a
+// file whose digest fails (the reader empties first and loads nothing).
+TEST_P(SelectionLifetimeTest, EmptiedProjectLeavesNothingSelected)
+{
+    activate();
+    DesignComponent* label = place(1, 10, 10, 100, 20);
+    DesignComponent* button = place(2, 10, 40, 80, 25);
+    QPointer<DesignComponent> watched = button;
+    label->SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([label] { return label->hasFocus(); }, 30000));
+    ASSERT_EQ(state.SelectedComponent, label);
+    handlers.MouseDown(label, 1, 0, 0, 0);
+
+    QTemporaryDir dir;
+    if (GetParam()) {
+        model.newProject();
+    } else {
+        const QString path = dir.filePath(QStringLiteral("kaputt.kvi"));
+        platform::writeFileBytes(path, QByteArray("#Begin.Korvi.Window\r\n640\r\n480\r\n\r\n#Begin.Korvi.Hash\r\n0000"));
+        project::ReadKVIFile(model, path);
+        ASSERT_EQ(notices.boxes.size(), 1u);
+    }
+    EXPECT_FALSE(state.SelectedComponent);
+    EXPECT_FALSE(state.IsMoving);
+    EXPECT_EQ(gridCategories(), QStringList{QStringLiteral("Kein Objekt gew\u00e4hlt")});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+
+    const int before = loads;
+    deleteCommand.Form_KeyDown(Qt::Key_Delete, 0);
+    QString key = QStringLiteral("name");
+    QVariant value = QStringLiteral("x");
+    emit grid->PropertyChanged(key, value);
+    handlers.ObjectResized();
+    EXPECT_EQ(loads, before);
+    EXPECT_TRUE(notices.reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SelectionLifetimeTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("New") : std::string("FailingDigest");
+                         });
 
 } // namespace
