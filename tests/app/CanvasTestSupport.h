@@ -9,31 +9,19 @@
 #include "app/CanvasState.h"
 #include "app/ComponentHandlers.h"
 #include "app/DeleteCommand.h"
+#include "app/GridDrawing.h"
 #include "app/PropertyBinding.h"
 #include "components/DesignComponent.h"
 #include "controls/clsCategories.h"
 #include "controls/ctlPropertyList.h"
 #include "platform/Notices.h"
-#include "platform/Rounding.h"
 #include "project/DesignModel.h"
 
 #include <QTest>
 #include <array>
 #include <gtest/gtest.h>
-#include <cmath>
 
 namespace canvastest {
-
-// The grid rule of the designer: whole pixels (halves to even), and with
-// snapping on the nearest multiple of 10, a remainder of 5 going up.
-inline float snapRule(float& v, bool snapping)
-{
-    v = static_cast<float>(platform::roundHalfEven(v));
-    if (!snapping)
-        return v;
-    const int r = static_cast<int>(v) % 10;
-    return r >= 5 ? v + (10 - r) : v - r;
-}
 
 class CanvasFixture
 {
@@ -98,7 +86,7 @@ public:
     app::CanvasState state;
     app::BandShape* band = new app::BandShape(canvas);
     app::PropertyBinding binding{*grid, model, state};
-    app::CanvasServices services{[this](float& v) { return snapRule(v, snapping); },
+    app::CanvasServices services{[this](float& v) { return app::SnapToGrid(v, snapping); },
                                  [this](int panel, const QString& text) { panels.at(panel) = text; },
                                  [this] {
                                      ++loads;
