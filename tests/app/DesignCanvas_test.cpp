@@ -50,6 +50,18 @@ protected:
         QTest::mouseMove(canvas(), to);
         QTest::mouseRelease(canvas(), Qt::LeftButton, {}, to);
     }
+    // A left-button drag on a component's face from the grab point by the
+    // offset; the component follows, so the release comes at the grab point
+    // again. Returns the selection seen right after the press.
+    DesignComponent* dragComponent(DesignComponent* c, QPoint grab, QPoint offset)
+    {
+        QWidget* face = c->imgBorder();
+        QTest::mousePress(face, Qt::LeftButton, {}, grab);
+        DesignComponent* selected = window->SelectedComponent;
+        QTest::mouseMove(face, grab + offset);
+        QTest::mouseRelease(face, Qt::LeftButton, {}, grab);
+        return selected;
+    }
     DesignComponent* element(int typeCode, int index) const { return window->model().list(typeCode).at(index); }
     void waitForFocus(QWidget* w) { ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }, 30000)); }
 };
@@ -246,10 +258,7 @@ TEST_F(CanvasWindow, ComponentsOfAnOpenedFileAreWiredAndTheLastIsSelected)
     EXPECT_EQ(firstCategory(), QStringLiteral("Allgemein"));
 
     DesignComponent* button = element(2, 1);
-    QTest::mousePress(button->imgBorder(), Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(w.SelectedComponent, button);
-    QTest::mouseMove(button->imgBorder(), QPoint(30, 30));
-    QTest::mouseRelease(button->imgBorder(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(dragComponent(button, {10, 10}, {20, 20}), button);
     EXPECT_EQ(QPointF(button->Left(), button->Top()), QPointF(320, 40));
 }
 
@@ -261,10 +270,7 @@ TEST_F(CanvasWindow, ImportedComponentsCanBeSelectedAndMoved)
     project::AnalyseCode(w.model(), java);
     ASSERT_TRUE(notices.reports.empty());
     DesignComponent* label = element(1, 1);
-    QTest::mousePress(label->imgBorder(), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(w.SelectedComponent, label);
-    QTest::mouseMove(label->imgBorder(), QPoint(25, 5));
-    QTest::mouseRelease(label->imgBorder(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(dragComponent(label, {5, 5}, {20, 0}), label);
     EXPECT_EQ(QPointF(label->Left(), label->Top()), QPointF(40, 20));
 }
 
