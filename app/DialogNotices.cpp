@@ -73,8 +73,6 @@ void DialogNotices::loadingShow()
 {
     delete m_loading;
     m_loading = new frmLoading(m_mainWindow, m_yield);
-    if (m_canvas)
-        m_canvas->setUpdatesEnabled(false);
     m_loading->show();
 }
 
@@ -87,10 +85,6 @@ void DialogNotices::loadingProcess(const QString& text) { loading().setProcess(t
 void DialogNotices::loadingClose()
 {
     delete m_loading;
-    if (m_canvas) {
-        m_canvas->setUpdatesEnabled(true);
-        m_canvas->update();
-    }
 }
 
 } // namespace app

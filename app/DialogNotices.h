@@ -3,6 +3,7 @@
 // loading window. Every modal window goes through the modal runner, so
 // tests see the dialogs without blocking.
 #include "app/LoadingYield.h"
+#include "app/frmLoading.h"
 #include "platform/Notices.h"
 
 #include <QPointer>
@@ -13,7 +14,6 @@ namespace app {
 
 class ModalRunner;
 class SettingsStore;
-class frmLoading;
 
 class DialogNotices : public platform::Notices
 {
@@ -23,9 +23,6 @@ public:
 
     // The window that owns the dialogs when no other owner is given.
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
-    // The design canvas: while a project loads it is not repainted after
-    // every record, only once when the loading window closes.
-    void setCanvas(QWidget* canvas) { m_canvas = canvas; }
     // The yield of the loading windows (tests count passes through it).
     void setLoadingYield(LoadingYield yield) { m_yield = std::move(yield); }
 
@@ -50,7 +47,6 @@ private:
     ModalRunner& m_modal;
     const SettingsStore& m_settings;
     QPointer<QWidget> m_mainWindow;
-    QPointer<QWidget> m_canvas;
     QPointer<frmLoading> m_loading;
     LoadingYield m_yield;
 };

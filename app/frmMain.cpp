@@ -2,9 +2,12 @@
 
 #include "app/BandShape.h"
 #include "app/CanvasGestures.h"
+#include "app/CodeCommands.h"
 #include "app/ComponentHandlers.h"
 #include "app/DeleteCommand.h"
 #include "app/DesignCanvas.h"
+#include "app/ExportCommands.h"
+#include "app/FileCommands.h"
 #include "app/GridDrawing.h"
 #include "app/HeaderPictures.h"
 #include "app/LayoutCalculation.h"
@@ -28,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 namespace app {
 
@@ -46,6 +50,11 @@ frmMain::frmMain(AppState& state, SettingsStore& settings, platform::Notices& no
     createCanvasConcerns();
     connectModel();
     setInnerSize(InitialInnerWidth, InitialInnerHeight);
+
+    const CodeOptions codeOptions(mnuCodeMenu, mnuCodeSQL);
+    m_fileCommands = std::make_unique<FileCommands>(*m_model, fileDialog());
+    m_exportCommands = std::make_unique<ExportCommands>(*m_model, m_state, fileDialog(), codeOptions);
+    m_codeCommands = std::make_unique<CodeCommands>(*m_model, m_modal, this, codeOptions);
 
     platform::guarded([&] { Form_Load(); });
 }
@@ -261,11 +270,16 @@ void frmMain::showEvent(QShowEvent* event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    // The menu bar's height is known for certain only now.
-    const QSize missing = QSize(InitialInnerWidth, InitialInnerHeight) - m_inner->size();
-    if (!missing.isNull())
-        resize(size() + missing);
-    centreOnScreen();
+    platform::guarded([&] {
+        // The menu bar's height is known for certain only now.
+        const QSize missing = QSize(InitialInnerWidth, InitialInnerHeight) - m_inner->size();
+        if (!missing.isNull())
+            resize(size() + missing);
+        // Centred now as far as the frame is known, and again once the window
+        // system has put its frame around the window.
+        centreOnScreen();
+    });
+    QTimer::singleShot(0, this, [this] { platform::guarded([&] { centreOnScreen(); }); });
 }
 
 void frmMain::centreOnScreen()
@@ -420,27 +434,42 @@ void frmMain::mnuObjectsObject_Click(int index)
 }
 
 // ---- code, functions and help
-void frmMain::mnuCode_Click() {}
-void frmMain::mnuCodeGenerate_Click() {}
+void frmMain::mnuCode_Click() { platform::guarded([&] { m_codeCommands->mnuCode_Click(); }); }
+void frmMain::mnuCodeGenerate_Click() { platform::guarded([&] { m_codeCommands->mnuCodeGenerate_Click(); }); }
 // The two options toggle their own ticks; the generator reads them.
 void frmMain::mnuCodeMenu_Click() {}
 void frmMain::mnuCodeSQL_Click() {}
-void frmMain::mnuFunctionsMenuGenerator_Click() {}
-void frmMain::mnuFunctionsSQLGenerator_Click() {}
-void frmMain::mnuHelpHelp_Click() {}
+void frmMain::mnuFunctionsMenuGenerator_Click()
+{
+    platform::guarded([&] { m_codeCommands->mnuFunctionsMenuGenerator_Click(); });
+}
+void frmMain::mnuFunctionsSQLGenerator_Click()
+{
+    platform::guarded([&] { m_codeCommands->mnuFunctionsSQLGenerator_Click(); });
+}
+void frmMain::mnuHelpHelp_Click() { platform::guarded([&] { m_codeCommands->mnuHelpHelp_Click(); }); }
 
 // ---- file commands
-void frmMain::mnuFileNew_Click() {}
-void frmMain::mnuFileOpen_Click() {}
-void frmMain::mnuFileSave_Click() {}
-void frmMain::mnuFileImportJava_Click() {}
-void frmMain::mnuFileEnd_Click() {}
+void frmMain::mnuFileNew_Click() { platform::guarded([&] { m_fileCommands->mnuFileNew_Click(); }); }
+void frmMain::mnuFileOpen_Click() { platform::guarded([&] { m_fileCommands->mnuFileOpen_Click(); }); }
+void frmMain::mnuFileSave_Click() { platform::guarded([&] { m_fileCommands->mnuFileSave_Click(); }); }
+void frmMain::mnuFileImportJava_Click() { platform::guarded([&] { m_fileCommands->mnuFileImportJava_Click(); }); }
+void frmMain::mnuFileEnd_Click() { platform::guarded([&] { m_fileCommands->mnuFileEnd_Click(); }); }
 
 // ---- exports and BlueJ
-void frmMain::mnuFileStartBlueJ_Click() {}
-void frmMain::mnuProjectExportBlueJ_Click() {}
-void frmMain::mnuProjectExportJava_Click() {}
-void frmMain::mnuProjectExportText_Click() {}
+void frmMain::mnuFileStartBlueJ_Click() { platform::guarded([&] { m_exportCommands->mnuFileStartBlueJ_Click(); }); }
+void frmMain::mnuProjectExportBlueJ_Click()
+{
+    platform::guarded([&] { m_exportCommands->mnuProjectExportBlueJ_Click(); });
+}
+void frmMain::mnuProjectExportJava_Click()
+{
+    platform::guarded([&] { m_exportCommands->mnuProjectExportJava_Click(); });
+}
+void frmMain::mnuProjectExportText_Click()
+{
+    platform::guarded([&] { m_exportCommands->mnuProjectExportText_Click(); });
+}
 
 // ---- dialogs
 void frmMain::mnuFileOptions_Click() {}

@@ -46,9 +46,12 @@ namespace app {
 
 class BandShape;
 class CanvasGestures;
+class CodeCommands;
 class ComponentHandlers;
 class DeleteCommand;
 class DesignCanvas;
+class ExportCommands;
+class FileCommands;
 class LoadingCanvasNotices;
 class PropertyBinding;
 class StatusBar;
@@ -242,6 +245,11 @@ private:
     std::unique_ptr<ComponentHandlers> m_componentHandlers;
     std::unique_ptr<DeleteCommand> m_deleteCommand;
     bool m_shownOnce = false;
+
+    // ---- the commands, one helper per concern
+    std::unique_ptr<FileCommands> m_fileCommands;
+    std::unique_ptr<ExportCommands> m_exportCommands;
+    std::unique_ptr<CodeCommands> m_codeCommands;
 };
 
 } // namespace app

@@ -22,16 +22,6 @@
 
 namespace {
 
-// A canvas that counts its paint events.
-class CountingCanvas : public QWidget
-{
-public:
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent*) override { ++paints; }
-};
-
 class DialogNoticesTest : public ::testing::Test
 {
 protected:
@@ -267,33 +257,6 @@ TEST_F(DialogNoticesTest, AFailingLoadClosesTheLoadingWindowBeforeTheReport)
     project::ReadKVIFile(model, path);
     EXPECT_EQ(tag, "Main.File.KVI.ReadKVIFile");
     EXPECT_FALSE(loadingOpenAtReport);
-}
-
-TEST_F(DialogNoticesTest, TheCanvasIsRepaintedOnceTheLoadEndsNotPerRecord)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("etiketten.kvi");
-    platform::writeFileBytes(path, labelsFile(40, 0));
-    CountingCanvas canvas;
-    canvas.resize(640, 480);
-    canvas.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
-    notices.setCanvas(&canvas);
-    int stepsWithCanvasUpdates = 0;
-    notices.setLoadingYield(app::LoadingYield([&] {
-        stepsWithCanvasUpdates += canvas.updatesEnabled() ? 1 : 0;
-        return app::LoadingYield::eventLoopPass();
-    }));
-    project::DesignModel model(&canvas, &notices);
-    QCoreApplication::processEvents();
-    canvas.paints = 0;
-    project::ReadKVIFile(model, path);
-    const int paintsDuringLoad = canvas.paints;
-    EXPECT_EQ(stepsWithCanvasUpdates, 0);
-    EXPECT_LT(paintsDuringLoad, 5);
-    EXPECT_EQ(model.visibleComponents().size(), 40u);
-    QTRY_VERIFY_WITH_TIMEOUT(canvas.paints > paintsDuringLoad, 30000);
-    EXPECT_TRUE(canvas.updatesEnabled());
 }
 
 } // namespace

@@ -10,11 +10,13 @@
 #include "platform/RuntimeError.h"
 #include "platform/SurfaceWidget.h"
 #include "project/DesignModel.h"
+#include "project/KVIReader.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -104,6 +106,30 @@ TEST_F(MainWindow, LayoutFollowsTheInnerSize)
     EXPECT_EQ(w.picContainer()->pos(), QPoint(0, 130));
     EXPECT_EQ(w.stbStatus()->panelWidth(1), 800);
     EXPECT_EQ(w.imgHeaderProperties()->geometry(), QRect(780, 0, 220, 20));
+}
+
+TEST_F(MainWindow, ShownCentredOnTheScreen)
+{
+    app::frmMain& w = buildAndShow();
+    // The window system may add its frame only after the window was placed.
+    const QPoint offset = w.frameGeometry().center() - w.screen()->geometry().center();
+    const QMargins frame(w.geometry().left() - w.frameGeometry().left(), w.geometry().top() - w.frameGeometry().top(),
+                         w.frameGeometry().right() - w.geometry().right(),
+                         w.frameGeometry().bottom() - w.geometry().bottom());
+    EXPECT_LE(std::abs(offset.x()), 1 + std::max(frame.left(), frame.right()));
+    EXPECT_LE(std::abs(offset.y()), 1 + std::max(frame.top(), frame.bottom()));
+    EXPECT_EQ(w.innerArea()->size(), QSize(865, 452));
+}
+
+// The sample project of the start-up smoke test loads without a notice.
+TEST_F(MainWindow, SampleProjectLoads)
+{
+    app::frmMain& w = buildAndShow();
+    project::ReadKVIFile(w.model(), QStringLiteral(QT_TESTCASE_SOURCEDIR "/app/data/Beispiel.kvi"));
+    EXPECT_TRUE(notices.reports.empty());
+    EXPECT_TRUE(notices.boxes.empty());
+    EXPECT_EQ(w.model().visibleComponents().size(), 6u);
+    EXPECT_FALSE(w.picContainer()->updatesHeld());
 }
 
 TEST_F(MainWindow, InnerAreaKeepsItsMinimumSize)
