@@ -6,6 +6,7 @@
 #include "app/ComponentHandlers.h"
 #include "app/DeleteCommand.h"
 #include "app/DesignCanvas.h"
+#include "app/DialogCommands.h"
 #include "app/ExportCommands.h"
 #include "app/FileCommands.h"
 #include "app/GridDrawing.h"
@@ -48,6 +49,8 @@ frmMain::frmMain(AppState& state, SettingsStore& settings, platform::Notices& no
     m_model = std::make_unique<project::DesignModel>(m_picContainer, m_notices.get());
     createMenuBar();
     createCanvasConcerns();
+    m_dialogCommands = std::make_unique<DialogCommands>(DialogCommands::Dependencies{
+        *m_model, m_state, m_settings, *m_notices, m_modal, this, mnuViewShowGrid, [this] { DrawGrid(); }});
     connectModel();
     setInnerSize(InitialInnerWidth, InitialInnerHeight);
 
@@ -472,10 +475,10 @@ void frmMain::mnuProjectExportText_Click()
 }
 
 // ---- dialogs
-void frmMain::mnuFileOptions_Click() {}
-void frmMain::mnuProjectSettings_Click() {}
-void frmMain::mnuHelpDonate_Click() {}
-void frmMain::mnuHelpAbout_Click() {}
+void frmMain::mnuFileOptions_Click() { platform::guarded([&] { m_dialogCommands->mnuFileOptions_Click(); }); }
+void frmMain::mnuProjectSettings_Click() { platform::guarded([&] { m_dialogCommands->mnuProjectSettings_Click(); }); }
+void frmMain::mnuHelpDonate_Click() { platform::guarded([&] { m_dialogCommands->mnuHelpDonate_Click(); }); }
+void frmMain::mnuHelpAbout_Click() { platform::guarded([&] { m_dialogCommands->mnuHelpAbout_Click(); }); }
 
 // ---- online update
 void frmMain::mnuHelpUpdate_Click() {}

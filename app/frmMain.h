@@ -50,6 +50,7 @@ class CodeCommands;
 class ComponentHandlers;
 class DeleteCommand;
 class DesignCanvas;
+class DialogCommands;
 class ExportCommands;
 class FileCommands;
 class LoadingCanvasNotices;
@@ -250,6 +251,7 @@ private:
     std::unique_ptr<FileCommands> m_fileCommands;
     std::unique_ptr<ExportCommands> m_exportCommands;
     std::unique_ptr<CodeCommands> m_codeCommands;
+    std::unique_ptr<DialogCommands> m_dialogCommands;
 };
 
 } // namespace app
