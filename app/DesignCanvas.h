@@ -8,7 +8,13 @@
 // components shown so far, and a repaint per loaded line makes loading grow
 // with the square of the count. holdUpdates()/releaseUpdates() nest; the
 // last release repaints the canvas once, in full.
+//
+// The canvas takes the focus on a click and follows the pointer without a
+// button held. Its focus and mouse events are passed on as signals, X and Y
+// in canvas pixels, Button and Shift as the component events code them.
 #include "platform/SurfaceWidget.h"
+
+#include <cstdint>
 
 namespace app {
 
@@ -21,6 +27,18 @@ public:
     void holdUpdates();
     void releaseUpdates();
     bool updatesHeld() const { return m_holds > 0; }
+
+signals:
+    void GotFocus();
+    void MouseDown(int16_t button, int16_t shift, float x, float y);
+    void MouseMove(int16_t button, int16_t shift, float x, float y);
+    void MouseUp(int16_t button, int16_t shift, float x, float y);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     int m_holds = 0;

@@ -1,6 +1,10 @@
 #include "app/frmMain.h"
 
+#include "app/BandShape.h"
+#include "app/CanvasGestures.h"
 #include "app/CodeCommands.h"
+#include "app/ComponentHandlers.h"
+#include "app/DeleteCommand.h"
 #include "app/DesignCanvas.h"
 #include "app/DialogCommands.h"
 #include "app/ExportCommands.h"
@@ -9,6 +13,7 @@
 #include "app/HeaderPictures.h"
 #include "app/LayoutCalculation.h"
 #include "app/LoadingCanvasNotices.h"
+#include "app/PropertyBinding.h"
 #include "app/StatusBar.h"
 #include "app/UpdateCommand.h"
 #include "components/DesignComponent.h"
@@ -44,6 +49,7 @@ frmMain::frmMain(AppState& state, SettingsStore& settings, platform::Notices& no
     m_notices = std::make_unique<LoadingCanvasNotices>(notices, *m_picContainer);
     m_model = std::make_unique<project::DesignModel>(m_picContainer, m_notices.get());
     createMenuBar();
+    createCanvasConcerns();
     m_dialogCommands = std::make_unique<DialogCommands>(DialogCommands::Dependencies{
         *m_model, m_state, m_settings, *m_notices, m_modal, this, mnuViewShowGrid, [this] { DrawGrid(); }});
     connectModel();
@@ -205,14 +211,31 @@ void frmMain::createMenuBar()
     mnuHelpAbout = item(mnuHelp, QStringLiteral("Über &Korvi"), &frmMain::mnuHelpAbout_Click);
 }
 
+void frmMain::createCanvasConcerns()
+{
+    m_shpBorder = new BandShape(m_picContainer);
+    const CanvasServices services{
+        [this](float& v) { return app::SnapToGrid(v, mnuObjectsGrid->isChecked()); },
+        [this](int panel, const QString& text) { m_stbStatus->setPanelText(panel, text); },
+        [this] { LoadProperties(); }};
+    m_propertyBinding = std::make_unique<PropertyBinding>(*m_plProperties, *m_model, canvasState);
+    m_canvasGestures = std::make_unique<CanvasGestures>(canvasState, services, *m_model, m_state, *m_shpBorder);
+    m_componentHandlers = std::make_unique<ComponentHandlers>(canvasState, services);
+    m_deleteCommand = std::make_unique<DeleteCommand>(canvasState, services, *m_model, this, m_picContainer);
+
+    CanvasGestures* gestures = m_canvasGestures.get();
+    connect(m_picContainer, &DesignCanvas::GotFocus, gestures, &CanvasGestures::picContainer_GotFocus);
+    connect(m_picContainer, &DesignCanvas::MouseDown, gestures, &CanvasGestures::picContainer_MouseDown);
+    connect(m_picContainer, &DesignCanvas::MouseMove, gestures, &CanvasGestures::picContainer_MouseMove);
+    connect(m_picContainer, &DesignCanvas::MouseUp, gestures, &CanvasGestures::picContainer_MouseUp);
+    connect(m_model.get(), &project::DesignModel::componentLoaded, m_componentHandlers.get(),
+            &ComponentHandlers::wire);
+}
+
 void frmMain::connectModel()
 {
-    connect(m_model.get(), &project::DesignModel::selectionCleared, this, [this] {
-        platform::guarded([&] {
-            SelectedComponent = nullptr;
-            LoadProperties();
-        });
-    });
+    connect(m_model.get(), &project::DesignModel::selectionCleared, this,
+            [this] { platform::guarded([&] { m_canvasGestures->selectionCleared(); }); });
     connect(m_model.get(), &project::DesignModel::layoutRequested, this,
             [this] { platform::guarded([&] { Form_Resize(); }); });
     // A failure inside an event handler, with no operation of its own to
@@ -348,13 +371,7 @@ void frmMain::DrawGrid()
     m_picContainer->update();
 }
 
-void frmMain::LoadProperties()
-{
-    vantrel::clsCategories& categories = m_plProperties->Categories();
-    categories.Clear();
-    // Nothing selected: one empty category.
-    categories.Add(QStringLiteral("noobject"), QStringLiteral("Kein Objekt gewählt"));
-}
+void frmMain::LoadProperties() { m_propertyBinding->LoadProperties(); }
 
 void frmMain::beginLoadUpdates() { m_picContainer->holdUpdates(); }
 void frmMain::endLoadUpdates() { m_picContainer->releaseUpdates(); }

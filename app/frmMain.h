@@ -7,6 +7,7 @@
 // small helpers per concern; the commands live in those helpers, and the
 // window's menu slots only call into them.
 #include "app/AppState.h"
+#include "app/CanvasState.h"
 #include "app/ModalRunner.h"
 #include "app/SettingsStore.h"
 #include "app/ToolboxIcons.h"
@@ -43,12 +44,17 @@ class ctlToolbar;
 
 namespace app {
 
+class BandShape;
+class CanvasGestures;
 class CodeCommands;
+class ComponentHandlers;
+class DeleteCommand;
 class DesignCanvas;
 class DialogCommands;
 class ExportCommands;
 class FileCommands;
 class LoadingCanvasNotices;
+class PropertyBinding;
 class StatusBar;
 class UpdateCommand;
 
@@ -91,12 +97,16 @@ public:
     vantrel::ctlScrollH* hScroll() const { return m_hScroll; }
     vantrel::ctlPropertyList* plProperties() const { return m_plProperties; }
     StatusBar* stbStatus() const { return m_stbStatus; }
+    BandShape* shpBorder() const { return m_shpBorder; }
 
     // ---- window state
     // True while the components menu moves the toolbox's selection itself.
     bool IgnoreToolSelection = false;
+    // The canvas's shared fields: the selection, the gesture flags, the
+    // anchor or grab point.
+    CanvasState canvasState;
     // The selected component; none when the canvas itself has the focus.
-    QPointer<components::DesignComponent> SelectedComponent;
+    QPointer<components::DesignComponent>& SelectedComponent = canvasState.SelectedComponent;
 
     // Draws grid and frame on the canvas with the current style and colour.
     void DrawGrid();
@@ -203,6 +213,7 @@ protected:
 private:
     void createChildren();
     void createMenuBar();
+    void createCanvasConcerns();
     void connectModel();
     void Form_Load();
     // Sets the frame so that the inner area has the given size.
@@ -225,10 +236,16 @@ private:
     vantrel::ctlScrollH* m_hScroll = nullptr;
     vantrel::ctlPropertyList* m_plProperties = nullptr;
     StatusBar* m_stbStatus = nullptr;
+    BandShape* m_shpBorder = nullptr;
 
     std::unique_ptr<LoadingCanvasNotices> m_notices;
     std::unique_ptr<project::DesignModel> m_model;
     std::unique_ptr<platform::CommonDialog> m_fileDialog;
+    // ---- canvas gestures and property binding
+    std::unique_ptr<PropertyBinding> m_propertyBinding;
+    std::unique_ptr<CanvasGestures> m_canvasGestures;
+    std::unique_ptr<ComponentHandlers> m_componentHandlers;
+    std::unique_ptr<DeleteCommand> m_deleteCommand;
     bool m_shownOnce = false;
 
     // ---- the commands, one helper per concern

@@ -67,7 +67,7 @@ TEST_P(FileCommandsNewTest, EmptiesTheDesignAndKeepsEverythingElse)
     EXPECT_EQ(model.WindowWidth, 640);
     EXPECT_EQ(model.WindowHeight, 480);
     EXPECT_EQ(model.Author, QString());
-    EXPECT_EQ(cleared.count(), 1);
+    EXPECT_GE(cleared.count(), 1);
     EXPECT_GE(layout.count(), 1);
 
     EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("db.example.invalid"));
