@@ -39,6 +39,8 @@ DesignComponent* ComponentList::load(int index)
     DesignComponent* c = m_type->create(m_canvas);
     c->setVisible(false);
     c->QWidget::setObjectName(m_type->className + QStringLiteral("(%1)").arg(index));
+    if (m_loadHook)
+        m_loadHook(c);
     if (DesignComponent* templ = m_elements[0])
         c->Move(templ->Left(), templ->Top(), templ->CanvasWidth(), templ->CanvasHeight());
     m_elements.emplace_back(c);

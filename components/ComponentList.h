@@ -6,6 +6,7 @@
 #include "components/ComponentTypes.h"
 
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 namespace components {
@@ -33,10 +34,16 @@ public:
     // The visible elements from 1 upwards.
     std::vector<DesignComponent*> visibleElements() const;
 
+    // Called with every new element right after it is created, before it
+    // is moved, named or focused, so that the host can wire its events.
+    using LoadHook = std::function<void(DesignComponent*)>;
+    void setLoadHook(LoadHook hook) { m_loadHook = std::move(hook); }
+
 private:
     const ComponentType* m_type;
     QWidget* m_canvas;
     std::vector<QPointer<DesignComponent>> m_elements;
+    LoadHook m_loadHook;
 };
 
 } // namespace components

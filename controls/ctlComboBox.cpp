@@ -250,10 +250,10 @@ void ctlComboBox::mouseMoveEvent(QMouseEvent* event)
 void ctlComboBox::focusOutEvent(QFocusEvent* event)
 {
     platform::SurfaceWidget::focusOutEvent(event);
-    // Switching to another window is no loss of focus within the host.
-    if (event->reason() == Qt::ActiveWindowFocusReason)
-        return;
-    platform::guarded([this] { close(); });
+    // Deactivating the window closes an open list too, else it would come
+    // back stuck open; a closed list is not redrawn for that.
+    if (m_listOpen || event->reason() != Qt::ActiveWindowFocusReason)
+        platform::guarded([this] { close(); });
 }
 
 } // namespace vantrel

@@ -69,7 +69,15 @@ ctlPropertyList::ctlPropertyList(QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, &ctlPropertyList::onFocusChanged);
 }
 
-ctlPropertyList::~ctlPropertyList() = default;
+ctlPropertyList::~ctlPropertyList()
+{
+    // The children and the application outlive this object's members:
+    // deleting a focused editor moves the focus while the grid is half gone.
+    // Nothing may reach the grid from now on.
+    disconnect(qApp, nullptr, this, nullptr);
+    for (QObject* child : children())
+        disconnect(child, nullptr, this, nullptr);
+}
 
 clsCategories::Ptr ctlPropertyList::AddCategory(const QString& nKey, const QString& nCaption, bool nOpened)
 {
@@ -119,6 +127,10 @@ void ctlPropertyList::resetSelection() { setSelectedIndex(0); }
 
 void ctlPropertyList::closeEditors()
 {
+    // Hiding a focused editor would hand the focus along the window's tab
+    // chain to some unrelated widget; it stays with the grid instead.
+    if (editorHasFocus())
+        setFocus(Qt::OtherFocusReason);
     m_rowKeys = PropertyRows::build(*m_categories);
     m_cmbEnum->ClearAllItems();
     m_cmbEnum->hide();
@@ -401,11 +413,21 @@ void ctlPropertyList::browseFile(const clsProperties::Ptr& property)
 
 bool ctlPropertyList::ownsWidget(const QWidget* w) const { return w && (w == this || isAncestorOf(w)); }
 
+bool ctlPropertyList::editorHasFocus() const
+{
+    // The window's focus widget, also while the window is inactive: that is
+    // where the focus goes back when it is activated again.
+    const QWidget* focus = window()->focusWidget();
+    return focus && focus != this && ownsWidget(focus);
+}
+
 void ctlPropertyList::onFocusChanged(QWidget* old, QWidget* now)
 {
     // Only focus leaving the grid and its editors altogether closes an
-    // open editor, discarding what was typed.
-    if (ownsWidget(old) && !ownsWidget(now))
+    // open editor, discarding what was typed. Switching to another window
+    // is no leaving: the window gives the focus back to the editor when it
+    // is active again.
+    if (ownsWidget(old) && !ownsWidget(now) && isActiveWindow())
         platform::guarded([this] { Refresh(false); });
 }
 

@@ -4,7 +4,10 @@
 // 19-pixel row each: the caption left of the separator, the value right of
 // it. A press on a property row opens an in-place editor over the value
 // column (a text box, a drop-down list or a "..." button); a confirmed edit
-// is stored in the property and reported through PropertyChanged.
+// is stored in the property and reported through PropertyChanged. An editor
+// that closes while it holds the input focus leaves the focus on the grid.
+// The focus moving to another widget of the window closes an open editor
+// without storing it; switching to another window does not.
 //
 // The grid draws only in Refresh. Only Refresh(true) recomputes the scroll
 // range, and it scrolls back to the first row.
@@ -103,6 +106,9 @@ private:
     void report(const clsProperty& property);
     void onFocusChanged(QWidget* old, QWidget* now);
     bool ownsWidget(const QWidget* w) const;
+    // The input focus of the grid's window lies on one of the editors (or
+    // their parts).
+    bool editorHasFocus() const;
 
     clsCategories* m_categories;
     QStringList m_rowKeys{QString()};

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace vantrel {
 
@@ -120,5 +121,15 @@ void ctlTextBox::resizeEvent(QResizeEvent* event)
     platform::SurfaceWidget::resizeEvent(event);
     platform::guarded([this] { layout(); });
 }
+
+void ctlTextBox::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    m_txtText->setFocus(Qt::MouseFocusReason);
+}
+
+void ctlTextBox::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+void ctlTextBox::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 } // namespace vantrel

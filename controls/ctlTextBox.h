@@ -3,7 +3,8 @@
 // borderless line edit (txtText: bold, 16 pixels high, at (2, 3), as wide as
 // the control less 4) inside a RGB(200, 200, 200) frame. Enter raises
 // ReturnPressed and never reaches the text; in number mode only a decimal
-// number can be typed.
+// number can be typed. A press on the frame belongs to the box: it focuses
+// the text and goes no further.
 #include "controls/HostedControl.h"
 #include "controls/VantrelExport.h"
 #include "platform/SurfaceWidget.h"
@@ -62,6 +63,9 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -4,6 +4,7 @@
 // embedded property grid on the right. It reads CollectionTemplate and
 // CollectionValue when it is loaded and writes CollectionValue only when
 // the user accepts ("Übernehmen"); "Abbrechen" and the close box leave it.
+// Nothing else closes it: Escape does not.
 #include "controls/VantrelExport.h"
 
 #include <QDialog>
@@ -41,6 +42,9 @@ public:
     ctlButton* cmdDelete() const { return m_cmdDelete; }
     ctlButton* cmdCancel() const { return m_cmdCancel; }
     ctlButton* cmdAccept() const { return m_cmdAccept; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showEntry(int row);

@@ -10,8 +10,10 @@ namespace project {
 DesignModel::DesignModel(QWidget* canvas, platform::Notices* notices)
     : m_canvas(canvas), m_notices(notices), Menus(newMenuList())
 {
-    for (const auto& type : components::componentTypes())
+    for (const auto& type : components::componentTypes()) {
         m_lists.push_back(std::make_unique<components::ComponentList>(type, canvas));
+        m_lists.back()->setLoadHook([this](components::DesignComponent* c) { emit componentLoaded(c); });
+    }
 }
 
 DesignModel::~DesignModel() = default;
@@ -45,6 +47,7 @@ void DesignModel::newProject()
     emit selectionCleared();
     for (auto& l : m_lists)
         l->unloadAll();
+    emit selectionCleared();
     Menus = newMenuList();
     WindowWidth = 640;
     WindowHeight = 480;

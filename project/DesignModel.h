@@ -42,7 +42,10 @@ public:
 
     // "&Neues Projekt" as far as the model goes: clears the selection, unloads
     // every designed component, empties Menus, sets 640 x 480 and no author,
-    // and lays the window out again. The SQL settings stay.
+    // and lays the window out again. The SQL settings stay. The selection is
+    // cleared once more after the lists are emptied: hiding the focused
+    // component hands the focus, and with it the selection, to another one
+    // that is about to be freed.
     void newProject();
     // Gives the canvas the designed window's size and asks the window to
     // lay itself out again.
@@ -57,6 +60,10 @@ signals:
     void selectionCleared();
     // The window's layout step (Form_Resize) should run.
     void layoutRequested();
+    // A new element of a component list was created (by the window, the
+    // project-file reader or the Java import), before it is moved, named,
+    // shown or focused.
+    void componentLoaded(components::DesignComponent* component);
 
 private:
     QWidget* m_canvas;

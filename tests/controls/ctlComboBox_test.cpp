@@ -227,6 +227,23 @@ TEST_F(ComboTest, LosingTheFocusCloses)
     EXPECT_EQ(combo->height(), 20);
 }
 
+TEST_F(ComboTest, DeactivatingItsWindowCloses)
+{
+    fill(3);
+    combo->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(combo.get()));
+    open();
+    ASSERT_TRUE(combo->ListOpen());
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_FALSE(combo->ListOpen());
+    EXPECT_EQ(combo->height(), 20);
+    EXPECT_TRUE(selections.empty());
+}
+
 TEST_F(ComboTest, OpenEmptyListShowsOnlyItsHeader)
 {
     open();

@@ -5,7 +5,10 @@
 #include "platform/PropertyBag.h"
 #include "support/TestSupport.h"
 
+#include <QContextMenuEvent>
 #include <QMap>
+#include <QPointer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -519,3 +522,257 @@ TEST(ctlPropertyListSettings, BorderIsPersistedAndDefaultsToTrue)
     Registry::save(loaded.get(), saved);
     EXPECT_EQ(saved.read("border"), QVariant(false));
 }
+
+namespace {
+
+// A grid in an active window next to another input field, for what depends
+// on the real input focus.
+class GridInWindowTest : public ::testing::Test
+{
+protected:
+    GridInWindowTest()
+    {
+        window->resize(400, 500);
+        grid = new ctlPropertyList(window.get());
+        grid->resize(220, 441);
+        other = new QLineEdit(window.get());
+        other->move(300, 0);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        category = grid->AddCategory("general", "Allgemein");
+        category->AddProperty("Text", "Text", tString, QStringLiteral("alt"));
+        category->AddProperty("Sichtbar", "Sichtbar", tBoolean, true);
+        category->AddProperty("Fest", "Fest", tBoolean, false);
+        grid->Refresh();
+    }
+
+    // Opens the text editor of row 2 and types into it, in front of the
+    // value (the caret starts at 0).
+    void typeIntoTheTextRow(const QString& text)
+    {
+        pressRow(*grid, 2);
+        grid->txtText()->SetFocus();
+        QTest::keyClicks(grid->txtText()->txtText(), text);
+    }
+
+    QVariant value(const QString& key) const { return category->Properties()->GetProperty(key)->Value(); }
+
+    // Another window takes the activation, then this one gets it back.
+    void switchWindowsAndBack(const std::function<void()>& whileAway = {})
+    {
+        QWidget elsewhere;
+        elsewhere.setFocusPolicy(Qt::StrongFocus);
+        elsewhere.resize(100, 100);
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        if (whileAway)
+            whileAway();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    ctlPropertyList* grid;
+    QLineEdit* other;
+    clsCategories::Ptr category;
+};
+
+} // namespace
+
+TEST_F(GridInWindowTest, AWindowSwitchKeepsTheEditorAndItsTypedText)
+{
+    ChangeLog log(*grid);
+    typeIntoTheTextRow("neu");
+    switchWindowsAndBack([&] { EXPECT_TRUE(grid->txtText()->isVisible()); });
+    ASSERT_TRUE(grid->txtText()->isVisible());
+    EXPECT_EQ(grid->txtText()->Text(), "neualt");
+    EXPECT_TRUE(grid->txtText()->txtText()->hasFocus());
+    QTest::keyClicks(grid->txtText()->txtText(), "!");
+    QTest::keyClick(grid->txtText()->txtText(), Qt::Key_Return);
+    ASSERT_EQ(log.changes.size(), 1u);
+    EXPECT_EQ(value("Text").toString(), "neu!alt");
+
+    // Leaving for another field of the same window still discards.
+    typeIntoTheTextRow("weg");
+    other->setFocus();
+    EXPECT_FALSE(grid->txtText()->isVisible());
+    EXPECT_EQ(value("Text").toString(), "neu!alt");
+}
+
+TEST_F(GridInWindowTest, AWindowSwitchClosesAnOpenDropDownButKeepsItsEditor)
+{
+    ChangeLog log(*grid);
+    pressRow(*grid, 3);
+    ctlComboBox& list = *grid->cmbEnum();
+    QTest::mouseClick(&list, Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(list.ListOpen());
+    switchWindowsAndBack([&] { EXPECT_FALSE(list.ListOpen()); });
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_FALSE(list.ListOpen());
+    EXPECT_EQ(list.height(), 20);
+
+    // The next Boolean row's editor opens closed, and works.
+    pressRow(*grid, 4);
+    EXPECT_FALSE(list.ListOpen());
+    chooseItem(list, 1);
+    ASSERT_EQ(log.changes.size(), 1u);
+    EXPECT_EQ(value("Fest"), QVariant(true));
+    EXPECT_EQ(value("Sichtbar"), QVariant(true));
+}
+
+TEST_F(GridInWindowTest, AnEditorClosedWhileTheWindowIsInactiveLeavesItsFocusOnTheGrid)
+{
+    typeIntoTheTextRow("neu");
+    switchWindowsAndBack([&] { grid->Refresh(); });
+    EXPECT_FALSE(grid->txtText()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+}
+
+enum class FocusedPart { Grid, TextEditor, TextEditorMenu, DropDown };
+
+enum class Ending { GridDeleted, WindowClosed };
+
+struct DestroyCase
+{
+    const char* name;
+    FocusedPart focused;
+    Ending ending;
+};
+
+class GridDestroyedWithFocus : public GridInWindowTest, public ::testing::WithParamInterface<DestroyCase>
+{};
+
+// Deleting a grid moves the focus away from its children while they go;
+// nothing of the grid may run then.
+TEST_P(GridDestroyedWithFocus, RunsNoHandlerOfTheGoneGrid)
+{
+    switch (GetParam().focused) {
+    case FocusedPart::Grid:
+        pressRow(*grid, 1, 100);
+        ASSERT_TRUE(grid->hasFocus());
+        break;
+    case FocusedPart::TextEditor:
+    case FocusedPart::TextEditorMenu:
+        typeIntoTheTextRow("neu");
+        ASSERT_TRUE(grid->txtText()->txtText()->hasFocus());
+        break;
+    case FocusedPart::DropDown:
+        pressRow(*grid, 3);
+        QTest::mouseClick(grid->cmbEnum(), Qt::LeftButton, {}, QPoint(10, 10));
+        ASSERT_TRUE(grid->cmbEnum()->hasFocus());
+        ASSERT_TRUE(grid->cmbEnum()->ListOpen());
+        break;
+    }
+    if (GetParam().focused == FocusedPart::TextEditorMenu) {
+        QLineEdit* field = grid->txtText()->txtText();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &menuEvent);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    }
+    QPointer<ctlPropertyList> watch(grid);
+    switch (GetParam().ending) {
+    case Ending::GridDeleted:
+        delete grid;
+        break;
+    case Ending::WindowClosed:
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->close();
+        window.release(); // deleted on close
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        break;
+    }
+    EXPECT_TRUE(watch.isNull());
+    if (window) {
+        other->setFocus();
+        EXPECT_TRUE(other->hasFocus());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridDestroyedWithFocus,
+    ::testing::Values(DestroyCase{"GridFocused", FocusedPart::Grid, Ending::GridDeleted},
+                      DestroyCase{"TextEditorFocused", FocusedPart::TextEditor, Ending::GridDeleted},
+                      DestroyCase{"DropDownOpen", FocusedPart::DropDown, Ending::GridDeleted},
+                      DestroyCase{"EditorsMenuOpen", FocusedPart::TextEditorMenu, Ending::GridDeleted},
+                      DestroyCase{"WindowClosedWithTheEditorsMenuOpen", FocusedPart::TextEditorMenu,
+                                  Ending::WindowClosed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CommitFocusCase
+{
+    const char* name;
+    int row;          // 2: the text row, 3: a Boolean row
+    bool hostRebuilds; // the host rebuilds the grid inside PropertyChanged
+};
+
+class EditorClosedAfterCommit : public GridInWindowTest, public ::testing::WithParamInterface<CommitFocusCase>
+{};
+
+TEST_P(EditorClosedAfterCommit, GivesTheFocusBackToTheGrid)
+{
+    if (GetParam().hostRebuilds) {
+        QObject::connect(grid, &ctlPropertyList::PropertyChanged, [this](QString& key, QVariant& value) {
+            const QList<QString> keys{"Text", "Sichtbar", "Fest"};
+            QList<QVariant> values;
+            for (const QString& k : keys)
+                values << (k == key ? value : this->value(k));
+            grid->Categories().Clear();
+            category = grid->AddCategory("general", "Allgemein");
+            category->AddProperty("Text", "Text", tString, values[0]);
+            category->AddProperty("Sichtbar", "Sichtbar", tBoolean, values[1]);
+            category->AddProperty("Fest", "Fest", tBoolean, values[2]);
+            grid->Refresh(true);
+        });
+    }
+    if (GetParam().row == 2) {
+        typeIntoTheTextRow("neu");
+        QTest::keyClick(grid->txtText()->txtText(), Qt::Key_Return);
+        EXPECT_EQ(value("Text").toString(), "neualt");
+        EXPECT_FALSE(grid->txtText()->isVisible());
+    } else {
+        pressRow(*grid, GetParam().row);
+        chooseItem(*grid->cmbEnum(), 2);
+        EXPECT_EQ(value("Sichtbar"), QVariant(false));
+        EXPECT_EQ(grid->cmbEnum()->isVisible(), !GetParam().hostRebuilds);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditorClosedAfterCommit,
+    ::testing::Values(CommitFocusCase{"TextCommitted", 2, false}, CommitFocusCase{"TextCommittedHostRebuilds", 2, true},
+                      CommitFocusCase{"ChoiceHostRebuilds", 3, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FramePressCase
+{
+    const char* name;
+    QPoint pos; // on the text box of 90 x 20 pixels, outside its inner field
+};
+
+class PressOnTheTextEditorsFrame : public GridInWindowTest, public ::testing::WithParamInterface<FramePressCase>
+{};
+
+TEST_P(PressOnTheTextEditorsFrame, BelongsToTheEditorAndKeepsTheTypedText)
+{
+    typeIntoTheTextRow("neu");
+    ctlTextBox* box = grid->txtText();
+    ASSERT_EQ(box->childAt(GetParam().pos), nullptr);
+    grid->setFocus(); // still inside the grid: the editor stays
+    ASSERT_TRUE(box->isVisible());
+    QTest::mouseClick(box, Qt::LeftButton, {}, GetParam().pos);
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->Text(), "neualt");
+    EXPECT_TRUE(box->txtText()->hasFocus());
+    doubleClickAt(box, GetParam().pos);
+    EXPECT_EQ(box->Text(), "neualt");
+    EXPECT_TRUE(box->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PressOnTheTextEditorsFrame,
+                         ::testing::Values(FramePressCase{"Left", QPoint(0, 10)}, FramePressCase{"Top", QPoint(40, 1)},
+                                           FramePressCase{"Right", QPoint(89, 10)},
+                                           FramePressCase{"Bottom", QPoint(40, 19)}),
+                         [](const auto& info) { return std::string(info.param.name); });

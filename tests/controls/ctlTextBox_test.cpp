@@ -171,3 +171,38 @@ TEST_F(TextBoxTest, FailingReturnHandlerGoesToTheErrorSink)
     type("\r");
     EXPECT_EQ(sink.numbers, std::vector<int>{13});
 }
+
+namespace {
+
+// Counts the presses that reach it.
+class PressCounter : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+    void mouseDoubleClickEvent(QMouseEvent*) override { ++presses; }
+};
+
+} // namespace
+
+TEST(TextBoxFrame, APressOnTheFrameStaysWithTheBoxAndFocusesTheField)
+{
+    PressCounter host;
+    host.resize(200, 100);
+    auto* box = new ctlTextBox(&host);
+    box->setGeometry(10, 10, 90, 20);
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    for (const QPoint pos : {QPoint(0, 10), QPoint(40, 1), QPoint(89, 10), QPoint(40, 19)}) {
+        ASSERT_EQ(box->childAt(pos), nullptr);
+        host.setFocus();
+        QTest::mousePress(box, Qt::LeftButton, {}, pos);
+        QTest::mouseRelease(box, Qt::LeftButton, {}, pos);
+        QTest::mouseDClick(box, Qt::LeftButton, {}, pos);
+        EXPECT_TRUE(box->txtText()->hasFocus()) << pos.x() << "," << pos.y();
+    }
+    EXPECT_EQ(host.presses, 0);
+}

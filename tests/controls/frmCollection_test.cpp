@@ -224,3 +224,49 @@ TEST(CollectionEditorFromTheGrid, AcceptedEntriesBecomeThePropertysValue)
     EXPECT_EQ(log.changes[0].value.toString(), QStringLiteral("rot") + Nul);
     EXPECT_EQ(property->Value().toString(), QStringLiteral("rot") + Nul);
 }
+
+enum class EscapeTarget { TextField, NumberField, EntryList, Dialog };
+
+struct EscapeCase
+{
+    const char* name;
+    EscapeTarget target;
+};
+
+class EscapeInTheCollectionEditor : public CollectionEditorTest, public ::testing::WithParamInterface<EscapeCase>
+{};
+
+// Only the two buttons and the close box end the dialog.
+TEST_P(EscapeInTheCollectionEditor, KeepsTheDialogAndItsWork)
+{
+    open(Columns, entries({"a|1|true|false"}));
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    click(dialog->cmdNew());
+    QWidget* target = dialog.get();
+    switch (GetParam().target) {
+    case EscapeTarget::TextField:
+    case EscapeTarget::NumberField:
+        pressField(GetParam().target == EscapeTarget::TextField ? 1 : 2);
+        dialog->propList()->txtText()->SetFocus();
+        target = dialog->propList()->txtText()->txtText();
+        break;
+    case EscapeTarget::EntryList:
+        dialog->lstEntries()->setFocus();
+        target = dialog->lstEntries();
+        break;
+    case EscapeTarget::Dialog:
+        break;
+    }
+    QTest::keyClick(target, Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), 0);
+    EXPECT_EQ(accepted(), entries({"a|1|true|false", "Neu|50|False|False"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EscapeInTheCollectionEditor,
+                         ::testing::Values(EscapeCase{"TextField", EscapeTarget::TextField},
+                                           EscapeCase{"NumberField", EscapeTarget::NumberField},
+                                           EscapeCase{"EntryList", EscapeTarget::EntryList},
+                                           EscapeCase{"Dialog", EscapeTarget::Dialog}),
+                         [](const auto& info) { return std::string(info.param.name); });

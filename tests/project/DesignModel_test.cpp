@@ -1,11 +1,20 @@
 #include "project/DesignModel.h"
 
+#include "DesignFixture.h"
 #include "components/DesignComponent.h"
 #include "components/dEtikett.h"
+#include "platform/Cp1252.h"
 #include "platform/FailsWith.h"
 #include "platform/RuntimeError.h"
+#include "project/JavaGenerator.h"
+#include "project/JavaImport.h"
+#include "project/KVIReader.h"
+#include "project/KVIWriter.h"
 
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -76,7 +85,7 @@ TEST_F(DesignModelTest, NewProjectResetsAllButSql)
     QSignalSpy cleared(&model, &DesignModel::selectionCleared);
     QSignalSpy layout(&model, &DesignModel::layoutRequested);
     model.newProject();
-    EXPECT_EQ(cleared.count(), 1);
+    EXPECT_EQ(cleared.count(), 2);
     EXPECT_EQ(layout.count(), 1);
     EXPECT_EQ(model.list(1).count(), 1);
     EXPECT_EQ(model.list(2).count(), 1);
@@ -97,4 +106,103 @@ TEST_F(DesignModelTest, ReportFailureSetsAndClearsTheTag)
     EXPECT_EQ(notices.reports[0].errorFunction, QStringLiteral("Main.File.KVI.ReadKVIFile"));
     EXPECT_EQ(notices.reports[0].number, 9);
     EXPECT_TRUE(model.ErrorFunction.isEmpty());
+}
+
+// ---------------------------------------------------------------- loaded components and the selection
+
+// The host's side of the seam: every announced component is wired so that
+// its focus makes it the selection, and the model's selectionCleared empties
+// the selection, as the designer window does. The log shows the order.
+class AnnouncedComponentsTest : public testsupport::DesignFixture
+{
+protected:
+    AnnouncedComponentsTest()
+    {
+        QObject::connect(&model, &DesignModel::componentLoaded, &model, [this](components::DesignComponent* c) {
+            log << QStringLiteral("loaded %1 at %2").arg(c->QWidget::objectName()).arg(c->Left());
+            announced << c;
+            QObject::connect(c, &components::DesignComponent::GotFocus, &model, [this, c] {
+                log << QStringLiteral("focus %1").arg(c->ObjectName());
+                selection = c;
+            });
+        });
+        QObject::connect(&model, &DesignModel::selectionCleared, &model, [this] { selection = nullptr; });
+    }
+
+    // An active window, without which Qt moves no focus offscreen.
+    void activate()
+    {
+        canvas.resize(640, 480);
+        canvas.show();
+        canvas.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&canvas, 30000));
+    }
+
+    QStringList log;
+    QList<components::DesignComponent*> announced;
+    QPointer<components::DesignComponent> selection;
+};
+
+TEST_F(AnnouncedComponentsTest, LoadAnnouncesTheElementBeforeItIsMoved)
+{
+    model.list(2).at(0)->Move(7, 8, 50, 25);
+    auto* c = place(2, QStringLiteral("hatKnopf1"), 100, 100, 80, 25);
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_EQ(announced[0], c);
+    EXPECT_EQ(log, QStringList{QStringLiteral("loaded dButton(1) at 0")});
+}
+
+TEST_F(AnnouncedComponentsTest, ReaderAnnouncesEachComponentBeforeItsFocus)
+{
+    place(1, QStringLiteral("hatEtikett1"), 10, 10, 100, 20);
+    place(2, QStringLiteral("hatKnopf1"), 10, 40, 80, 25);
+    place(12, QStringLiteral("hatTabelle1"), 10, 80, 200, 100);
+    const QByteArray bytes = platform::encodeCp1252(project::GenerateKVICode(model));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("projekt.kvi"));
+    platform::writeFileBytes(path, bytes);
+    model.newProject();
+    log.clear();
+    announced.clear();
+
+    project::ReadKVIFile(model, path);
+
+    ASSERT_TRUE(notices.reports.empty());
+    EXPECT_EQ(log, (QStringList{QStringLiteral("loaded dEtikett(1) at 0"), QStringLiteral("focus hatEtikett1"),
+                                QStringLiteral("loaded dButton(1) at 0"), QStringLiteral("focus hatKnopf1"),
+                                QStringLiteral("loaded dTabelle(1) at 0"),
+                                QStringLiteral("focus hatTabelle1")}));
+    // The last component loaded and focused is the selection.
+    EXPECT_EQ(selection, model.list(12).at(1));
+}
+
+TEST_F(AnnouncedComponentsTest, JavaImportAnnouncesItsComponents)
+{
+    place(1, QStringLiteral("hatEtikett1"), 10, 10, 100, 20);
+    place(2, QStringLiteral("hatKnopf1"), 10, 40, 80, 25);
+    const QString java = project::GenerateCode(model, false, false);
+    model.newProject();
+    announced.clear();
+
+    project::AnalyseCode(model, java);
+
+    ASSERT_TRUE(notices.reports.empty());
+    ASSERT_EQ(announced.size(), 2);
+    EXPECT_EQ(announced[0], model.list(1).at(1));
+    EXPECT_EQ(announced[1], model.list(2).at(1));
+}
+
+TEST_F(AnnouncedComponentsTest, NewProjectLeavesNoFreedComponentSelected)
+{
+    activate();
+    auto* label = place(1, QStringLiteral("hatEtikett1"), 10, 10, 100, 20);
+    place(2, QStringLiteral("hatKnopf1"), 10, 40, 80, 25);
+    label->SetFocus();
+    ASSERT_EQ(selection, label);
+
+    model.newProject();
+
+    // Hiding the label handed the focus to the button, which is freed next.
+    EXPECT_TRUE(log.contains(QStringLiteral("focus hatKnopf1")));
+    EXPECT_EQ(selection, nullptr);
 }

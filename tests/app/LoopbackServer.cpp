@@ -1,0 +1,197 @@
+#include "LoopbackServer.h"
+
+#include <QTimer>
+
+namespace testsupport {
+
+namespace {
+
+QByteArray statusText(int status)
+{
+    switch (status) {
+    case 200:
+        return "200 OK";
+    case 206:
+        return "206 Partial Content";
+    case 404:
+        return "404 Not Found";
+    case 416:
+        return "416 Range Not Satisfiable";
+    default:
+        return QByteArray::number(status) + " Error";
+    }
+}
+
+QByteArray build(int status, const QList<QByteArray>& headers, const QByteArray& body)
+{
+    QByteArray text = "HTTP/1.1 " + statusText(status) + "\r\n";
+    text += "Content-Type: application/octet-stream\r\n";
+    for (const QByteArray& h : headers)
+        text += h + "\r\n";
+    text += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
+    return text + body;
+}
+
+} // namespace
+
+LoopbackServer::LoopbackServer()
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &LoopbackServer::accept);
+    m_server.listen(QHostAddress::LocalHost, 0);
+}
+
+LoopbackServer::~LoopbackServer()
+{
+    m_server.close();
+    for (auto& c : m_connections)
+        if (c->socket) {
+            c->socket->disconnect(this);
+            c->socket->abort();
+        }
+}
+
+QString LoopbackServer::host() const { return QStringLiteral("127.0.0.1:%1").arg(port()); }
+
+QStringList LoopbackServer::requestLog() const
+{
+    QStringList log;
+    for (const Request& r : m_requests)
+        log << QString::fromLatin1(r.path + ' ' + r.range);
+    return log;
+}
+
+int LoopbackServer::openConnections() const
+{
+    int n = 0;
+    for (const auto& c : m_connections)
+        if (c->socket && c->socket->state() == QAbstractSocket::ConnectedState)
+            ++n;
+    return n;
+}
+
+void LoopbackServer::accept()
+{
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        socket->setParent(this);
+        auto connection = std::make_unique<Connection>();
+        connection->socket = socket;
+        Connection* c = connection.get();
+        m_connections.push_back(std::move(connection));
+        connect(socket, &QTcpSocket::readyRead, this, [this, c] { readFrom(c); });
+    }
+}
+
+void LoopbackServer::readFrom(Connection* c)
+{
+    if (!c->socket)
+        return;
+    c->buffer += c->socket->readAll();
+    for (;;) {
+        const int end = c->buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QByteArray request = c->buffer.left(end + 4);
+        c->buffer.remove(0, end + 4);
+        answer(c, request);
+    }
+}
+
+QByteArray LoopbackServer::answerFor(const QByteArray& path, const QByteArray& range, bool ignoreRange) const
+{
+    if (!m_files.contains(path))
+        return build(404, {}, "Not Found");
+    const QByteArray content = m_files.value(path);
+    const qint64 size = content.size();
+    if (range.isEmpty() || ignoreRange)
+        return build(200, {}, content);
+    // "bytes=a-b"
+    const QByteArray spec = range.mid(6);
+    const int dash = spec.indexOf('-');
+    const qint64 first = spec.left(dash).toLongLong();
+    qint64 last = spec.mid(dash + 1).toLongLong();
+    if (!range.startsWith("bytes=") || dash < 0 || first >= size || last < first)
+        return build(416, {"Content-Range: bytes */" + QByteArray::number(size)}, "");
+    last = std::min(last, size - 1);
+    return build(206,
+                 {"Content-Range: bytes " + QByteArray::number(first) + '-' + QByteArray::number(last) + '/' +
+                  QByteArray::number(size)},
+                 content.mid(first, last - first + 1));
+}
+
+void LoopbackServer::answer(Connection* c, const QByteArray& requestText)
+{
+    Request request;
+    request.text = requestText;
+    const QList<QByteArray> lines = requestText.split('\n');
+    const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+    request.path = first.value(1);
+    for (const QByteArray& line : lines) {
+        if (line.toLower().startsWith("range:"))
+            request.range = line.mid(6).trimmed();
+    }
+    const int index = m_requests.size();
+    m_requests << request;
+
+    Fault fault = m_faultByIndex.value(index, m_faultByPath.value(request.path));
+    QByteArray whole;
+    if (fault.kind == Fault::Status)
+        whole = build(fault.status, {}, "Fehlerseite");
+    else
+        whole = answerFor(request.path, request.range, fault.kind == Fault::IgnoreRange);
+    m_answers << whole;
+
+    switch (fault.kind) {
+    case Fault::Stall:
+        return;
+    case Fault::CloseMidBody: {
+        const int headerEnd = whole.indexOf("\r\n\r\n") + 4;
+        const int bodyLength = whole.size() - headerEnd;
+        c->queue << Piece{whole.left(headerEnd + bodyLength / 2), 0, true};
+        break;
+    }
+    case Fault::Cut: {
+        int from = 0;
+        bool firstPiece = true;
+        for (int cut : fault.cuts) {
+            if (cut <= from || cut >= whole.size())
+                continue;
+            c->queue << Piece{whole.mid(from, cut - from), firstPiece ? 0 : fault.delayMs, false};
+            firstPiece = false;
+            from = cut;
+        }
+        c->queue << Piece{whole.mid(from), firstPiece ? 0 : fault.delayMs, false};
+        break;
+    }
+    default:
+        c->queue << Piece{whole, 0, false};
+        break;
+    }
+    sendNext(c);
+}
+
+void LoopbackServer::sendNext(Connection* c)
+{
+    if (c->sending || c->queue.isEmpty() || !c->socket)
+        return;
+    const Piece piece = c->queue.takeFirst();
+    c->sending = true;
+    auto send = [this, c, piece] {
+        c->sending = false;
+        if (!c->socket)
+            return;
+        c->socket->write(piece.bytes);
+        c->socket->flush();
+        if (piece.closeAfter) {
+            c->queue.clear();
+            c->socket->disconnectFromHost();
+            return;
+        }
+        sendNext(c);
+    };
+    if (piece.delayMs > 0)
+        QTimer::singleShot(piece.delayMs, this, send);
+    else
+        send();
+}
+
+} // namespace testsupport

@@ -1,0 +1,98 @@
+#pragma once
+// An HTTP server on 127.0.0.1 for the update tests: serves files from
+// memory with Range support, logs every request, and injects faults on
+// request (answers cut into pieces with a delay between them, Range
+// ignored, error statuses, a close in the middle of the body, a stall).
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <memory>
+#include <vector>
+
+namespace testsupport {
+
+class LoopbackServer : public QObject
+{
+    Q_OBJECT
+public:
+    struct Fault
+    {
+        enum Kind { None, Cut, IgnoreRange, Status, CloseMidBody, Stall };
+        Kind kind = None;
+        int status = 0;        // Status: the status sent
+        QList<int> cuts;       // Cut: offsets into the answer where a new piece starts
+        int delayMs = 3;       // Cut: pause before each further piece
+
+        static Fault cut(QList<int> offsets, int delay = 3) { return Fault{Cut, 0, std::move(offsets), delay}; }
+        static Fault ignoreRange() { return Fault{IgnoreRange}; }
+        static Fault withStatus(int status) { return Fault{Status, status}; }
+        static Fault closeMidBody() { return Fault{CloseMidBody}; }
+        static Fault stall() { return Fault{Stall}; }
+    };
+    struct Request
+    {
+        QByteArray path;
+        QByteArray range; // the Range header's value, "" without one
+        QByteArray text;  // the whole request as received
+    };
+
+    LoopbackServer();
+    ~LoopbackServer() override;
+
+    quint16 port() const { return m_server.serverPort(); }
+    // "127.0.0.1:<port>", the form of the update host setting.
+    QString host() const;
+    QString url(const QString& path) const { return QStringLiteral("http://") + host() + path; }
+
+    void setFile(const QByteArray& path, const QByteArray& content) { m_files[path] = content; }
+    void removeFile(const QByteArray& path) { m_files.remove(path); }
+    // A fault for the request with this number (from 0, counted over all
+    // connections), or for every request of a path.
+    void setFault(int requestIndex, const Fault& fault) { m_faultByIndex[requestIndex] = fault; }
+    void setPathFault(const QByteArray& path, const Fault& fault) { m_faultByPath[path] = fault; }
+
+    // "path range" per request, e.g. "/setup.bin bytes=0-1".
+    QStringList requestLog() const;
+    const QList<Request>& requests() const { return m_requests; }
+    // The whole answer built for each request (before any cut).
+    const QList<QByteArray>& answers() const { return m_answers; }
+    // Open connections from clients.
+    int openConnections() const;
+
+    // An answer as the server builds it without faults.
+    QByteArray answerFor(const QByteArray& path, const QByteArray& range, bool ignoreRange = false) const;
+
+private:
+    struct Piece
+    {
+        QByteArray bytes;
+        int delayMs = 0;
+        bool closeAfter = false;
+    };
+    struct Connection
+    {
+        QPointer<QTcpSocket> socket;
+        QByteArray buffer;
+        QList<Piece> queue;
+        bool sending = false;
+    };
+
+    void accept();
+    void readFrom(Connection* connection);
+    void answer(Connection* connection, const QByteArray& requestText);
+    void sendNext(Connection* connection);
+
+    QTcpServer m_server;
+    QMap<QByteArray, QByteArray> m_files;
+    QMap<int, Fault> m_faultByIndex;
+    QMap<QByteArray, Fault> m_faultByPath;
+    QList<Request> m_requests;
+    QList<QByteArray> m_answers;
+    std::vector<std::unique_ptr<Connection>> m_connections;
+};
+
+} // namespace testsupport

@@ -1,0 +1,26 @@
+#pragma once
+// An Ed25519 key pair made for one test run, standing in for the publisher.
+#include <QByteArray>
+#include <QString>
+
+typedef struct evp_pkey_st EVP_PKEY;
+
+namespace testsupport {
+
+class TestSigner
+{
+public:
+    TestSigner();
+    ~TestSigner();
+    TestSigner(const TestSigner&) = delete;
+    TestSigner& operator=(const TestSigner&) = delete;
+
+    QByteArray publicKey() const;       // 32 raw bytes
+    QString publicKeyBase64() const;
+    QByteArray sign(const QByteArray& data) const; // 64 raw bytes
+
+private:
+    EVP_PKEY* m_key = nullptr;
+};
+
+} // namespace testsupport
