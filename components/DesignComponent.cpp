@@ -2,6 +2,7 @@
 
 #include "components/MouseSurface.h"
 #include "components/RecordBuilder.h"
+#include "components/RepaintBatch.h"
 #include "components/ResizeGrip.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
@@ -226,7 +227,12 @@ void DesignComponent::applySize(double widthTwips, double heightTwips)
     m_widthTwips = widthTwips;
     m_heightTwips = heightTwips;
     QWidget::resize(platform::toPixel(widthTwips / 15.0), platform::toPixel(heightTwips / 15.0));
-    syncSurfaceSize();
+    if (RepaintBatch::isOpen()) {
+        m_sizeDue = true;
+        noteDeferred();
+    } else {
+        syncSurfaceSize();
+    }
     // The resize handling runs now, also for a hidden component.
     handleResize();
 }
@@ -280,6 +286,39 @@ void DesignComponent::focusOutEvent(QFocusEvent* event)
     platform::SurfaceWidget::focusOutEvent(event);
     if (m_grip)
         m_grip->hide();
+}
+
+// ---------------------------------------------------------------- deferred repaints
+
+bool DesignComponent::deferRefresh()
+{
+    if (!RepaintBatch::isOpen())
+        return false;
+    m_refreshDue = true;
+    noteDeferred();
+    return true;
+}
+
+void DesignComponent::noteDeferred()
+{
+    if (m_deferred)
+        return;
+    m_deferred = true;
+    RepaintBatch::note(this);
+}
+
+void DesignComponent::finishDeferred()
+{
+    m_deferred = false;
+    if (m_sizeDue)
+        syncSurfaceSize();
+    m_sizeDue = false;
+    if (m_refreshDue) {
+        m_refreshDue = false;
+        // A value the preview cannot read failed when it was set.
+        platform::ignoreFailure([this] { Refresh(); });
+    }
+    surface().shareIdentical();
 }
 
 // ---------------------------------------------------------------- resize handling

@@ -72,7 +72,8 @@ public:
     virtual QString CreateInitText(float x, float y) const = 0;
     virtual QString CreateEventText() const;
     virtual QString CreateKVIString(int32_t x, int32_t y) const = 0;
-    // Repaints the preview; classes without one leave it empty.
+    // Repaints the preview; classes without one leave it empty. While a
+    // RepaintBatch is open a class's repaint waits for the batch's end.
     virtual void Refresh() {}
 
     // ---- own size in twips, inner size in pixels
@@ -159,11 +160,19 @@ protected:
     // The registration lines of the handlers that are on.
     QString registrations() const;
 
+    // True while a repaint batch is open: the repaint is noted, to be done
+    // once when the batch ends, and the class's Refresh returns at once.
+    bool deferRefresh();
+
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     friend class MouseSurface;
+    friend class RepaintBatch;
+    void noteDeferred();
+    // At the end of a batch: the picture to the final size, the repaint.
+    void finishDeferred();
     void applySize(double widthTwips, double heightTwips);
 
     struct PropertyDef
@@ -185,6 +194,9 @@ private:
     float m_left = 0;
     float m_top = 0;
     bool m_isResizing = false;
+    bool m_deferred = false;
+    bool m_sizeDue = false;
+    bool m_refreshDue = false;
     float m_resizeStartX = 0;
     float m_resizeStartY = 0;
 };

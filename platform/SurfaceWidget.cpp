@@ -1,6 +1,7 @@
 #include "platform/SurfaceWidget.h"
 
 #include <QPainter>
+#include <utility>
 
 namespace platform {
 
@@ -16,7 +17,7 @@ void SurfaceWidget::paintEvent(QPaintEvent*)
 {
     syncSurfaceSize();
     QPainter p(this);
-    p.drawImage(0, 0, m_surface.image());
+    p.drawImage(0, 0, std::as_const(m_surface).image());
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent* event)
