@@ -31,6 +31,7 @@ struct Options
 {
     std::vector<int> sizes{100, 1000, 5000};
     int repetitions = 5;
+    QString keep; // a folder that keeps the files written
 };
 
 // A model on a hidden canvas, as the tests use it.
@@ -48,6 +49,10 @@ struct Headless
         notices.loadingLog.clear();
     }
 };
+
+// Lets every event posted so far run, untimed, so that one measurement
+// does not pay for the widgets of the one before.
+void settle() { QCoreApplication::sendPostedEvents(); }
 
 [[noreturn]] void fail(const QString& what)
 {
@@ -100,6 +105,12 @@ int peakMode(const QString& mode, const QString& path)
         project::ReadKVIFile(h.model, path);
         if (!h.notices.reports.empty())
             fail(QStringLiteral("loading reported a failure"));
+    } else if (mode == QLatin1String("repeat")) {
+        // For a profiler: the same file loaded and cleared again and again.
+        for (int r = 0; r < 5; ++r) {
+            project::ReadKVIFile(h.model, path);
+            h.clear();
+        }
     } else if (mode == QLatin1String("loader")) {
         QUiLoader loader;
         QWidget parent;
@@ -142,6 +153,7 @@ void measure(int n, const Options& options, const QString& dir, std::vector<Figu
     QWidget formParent;
     for (int r = 0; r < options.repetitions; ++r) {
         target.clear();
+        settle();
         load.push_back(secondsOf([&] { loadKorvi(target, kvi, n); }));
         QString java;
         generate.push_back(secondsOf([&] { java = project::GenerateCode(target.model, true, true); }));
@@ -150,6 +162,7 @@ void measure(int n, const Options& options, const QString& dir, std::vector<Figu
         clear.push_back(secondsOf([&] { target.clear(); }));
 
         QWidget* form = nullptr;
+        settle();
         formLoad.push_back(secondsOf([&] { form = loadForm(loader, ui, &formParent); }));
         formClear.push_back(secondsOf([&] { delete form; }));
         uicRun.push_back(secondsOf([&] { runUic(ui, uicOut); }));
@@ -179,6 +192,10 @@ Options parseOptions(const QStringList& args)
 {
     Options options;
     for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--keep") && i + 1 < args.size()) {
+            options.keep = args[++i];
+            continue;
+        }
         if (args[i] == QLatin1String("--sizes") && i + 1 < args.size()) {
             options.sizes.clear();
             for (const QString& s : args[++i].split(QLatin1Char(',')))
@@ -186,7 +203,7 @@ Options parseOptions(const QStringList& args)
         } else if (args[i] == QLatin1String("--reps") && i + 1 < args.size()) {
             options.repetitions = std::max(1, args[++i].toInt());
         } else {
-            fail(QStringLiteral("usage: korvi_bench [--sizes 100,1000,5000] [--reps 5]"));
+            fail(QStringLiteral("usage: korvi_bench [--sizes 100,1000,5000] [--reps 5] [--keep FOLDER]"));
         }
     }
     return options;
@@ -202,13 +219,15 @@ int main(int argc, char** argv)
         return peakMode(args[2], args.value(3));
 
     const Options options = parseOptions(args);
-    QTemporaryDir dir;
-    if (!dir.isValid())
+    QTemporaryDir temporary;
+    if (!temporary.isValid())
         fail(QStringLiteral("no temporary folder"));
+    const QString dir = options.keep.isEmpty() ? temporary.path() : options.keep;
+    QDir().mkpath(dir);
     std::vector<Figure> figures;
     for (int n : options.sizes) {
         std::fprintf(stderr, "measuring N = %d ...\n", n);
-        measure(n, options, dir.path(), figures);
+        measure(n, options, dir, figures);
     }
     printFigures(figures);
     return 0;

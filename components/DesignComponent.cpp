@@ -9,6 +9,7 @@
 #include "platform/RuntimeError.h"
 
 #include <QFocusEvent>
+#include <QPaintEvent>
 #include <algorithm>
 
 namespace components {
@@ -286,6 +287,31 @@ void DesignComponent::focusOutEvent(QFocusEvent* event)
     platform::SurfaceWidget::focusOutEvent(event);
     if (m_grip)
         m_grip->hide();
+}
+
+// ---------------------------------------------------------------- picture
+
+QSize DesignComponent::pictureSize() const
+{
+    const QWidget* canvas = parentWidget();
+    if (!canvas || qint64(width()) * height() <= FullPictureArea)
+        return size();
+    const auto seen = [](int own, int position, int canvasSide) {
+        return int(qBound<qint64>(0, qint64(canvasSide) - position, qint64(own)));
+    };
+    return QSize(seen(width(), x(), canvas->width()), seen(height(), y(), canvas->height()));
+}
+
+void DesignComponent::paintEvent(QPaintEvent* event)
+{
+    // The canvas grew or the component moved since the picture was sized:
+    // the part that has come into view is painted now.
+    const QSize wanted = pictureSize().boundedTo(QSize(platform::Surface::MaxSide, platform::Surface::MaxSide));
+    if (!RepaintBatch::isOpen() && wanted != QSize(surface().width(), surface().height())) {
+        syncSurfaceSize();
+        platform::ignoreFailure([this] { Refresh(); });
+    }
+    platform::SurfaceWidget::paintEvent(event);
 }
 
 // ---------------------------------------------------------------- deferred repaints

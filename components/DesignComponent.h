@@ -166,6 +166,13 @@ protected:
 
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // A component of up to this many pixels has a picture of its whole
+    // size. A larger one (a size read from a file may be far larger than
+    // any canvas) has a picture only of what the canvas can show: from its
+    // top-left corner up to the canvas's right and bottom edges.
+    static constexpr qint64 FullPictureArea = 1024 * 1024;
+    QSize pictureSize() const override;
 
 private:
     friend class MouseSurface;

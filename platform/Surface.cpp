@@ -22,13 +22,7 @@ QFont defaultSurfaceFont()
 
 namespace {
 
-// A widget can be made far larger than any screen (a damaged project file, a
-// slip in the property grid). Its picture is kept only up to this many
-// pixels a side, and drawing beyond that is clipped: a picture of the full
-// size would take gigabytes.
-constexpr int MaxSide = 4096;
-
-int sideLength(int n) { return qBound(0, n, MaxSide); }
+int sideLength(int n) { return qBound(0, n, Surface::MaxSide); }
 
 } // namespace
 

@@ -16,6 +16,12 @@ namespace platform {
 class Surface
 {
 public:
+    // A widget can be made far larger than any screen (a damaged project
+    // file, a slip in the property grid). Its picture is kept only up to
+    // this many pixels a side, and drawing beyond that is clipped: a picture
+    // of the full size would take gigabytes.
+    static constexpr int MaxSide = 4096;
+
     Surface(int width = 0, int height = 0, QColor background = Qt::white);
     ~Surface();
     Surface(const Surface&) = default;

@@ -11,7 +11,11 @@ SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent)
     m_surface.resize(width(), height());
 }
 
-void SurfaceWidget::syncSurfaceSize() { m_surface.resize(width(), height()); }
+void SurfaceWidget::syncSurfaceSize()
+{
+    const QSize size = pictureSize();
+    m_surface.resize(size.width(), size.height());
+}
 
 void SurfaceWidget::paintEvent(QPaintEvent*)
 {
