@@ -1,0 +1,35 @@
+#pragma once
+// The steps that the file commands and the exports share: a file operation
+// whose failure goes to the error dialog without a location tag, the
+// overwrite question, and saving a generated text under a chosen name.
+#include <QString>
+#include <functional>
+
+namespace platform {
+class CommonDialog;
+class Notices;
+}
+
+namespace project {
+class DesignModel;
+}
+
+namespace app {
+
+// Runs one file operation. A failure is reported with an empty location tag
+// (the dialog shows "|Keine Angaben|"); false then, and the command ends.
+bool fileStep(project::DesignModel& model, const std::function<void()>& step);
+
+// When something of that name exists, asks "Die Datei existiert bereits!
+// Überschreiben?"; false when the user answers No.
+bool confirmOverwrite(platform::Notices& notices, const QString& path);
+
+// Shows the save dialog with this filter and these flags; then, for a chosen
+// name: the overwrite question, the text, the write. An empty text means the
+// generator failed and has reported it: nothing is written. The write
+// replaces the file in one step, so a failed write leaves an old file as it
+// was; an old file is never deleted first.
+void saveGeneratedText(project::DesignModel& model, platform::CommonDialog& dialog, const QString& filter,
+                       int flags, const std::function<QString()>& generate);
+
+} // namespace app
