@@ -17,9 +17,9 @@ namespace bench {
 
 namespace {
 
-constexpr int Columns = 12;
+constexpr int Columns = 16;
 constexpr int CellWidth = 180;
-constexpr int CellHeight = 90;
+constexpr int CellHeight = 70;
 
 // Inner size of each type on the canvas; media keep their own size.
 QSize typeSize(int typeCode)
@@ -28,9 +28,9 @@ QSize typeSize(int typeCode)
     case 4:
     case 5:
     case 12:
-        return {160, 80};
+        return {160, 64};
     case 8:
-        return {150, 66};
+        return {150, 64};
     case 10:
         return {160, 40};
     case 13:

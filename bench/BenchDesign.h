@@ -18,7 +18,7 @@ struct BenchItem
     int left, top, width, height;
 };
 
-// N components, types 1..15 in turn, 12 to a row.
+// N components, types 1..15 in turn, 16 to a row.
 std::vector<BenchItem> benchLayout(int count);
 // The canvas size that holds the layout.
 int layoutWidth(const std::vector<BenchItem>& items);

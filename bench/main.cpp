@@ -3,9 +3,11 @@
 // and generating the same widgets. See the README for how to run it.
 #include "BenchDesign.h"
 #include "Measure.h"
+#include "WindowLoad.h"
 
 #include "components/ComponentList.h"
 #include "platform/Cp1252.h"
+#include "platform/NumberText.h"
 #include "platform/Notices.h"
 #include "project/DesignModel.h"
 #include "project/JavaGenerator.h"
@@ -111,6 +113,12 @@ int peakMode(const QString& mode, const QString& path)
             project::ReadKVIFile(h.model, path);
             h.clear();
         }
+    } else if (mode == QLatin1String("window")) {
+        WindowLoad window;
+        for (int r = 0; r < 3; ++r) {
+            window.load(path, platform::valueToInt32(QVariant(qEnvironmentVariable("KORVI_BENCH_N"))));
+            window.clear();
+        }
     } else if (mode == QLatin1String("loader")) {
         QUiLoader loader;
         QWidget parent;
@@ -137,7 +145,7 @@ void measure(int n, const Options& options, const QString& dir, std::vector<Figu
         f.write(formText(items, picture).toUtf8());
     }
 
-    std::vector<double> save, load, generate, clear, formLoad, formClear, uicRun;
+    std::vector<double> save, load, generate, clear, formLoad, formClear, uicRun, windowLoad, formShown;
     {
         Headless source;
         buildKorviDesign(source.model, items, picture);
@@ -168,12 +176,42 @@ void measure(int n, const Options& options, const QString& dir, std::vector<Figu
         uicRun.push_back(secondsOf([&] { runUic(ui, uicOut); }));
     }
 
+    if (WindowLoad::available()) {
+        // The user's way: the shown main window with its loading window,
+        // beside the form loader building into a shown window.
+        WindowLoad window;
+        QWidget shown;
+        shown.resize(800, 600);
+        shown.show();
+        QCoreApplication::processEvents();
+        for (int r = 0; r < options.repetitions; ++r) {
+            window.clear();
+            settle();
+            windowLoad.push_back(secondsOf([&] { window.load(kvi, n); }));
+            window.clear();
+            settle();
+            QWidget* form = nullptr;
+            formShown.push_back(secondsOf([&] {
+                form = loadForm(loader, ui, &shown);
+                form->show();
+                QCoreApplication::processEvents();
+            }));
+            delete form;
+        }
+    }
+
     const double loadM = median(load), formM = median(formLoad);
     const QString loaderName = QStringLiteral("QUiLoader");
     figures.push_back({QStringLiteral("save"), n, median(save), QStringLiteral("s"), -1, QString()});
     figures.push_back({QStringLiteral("load_headless"), n, loadM, QStringLiteral("s"), formM, loaderName});
     figures.push_back({QStringLiteral("load_headless_per_component"), n, loadM / n * 1e6, QStringLiteral("us"),
                        formM / n * 1e6, loaderName});
+    if (!windowLoad.empty()) {
+        const double windowM = median(windowLoad), shownM = median(formShown);
+        figures.push_back({QStringLiteral("load_window"), n, windowM, QStringLiteral("s"), shownM, loaderName});
+        figures.push_back({QStringLiteral("load_window_per_component"), n, windowM / n * 1e6, QStringLiteral("us"),
+                           shownM / n * 1e6, loaderName});
+    }
     figures.push_back({QStringLiteral("generate"), n, median(generate), QStringLiteral("s"), median(uicRun),
                        QStringLiteral("uic")});
     figures.push_back({QStringLiteral("clear"), n, median(clear), QStringLiteral("s"), median(formClear),

@@ -232,7 +232,7 @@ void DesignComponent::applySize(double widthTwips, double heightTwips)
         m_sizeDue = true;
         noteDeferred();
     } else {
-        syncSurfaceSize();
+        fitPicture();
     }
     // The resize handling runs now, also for a hidden component.
     handleResize();
@@ -302,13 +302,18 @@ QSize DesignComponent::pictureSize() const
     return QSize(seen(width(), x(), canvas->width()), seen(height(), y(), canvas->height()));
 }
 
+void DesignComponent::fitPicture()
+{
+    syncSurfaceSize();
+    m_fittedSize = pictureSize();
+}
+
 void DesignComponent::paintEvent(QPaintEvent* event)
 {
     // The canvas grew or the component moved since the picture was sized:
     // the part that has come into view is painted now.
-    const QSize wanted = pictureSize().boundedTo(QSize(platform::Surface::MaxSide, platform::Surface::MaxSide));
-    if (!RepaintBatch::isOpen() && wanted != QSize(surface().width(), surface().height())) {
-        syncSurfaceSize();
+    if (!RepaintBatch::isOpen() && pictureSize() != m_fittedSize) {
+        fitPicture();
         platform::ignoreFailure([this] { Refresh(); });
     }
     platform::SurfaceWidget::paintEvent(event);
@@ -337,7 +342,7 @@ void DesignComponent::finishDeferred()
 {
     m_deferred = false;
     if (m_sizeDue)
-        syncSurfaceSize();
+        fitPicture();
     m_sizeDue = false;
     if (m_refreshDue) {
         m_refreshDue = false;

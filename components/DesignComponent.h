@@ -178,6 +178,8 @@ private:
     friend class MouseSurface;
     friend class RepaintBatch;
     void noteDeferred();
+    // Sizes the picture for what can be seen now.
+    void fitPicture();
     // At the end of a batch: the picture to the final size, the repaint.
     void finishDeferred();
     void applySize(double widthTwips, double heightTwips);
@@ -204,6 +206,7 @@ private:
     bool m_deferred = false;
     bool m_sizeDue = false;
     bool m_refreshDue = false;
+    QSize m_fittedSize; // what pictureSize() was when the picture was sized
     float m_resizeStartX = 0;
     float m_resizeStartY = 0;
 };

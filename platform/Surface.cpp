@@ -121,8 +121,25 @@ void Surface::resize(int width, int height)
         return;
     ownPicture();
     QImage next(width, height, QImage::Format_RGB32);
-    next.fill(m_background);
-    if (!m_image.isNull() && width > 0 && height > 0) {
+    if (m_image.isNull() || width == 0 || height == 0) {
+        next.fill(m_background);
+    } else if (m_image.format() == QImage::Format_RGB32) {
+        // Each pixel is written once: the kept part copied row by row, the
+        // new area filled.
+        const QRgb fill = m_background.rgb();
+        const int keptWidth = qMin(width, m_image.width()), keptHeight = qMin(height, m_image.height());
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(next.scanLine(y));
+            int from = 0;
+            if (y < keptHeight) {
+                const auto* old = reinterpret_cast<const QRgb*>(m_image.constScanLine(y));
+                std::copy(old, old + keptWidth, row);
+                from = keptWidth;
+            }
+            std::fill(row + from, row + width, fill);
+        }
+    } else {
+        next.fill(m_background);
         QPainter p(&next);
         p.drawImage(0, 0, m_image);
     }
