@@ -2,12 +2,14 @@
 
 #include "components/MouseSurface.h"
 #include "components/RecordBuilder.h"
+#include "components/RepaintBatch.h"
 #include "components/ResizeGrip.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
 
 #include <QFocusEvent>
+#include <QPaintEvent>
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
@@ -228,7 +230,12 @@ void DesignComponent::applySize(double widthTwips, double heightTwips)
     m_widthTwips = widthTwips;
     m_heightTwips = heightTwips;
     QWidget::resize(platform::toPixel(widthTwips / 15.0), platform::toPixel(heightTwips / 15.0));
-    syncSurfaceSize();
+    if (RepaintBatch::isOpen()) {
+        m_sizeDue = true;
+        noteDeferred();
+    } else {
+        fitPicture();
+    }
     // The resize handling runs now, also for a hidden component.
     handleResize();
 }
@@ -299,6 +306,69 @@ void DesignComponent::focusOutEvent(QFocusEvent* event)
         s_gripHolder = nullptr;
     if (m_grip)
         m_grip->hide();
+}
+
+// ---------------------------------------------------------------- picture
+
+QSize DesignComponent::pictureSize() const
+{
+    const QWidget* canvas = parentWidget();
+    if (!canvas || qint64(width()) * height() <= FullPictureArea)
+        return size();
+    const auto seen = [](int own, int position, int canvasSide) {
+        return int(qBound<qint64>(0, qint64(canvasSide) - position, qint64(own)));
+    };
+    return QSize(seen(width(), x(), canvas->width()), seen(height(), y(), canvas->height()));
+}
+
+void DesignComponent::fitPicture()
+{
+    syncSurfaceSize();
+    m_fittedSize = pictureSize();
+}
+
+void DesignComponent::paintEvent(QPaintEvent* event)
+{
+    // The canvas grew or the component moved since the picture was sized:
+    // the part that has come into view is painted now.
+    if (!RepaintBatch::isOpen() && pictureSize() != m_fittedSize) {
+        fitPicture();
+        platform::ignoreFailure([this] { Refresh(); });
+    }
+    platform::SurfaceWidget::paintEvent(event);
+}
+
+// ---------------------------------------------------------------- deferred repaints
+
+bool DesignComponent::deferRefresh()
+{
+    if (!RepaintBatch::isOpen())
+        return false;
+    m_refreshDue = true;
+    noteDeferred();
+    return true;
+}
+
+void DesignComponent::noteDeferred()
+{
+    if (m_deferred)
+        return;
+    m_deferred = true;
+    RepaintBatch::note(this);
+}
+
+void DesignComponent::finishDeferred()
+{
+    m_deferred = false;
+    if (m_sizeDue)
+        fitPicture();
+    m_sizeDue = false;
+    if (m_refreshDue) {
+        m_refreshDue = false;
+        // A value the preview cannot read failed when it was set.
+        platform::ignoreFailure([this] { Refresh(); });
+    }
+    surface().shareIdentical();
 }
 
 // ---------------------------------------------------------------- resize handling

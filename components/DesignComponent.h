@@ -72,7 +72,8 @@ public:
     virtual QString CreateInitText(float x, float y) const = 0;
     virtual QString CreateEventText() const;
     virtual QString CreateKVIString(int32_t x, int32_t y) const = 0;
-    // Repaints the preview; classes without one leave it empty.
+    // Repaints the preview; classes without one leave it empty. While a
+    // RepaintBatch is open a class's repaint waits for the batch's end.
     virtual void Refresh() {}
 
     // ---- own size in twips, inner size in pixels
@@ -159,11 +160,28 @@ protected:
     // The registration lines of the handlers that are on.
     QString registrations() const;
 
+    // True while a repaint batch is open: the repaint is noted, to be done
+    // once when the batch ends, and the class's Refresh returns at once.
+    bool deferRefresh();
+
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // A component of up to this many pixels has a picture of its whole
+    // size. A larger one (a size read from a file may be far larger than
+    // any canvas) has a picture only of what the canvas can show: from its
+    // top-left corner up to the canvas's right and bottom edges.
+    static constexpr qint64 FullPictureArea = 1024 * 1024;
+    QSize pictureSize() const override;
 
 private:
     friend class MouseSurface;
+    friend class RepaintBatch;
+    void noteDeferred();
+    // Sizes the picture for what can be seen now.
+    void fitPicture();
+    // At the end of a batch: the picture to the final size, the repaint.
+    void finishDeferred();
     void applySize(double widthTwips, double heightTwips);
     // Shows this grip and hides the one that showed before: at most one
     // grip is visible at any time.
@@ -188,6 +206,10 @@ private:
     float m_left = 0;
     float m_top = 0;
     bool m_isResizing = false;
+    bool m_deferred = false;
+    bool m_sizeDue = false;
+    bool m_refreshDue = false;
+    QSize m_fittedSize; // what pictureSize() was when the picture was sized
     float m_resizeStartX = 0;
     float m_resizeStartY = 0;
 };

@@ -52,6 +52,8 @@ void TextArea::handleResize()
 
 void TextArea::Refresh()
 {
+    if (deferRefresh())
+        return;
     platform::Surface& s = surface();
     const double W = ScaleWidth(), H = ScaleHeight();
     s.clear();

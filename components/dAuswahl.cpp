@@ -62,6 +62,8 @@ void dAuswahl::handleResize()
 
 void dAuswahl::Refresh()
 {
+    if (deferRefresh())
+        return;
     platform::Surface& s = surface();
     const double W = ScaleWidth(), H = ScaleHeight();
     s.clear();

@@ -36,6 +36,8 @@ QString dButton::CreateKVIString(int32_t x, int32_t y) const
 
 void dButton::Refresh()
 {
+    if (deferRefresh())
+        return;
     using platform::ignoreFailure;
     platform::Surface& s = surface();
     const double W = ScaleWidth(), H = ScaleHeight();

@@ -50,6 +50,8 @@ QString dEtikett::CreateKVIString(int32_t x, int32_t y) const
 
 void dEtikett::Refresh()
 {
+    if (deferRefresh())
+        return;
     platform::Surface& s = surface();
     s.clear();
     s.setFontSize(m_fontSize);

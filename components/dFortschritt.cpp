@@ -111,6 +111,8 @@ std::optional<int16_t> dFortschritt::filledWidth(double width, int32_t min, int3
 
 void dFortschritt::Refresh()
 {
+    if (deferRefresh())
+        return;
     using platform::ignoreFailure;
     platform::Surface& s = surface();
     const double W = ScaleWidth(), H = ScaleHeight();

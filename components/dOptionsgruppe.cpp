@@ -12,7 +12,18 @@ namespace components {
 
 namespace {
 const QString Clicked = QStringLiteral("Geklickt");
+
+// Reads an entry as the repaint does, without painting: the sums of its
+// place are 16-bit like the fields they come from (see paint).
+void readEntry(const QString& entry)
+{
+    using platform::toInt16;
+    const cRadioButton b = cRadioButton::fromEntry(entry);
+    toInt16(double(b.Left()) + 4);
+    toInt16(double(b.Height()) - 16);
+    toInt16(double(b.Left()) + 24);
 }
+} // namespace
 
 dOptionsgruppe::dOptionsgruppe(QWidget* parent) : DesignComponent(parent)
 {
@@ -26,8 +37,25 @@ dOptionsgruppe::dOptionsgruppe(QWidget* parent) : DesignComponent(parent)
 
 void dOptionsgruppe::setOptionButtons(const QString& value)
 {
+    const QString previous = m_optionButtons;
     m_optionButtons = value;
-    Refresh();
+    if (deferRefresh())
+        readNewEntries(previous);
+    else
+        Refresh();
+}
+
+void dOptionsgruppe::readNewEntries(const QString& previous)
+{
+    // Only the entries appended to a value that was read whole are new; the
+    // first entry that cannot be read fails as the repaint would.
+    QString unread = m_optionButtons;
+    if (!previous.isEmpty() && previous == m_readable && m_optionButtons.size() > previous.size() &&
+        m_optionButtons.startsWith(previous) && m_optionButtons.at(previous.size()) == platform::EntrySeparator)
+        unread = m_optionButtons.mid(previous.size() + 1);
+    for (const QString& entry : platform::splitEntries(unread))
+        readEntry(entry);
+    m_readable = m_optionButtons;
 }
 
 QString dOptionsgruppe::CreateHeaderText() const
@@ -87,6 +115,8 @@ void dOptionsgruppe::handleResize()
 
 void dOptionsgruppe::Refresh()
 {
+    if (deferRefresh())
+        return;
     m_radioButtons.clear();
     surface().clear();
     update();
@@ -96,13 +126,15 @@ void dOptionsgruppe::Refresh()
         m_radioButtons.push_back(cRadioButton::fromEntry(entry));
         paint(m_radioButtons.back());
     }
+    m_readable = m_optionButtons;
 }
 
 void dOptionsgruppe::paint(const cRadioButton& b)
 {
     using platform::toInt16;
     platform::Surface& s = surface();
-    // The sums are 16-bit like the fields they come from.
+    // The bullet is drawn before the caption's place is worked out, as a
+    // button far out is painted as far as it goes.
     const double bulletX = toInt16(double(b.Left()) + 4);
     const double bulletY = b.Top() + toInt16(double(b.Height()) - 16) / 2.0;
     s.drawBitmap(b.Activated() ? QStringLiteral("OPTION_ACTIVE") : QStringLiteral("OPTION_INACTIVE"), bulletX,

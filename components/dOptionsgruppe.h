@@ -22,7 +22,8 @@ public:
 
     const QString& OptionButtons() const { return m_optionButtons; }
     // Stores the value and repaints; a value the preview cannot read fails
-    // after it is stored.
+    // after it is stored. Within a repaint batch only the entries not read
+    // before are read now, and the group is painted once at the batch's end.
     void setOptionButtons(const QString& value);
 
     // The buttons of the last repaint, in entry order.
@@ -39,8 +40,10 @@ protected:
 
 private:
     void paint(const cRadioButton& button);
+    void readNewEntries(const QString& previous);
 
     QString m_optionButtons;
+    QString m_readable; // a value whose entries were all read
     std::vector<cRadioButton> m_radioButtons;
 };
 

@@ -57,6 +57,8 @@ QString dPassword::CreateKVIString(int32_t x, int32_t y) const
 
 void dPassword::Refresh()
 {
+    if (deferRefresh())
+        return;
     platform::Surface& s = surface();
     const double W = ScaleWidth(), H = ScaleHeight();
     s.clear();

@@ -166,6 +166,8 @@ bool dRegler::gripStep(double dx, double dy)
 
 void dRegler::Refresh()
 {
+    if (deferRefresh())
+        return;
     using platform::ignoreFailure;
     platform::Surface& s = surface();
     const double W = ScaleWidth(), H = ScaleHeight();

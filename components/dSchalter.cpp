@@ -56,6 +56,8 @@ void dSchalter::handleResize()
 
 void dSchalter::Refresh()
 {
+    if (deferRefresh())
+        return;
     platform::Surface& s = surface();
     const double H = ScaleHeight();
     s.clear();

@@ -92,6 +92,8 @@ void dTabelle::handleResize()
 
 void dTabelle::Refresh()
 {
+    if (deferRefresh())
+        return;
     platform::Surface& s = surface();
     const double SW = ScaleWidth(), SH = ScaleHeight();
     const double gridRight = SW - 17;

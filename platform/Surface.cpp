@@ -5,7 +5,10 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -19,13 +22,7 @@ QFont defaultSurfaceFont()
 
 namespace {
 
-// A widget can be made far larger than any screen (a damaged project file, a
-// slip in the property grid). Its picture is kept only up to this many
-// pixels a side, and drawing beyond that is clipped: a picture of the full
-// size would take gigabytes.
-constexpr int MaxSide = 4096;
-
-int sideLength(int n) { return qBound(0, n, MaxSide); }
+int sideLength(int n) { return qBound(0, n, Surface::MaxSide); }
 
 } // namespace
 
@@ -43,15 +40,106 @@ Surface::Surface(int width, int height, QColor background)
     m_image.fill(m_background);
 }
 
+Surface::~Surface() { ownPicture(); }
+
+namespace {
+
+// The pictures that surfaces share, by a digest of their pixels. A picture
+// that only the pool still holds is dropped when the surface that shared it
+// last lets go of it, or in a sweep once the pool has doubled.
+class SharedPictures
+{
+public:
+    static SharedPictures& instance()
+    {
+        static SharedPictures pool;
+        return pool;
+    }
+
+    // The pooled picture equal to this one, pooled now when there is none.
+    QImage share(const QImage& picture, size_t key)
+    {
+        auto range = m_pictures.equal_range(key);
+        for (auto it = range.first; it != range.second; ++it)
+            if (it->second == picture)
+                return it->second;
+        m_pictures.emplace(key, picture);
+        if (m_pictures.size() > 2 * m_sizeAfterSweep + 64)
+            sweep();
+        return picture;
+    }
+
+    void release(size_t key)
+    {
+        auto range = m_pictures.equal_range(key);
+        for (auto it = range.first; it != range.second; ++it)
+            if (it->second.isDetached()) {
+                m_pictures.erase(it);
+                return;
+            }
+    }
+
+private:
+    void sweep()
+    {
+        for (auto it = m_pictures.begin(); it != m_pictures.end();)
+            it = it->second.isDetached() ? m_pictures.erase(it) : std::next(it);
+        m_sizeAfterSweep = m_pictures.size();
+    }
+
+    std::unordered_multimap<size_t, QImage> m_pictures;
+    size_t m_sizeAfterSweep = 0;
+};
+
+} // namespace
+
+void Surface::shareIdentical()
+{
+    if (m_shared || m_image.isNull())
+        return;
+    const size_t key = qHashBits(m_image.constBits(), size_t(m_image.sizeInBytes()),
+                                 size_t(m_image.width()) * 65537u + size_t(m_image.height()));
+    m_image = SharedPictures::instance().share(m_image, key);
+    m_shared = true;
+    m_shareKey = key;
+}
+
+void Surface::ownPicture()
+{
+    if (!m_shared)
+        return;
+    m_shared = false;
+    m_image.detach();
+    SharedPictures::instance().release(m_shareKey);
+}
+
 void Surface::resize(int width, int height)
 {
     width = sideLength(width);
     height = sideLength(height);
     if (width == m_image.width() && height == m_image.height())
         return;
+    ownPicture();
     QImage next(width, height, QImage::Format_RGB32);
-    next.fill(m_background);
-    if (!m_image.isNull() && width > 0 && height > 0) {
+    if (m_image.isNull() || width == 0 || height == 0) {
+        next.fill(m_background);
+    } else if (m_image.format() == QImage::Format_RGB32) {
+        // Each pixel is written once: the kept part copied row by row, the
+        // new area filled.
+        const QRgb fill = m_background.rgb();
+        const int keptWidth = qMin(width, m_image.width()), keptHeight = qMin(height, m_image.height());
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(next.scanLine(y));
+            int from = 0;
+            if (y < keptHeight) {
+                const auto* old = reinterpret_cast<const QRgb*>(m_image.constScanLine(y));
+                std::copy(old, old + keptWidth, row);
+                from = keptWidth;
+            }
+            std::fill(row + from, row + width, fill);
+        }
+    } else {
+        next.fill(m_background);
         QPainter p(&next);
         p.drawImage(0, 0, m_image);
     }
@@ -70,12 +158,22 @@ void Surface::setFontSize(double points)
         m_font.setPointSizeF(points);
 }
 
-void Surface::clear() { m_image.fill(m_background); }
+void Surface::clear()
+{
+    ownPicture();
+    m_image.fill(m_background);
+}
+
+Surface::Pixels::Pixels(QImage& image)
+    : bits(image.isNull() ? nullptr : image.bits()), stride(image.bytesPerLine()), width(image.width()),
+      height(image.height())
+{
+}
 
 void Surface::plot(int x, int y, QRgb rgb)
 {
-    if (x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height())
-        reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = rgb;
+    ownPicture();
+    Pixels(m_image).plot(x, y, rgb);
 }
 
 void Surface::line(double x1, double y1, double x2, double y2, const QColor& colour)
@@ -95,8 +193,10 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor& col
     const int sx = x < ex ? 1 : -1, sy = y < ey ? 1 : -1;
     int err = dx + dy;
     const QRgb rgb = colour.rgb();
+    ownPicture();
+    Pixels pixels(m_image);
     while (!(x == ex && y == ey)) {
-        plot(x, y, rgb);
+        pixels.plot(x, y, rgb);
         int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -119,44 +219,93 @@ void Surface::box(double x1, double y1, double x2, double y2, const QColor& colo
     const QRgb rgb = colour.rgb();
     const int cl = qMax(l, 0), ct = qMax(t, 0);
     const int cr = qMin(r, m_image.width() - 1), cb = qMin(b, m_image.height() - 1);
+    if (cl > cr || ct > cb)
+        return;
+    ownPicture();
+    Pixels pixels(m_image);
     if (filled) {
         for (int y = ct; y <= cb; ++y)
-            for (int x = cl; x <= cr; ++x)
-                plot(x, y, rgb);
+            std::fill(pixels.row(y) + cl, pixels.row(y) + cr + 1, rgb);
         return;
     }
     for (int x = cl; x <= cr; ++x) {
-        plot(x, t, rgb);
-        plot(x, b, rgb);
+        pixels.plot(x, t, rgb);
+        pixels.plot(x, b, rgb);
     }
     for (int y = ct; y <= cb; ++y) {
-        plot(l, y, rgb);
-        plot(r, y, rgb);
+        pixels.plot(l, y, rgb);
+        pixels.plot(r, y, rgb);
     }
 }
+
+namespace {
+
+// Beyond this many target pixels a stretch does not ask Qt for its choice
+// of source pixels (that would take a row of the full stretched length).
+constexpr int ExactStretchLimit = 1 << 16;
+
+// The source column (or row) that each of the target positions first ..
+// first + count - 1 shows when `source` pixels are stretched or squeezed to
+// `target`. Nearest-neighbour stretching is separable, and Qt picks the same
+// source pixels along either axis, so a stretched index row gives Qt's own
+// choice. Beyond the limit the centre of each target pixel is mapped back.
+std::vector<int> stretchIndices(int source, int target, int first, int count)
+{
+    std::vector<int> indices(count);
+    if (target <= ExactStretchLimit) {
+        QImage index(source, 1, QImage::Format_RGB32);
+        auto* row = reinterpret_cast<QRgb*>(index.scanLine(0));
+        for (int i = 0; i < source; ++i)
+            row[i] = 0xff000000u | QRgb(i);
+        const QImage stretched = index.scaled(target, 1, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                     .convertToFormat(QImage::Format_RGB32);
+        const auto* chosen = reinterpret_cast<const QRgb*>(stretched.constScanLine(0));
+        for (int i = 0; i < count; ++i)
+            indices[i] = int(chosen[first + i] & 0xffffffu);
+        return indices;
+    }
+    for (int i = 0; i < count; ++i) {
+        const qint64 at = (2 * (qint64(first) + i) + 1) * source / (2 * qint64(target));
+        indices[i] = int(qMin<qint64>(at, source - 1));
+    }
+    return indices;
+}
+
+} // namespace
 
 void Surface::drawImage(const QImage& image, double x, double y, double width, double height)
 {
     if (image.isNull() || m_image.isNull())
         return;
-    int w = width < 0 ? image.width() : toPixel(width);
-    int h = height < 0 ? image.height() : toPixel(height);
+    const int w = width < 0 ? image.width() : toPixel(width);
+    const int h = height < 0 ? image.height() : toPixel(height);
     if (w <= 0 || h <= 0)
         return;
-    if (qint64(w) * h > qint64(MaxSide) * MaxSide) {
-        // Stretched far beyond any surface: the painter samples only the
-        // part that is seen instead of a stretched copy of gigabytes.
+    const int left = toPixel(x), top = toPixel(y);
+    ownPicture();
+    if (w == image.width() && h == image.height()) {
         QPainter p(&m_image);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(QRect(toPixel(x), toPixel(y), w, h), image.convertToFormat(QImage::Format_RGB32));
+        p.drawImage(left, top, image.convertToFormat(QImage::Format_RGB32));
         return;
     }
-    QImage src = (w == image.width() && h == image.height())
-                     ? image
-                     : image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QPainter p(&m_image);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(toPixel(x), toPixel(y), src.convertToFormat(QImage::Format_RGB32));
+    // Only the part of the stretched picture that lands on this one is
+    // worked out, however large the stretch.
+    const int x0 = qMax(left, 0), y0 = qMax(top, 0);
+    const int x1 = int(qMin<qint64>(qint64(left) + w, m_image.width()));
+    const int y1 = int(qMin<qint64>(qint64(top) + h, m_image.height()));
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const QImage source = image.convertToFormat(QImage::Format_RGB32);
+    const std::vector<int> columns = stretchIndices(source.width(), w, x0 - left, x1 - x0);
+    const std::vector<int> rows = stretchIndices(source.height(), h, y0 - top, y1 - y0);
+    Pixels pixels(m_image);
+    for (int j = 0; j < y1 - y0; ++j) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(rows[j]));
+        QRgb* to = pixels.row(y0 + j) + x0;
+        for (int i = 0; i < x1 - x0; ++i)
+            to[i] = from[columns[i]];
+    }
 }
 
 void Surface::drawBitmap(const QString& name, double x, double y, double width, double height)
@@ -170,6 +319,7 @@ void Surface::print(double x, double y, const QString& text, const QColor& colou
 {
     if (text.isEmpty() || m_image.isNull())
         return;
+    ownPicture();
     QPainter p(&m_image);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -16,7 +16,16 @@ namespace platform {
 class Surface
 {
 public:
+    // A widget can be made far larger than any screen (a damaged project
+    // file, a slip in the property grid). Its picture is kept only up to
+    // this many pixels a side, and drawing beyond that is clipped: a picture
+    // of the full size would take gigabytes.
+    static constexpr int MaxSide = 4096;
+
     Surface(int width = 0, int height = 0, QColor background = Qt::white);
+    ~Surface();
+    Surface(const Surface&) = default;
+    Surface& operator=(const Surface&) = default;
 
     int width() const { return m_image.width(); }
     int height() const { return m_image.height(); }
@@ -51,12 +60,41 @@ public:
     QColor pixel(int x, int y) const;
     void setPixel(int x, int y, const QColor& colour);
     const QImage& image() const { return m_image; }
-    QImage& image() { return m_image; }
+    QImage& image()
+    {
+        ownPicture();
+        return m_image;
+    }
+
+    // Shares the picture with the other surfaces whose picture is the same
+    // pixel for pixel (the previews of like components); the next drawing
+    // on a surface gives it its own copy again.
+    void shareIdentical();
+    bool isShared() const { return m_shared; }
 
 private:
+    // Direct access to the picture's rows for the pixel loops: the picture
+    // is made writable once per drawing call, not once per pixel.
+    struct Pixels
+    {
+        explicit Pixels(QImage& image);
+        QRgb* row(int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
+        void plot(int x, int y, QRgb rgb) const
+        {
+            if (x >= 0 && y >= 0 && x < width && y < height)
+                row(y)[x] = rgb;
+        }
+        uchar* bits;
+        qsizetype stride;
+        int width, height;
+    };
     void plot(int x, int y, QRgb rgb);
+    // Leaves the shared pictures before the picture is changed.
+    void ownPicture();
 
     QImage m_image;
+    bool m_shared = false;
+    size_t m_shareKey = 0;
     QColor m_background;
     QColor m_foreground = Qt::black;
     QFont m_font;

@@ -1,6 +1,7 @@
 #include "platform/SurfaceWidget.h"
 
 #include <QPainter>
+#include <utility>
 
 namespace platform {
 
@@ -10,13 +11,17 @@ SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent)
     m_surface.resize(width(), height());
 }
 
-void SurfaceWidget::syncSurfaceSize() { m_surface.resize(width(), height()); }
+void SurfaceWidget::syncSurfaceSize()
+{
+    const QSize size = pictureSize();
+    m_surface.resize(size.width(), size.height());
+}
 
 void SurfaceWidget::paintEvent(QPaintEvent*)
 {
     syncSurfaceSize();
     QPainter p(this);
-    p.drawImage(0, 0, m_surface.image());
+    p.drawImage(0, 0, std::as_const(m_surface).image());
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent* event)

@@ -21,6 +21,9 @@ public:
     void syncSurfaceSize();
 
 protected:
+    // The size the picture needs: the whole widget unless a class knows
+    // that less of it can be seen.
+    virtual QSize pictureSize() const { return size(); }
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

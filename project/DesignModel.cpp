@@ -3,6 +3,8 @@
 #include "components/DesignComponent.h"
 #include "platform/RuntimeError.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 
 namespace project {
@@ -45,6 +47,12 @@ std::vector<components::DesignComponent*> DesignModel::visibleComponents() const
 void DesignModel::newProject()
 {
     emit selectionCleared();
+    // A widget whose polish request is still waiting (no event loop has run
+    // since it was made, as while a file is read without one) searches the
+    // whole queue of posted events when it is destroyed. The requests are
+    // handled in one pass first, so that clearing stays linear in the size
+    // of the design.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     for (auto& l : m_lists)
         l->unloadAll();
     emit selectionCleared();

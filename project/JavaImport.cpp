@@ -2,6 +2,7 @@
 
 #include "components/ComponentList.h"
 #include "components/DesignComponent.h"
+#include "components/RepaintBatch.h"
 #include "components/cRadioButton.h"
 #include "components/dTabelle.h"
 #include "platform/Collection.h"
@@ -122,6 +123,9 @@ private:
             readRadioButton(fields);
             return;
         }
+        // The preview is painted once, when the component is complete (a
+        // group with all its members).
+        components::RepaintBatch batch;
         components::ComponentList& list = m_model.list(c.typeCode);
         DesignComponent* element = list.load(list.count());
         const QString name = field(fields, 0);

@@ -2,6 +2,7 @@
 
 #include "components/ComponentList.h"
 #include "components/DesignComponent.h"
+#include "components/RepaintBatch.h"
 #include "platform/Collection.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberText.h"
@@ -186,19 +187,25 @@ private:
         platform::toInt32(left);
         platform::toInt32(top);
         components::ComponentList& list = m_model.list(type);
-        DesignComponent* c = list.load(list.count());
-        c->Move(left, top, platform::valueToSingle(fieldAt(fields, 3)), platform::valueToSingle(fieldAt(fields, 4)));
-        c->setProperty(QStringLiteral("ObjectName"), fieldAt(fields, 5));
+        DesignComponent* c = nullptr;
+        {
+            // The preview is painted once, when the record is read.
+            components::RepaintBatch batch;
+            c = list.load(list.count());
+            c->Move(left, top, platform::valueToSingle(fieldAt(fields, 3)),
+                    platform::valueToSingle(fieldAt(fields, 4)));
+            c->setProperty(QStringLiteral("ObjectName"), fieldAt(fields, 5));
 
-        const QStringList& layout = recordLayouts().at(type);
-        std::vector<int> order;
-        for (int i = 0; i < layout.size(); ++i)
-            order.push_back(i);
-        if (type == ProgressBarType && platform::valueToDouble(fieldAt(fields, 6)) >=
-                                           platform::valueToDouble(c->getProperty(QStringLiteral("Max"))))
-            std::swap(order[0], order[1]);
-        for (int i : order)
-            c->setProperty(layout[i], fieldValue(layout[i], fieldAt(fields, 6 + i)));
+            const QStringList& layout = recordLayouts().at(type);
+            std::vector<int> order;
+            for (int i = 0; i < layout.size(); ++i)
+                order.push_back(i);
+            if (type == ProgressBarType && platform::valueToDouble(fieldAt(fields, 6)) >=
+                                               platform::valueToDouble(c->getProperty(QStringLiteral("Max"))))
+                std::swap(order[0], order[1]);
+            for (int i : order)
+                c->setProperty(layout[i], fieldValue(layout[i], fieldAt(fields, 6 + i)));
+        }
 
         c->setVisible(true);
         c->SetFocus();

@@ -3,6 +3,7 @@
 #include "FailsWith.h"
 #include "support/TestSupport.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -363,6 +364,117 @@ TEST(SurfaceSize, AbsurdSizeKeepsAPictureOfAtMost4096PixelsASide)
     EXPECT_EQ(s.pixel(14, 4095), QColor(Qt::red));
     EXPECT_EQ(s.pixel(15, 4095), s.background());
     EXPECT_EQ(Surface(5000, 3).width(), 4096);
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- stretching where it lands
+
+// Qt's own stretch of the whole picture, placed on a surface-sized image.
+QImage scaledReference(const QImage& picture, int surfaceWidth, int surfaceHeight, int x, int y, int w, int h)
+{
+    QImage reference(surfaceWidth, surfaceHeight, QImage::Format_RGB32);
+    reference.fill(Qt::white);
+    QPainter p(&reference);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(x, y, picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                          .convertToFormat(QImage::Format_RGB32));
+    return reference;
+}
+
+QImage gradient(int w, int h)
+{
+    QImage picture(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            picture.setPixel(x, y, qRgb(x * 7 % 256, y * 11 % 256, (x + y) % 256));
+    return picture;
+}
+
+struct StretchCase
+{
+    const char* name;
+    int sourceWidth, sourceHeight;
+    int x, y, w, h;
+};
+
+class SurfaceStretchTest : public ::testing::TestWithParam<StretchCase>
+{
+};
+
+TEST_P(SurfaceStretchTest, PixelsAreThoseOfTheWholeStretchedPicture)
+{
+    const StretchCase& c = GetParam();
+    const QImage picture = gradient(c.sourceWidth, c.sourceHeight);
+    Surface s(60, 40);
+    s.drawImage(picture, c.x, c.y, c.w, c.h);
+    EXPECT_TRUE(s.image() == scaledReference(picture, 60, 40, c.x, c.y, c.w, c.h));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stretches, SurfaceStretchTest,
+    ::testing::Values(StretchCase{"widerInside", 3, 2, 5, 5, 37, 9}, StretchCase{"squeezed", 40, 30, 2, 3, 13, 7},
+                      StretchCase{"stretchedAndSqueezed", 7, 50, 0, 0, 55, 11},
+                      StretchCase{"hangingOverTheLeftAndTop", 9, 5, -23, -7, 70, 31},
+                      StretchCase{"hangingOverTheRightAndBottom", 5, 9, 41, 29, 97, 53},
+                      StretchCase{"largerThanTheSurfaceAllRound", 13, 17, -300, -200, 1013, 977},
+                      StretchCase{"farBeyondTheLeftEdge", 4, 4, -5000, 0, 5050, 20}),
+    [](const ::testing::TestParamInfo<StretchCase>& info) { return std::string(info.param.name); });
+
+TEST(SurfaceImage, StretchFarLongerThanAnyPictureChangesSourceRowsHalfWay)
+{
+    // Two source rows stretched to 200000 pixels: the upper half shows the
+    // first row, the lower half the second; only the rows in view are worked
+    // out.
+    QImage rows(1, 2, QImage::Format_RGB32);
+    rows.setPixel(0, 0, qRgb(255, 0, 0));
+    rows.setPixel(0, 1, qRgb(0, 0, 255));
+    Surface s(4, 10);
+    s.drawImage(rows, 0, -99995, 4, 200000);
+    EXPECT_EQ(s.pixel(0, 4), QColor(Qt::red));
+    EXPECT_EQ(s.pixel(3, 5), QColor(Qt::blue));
+    EXPECT_EQ(s.pixel(3, 9), QColor(Qt::blue));
+}
+
+// ---------------------------------------------------------------- shared pictures
+
+TEST(SurfaceSharing, LikePicturesShareOneBufferUntilOneIsDrawnOn)
+{
+    Surface a(30, 20), b(30, 20), other(30, 20);
+    for (Surface* s : {&a, &b})
+        s->box(2, 2, 10, 10, Qt::blue, true);
+    other.box(3, 2, 10, 10, Qt::blue, true);
+    a.shareIdentical();
+    b.shareIdentical();
+    other.shareIdentical();
+    const Surface& ca = a;
+    const Surface& cb = b;
+    const Surface& co = other;
+    EXPECT_EQ(ca.image().constBits(), cb.image().constBits());
+    EXPECT_NE(ca.image().constBits(), co.image().constBits());
+
+    b.setPixel(20, 15, Qt::red);
+    EXPECT_NE(ca.image().constBits(), cb.image().constBits());
+    EXPECT_EQ(a.pixel(20, 15), a.background());
+    EXPECT_EQ(b.pixel(20, 15), QColor(Qt::red));
+    EXPECT_EQ(a.pixel(5, 5), QColor(Qt::blue));
+    EXPECT_FALSE(b.isShared());
+}
+
+TEST(SurfaceSize, GrowingAfterSharingKeepsTheSharedPartner)
+{
+    Surface a(8, 8), b(8, 8);
+    a.box(0, 0, 3, 3, Qt::green, true);
+    b.box(0, 0, 3, 3, Qt::green, true);
+    a.shareIdentical();
+    b.shareIdentical();
+    a.resize(12, 12);
+    EXPECT_EQ(a.pixel(1, 1), QColor(Qt::green));
+    EXPECT_EQ(a.pixel(11, 11), a.background());
+    EXPECT_EQ(b.width(), 8);
+    EXPECT_EQ(b.pixel(1, 1), QColor(Qt::green));
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 
 #include "DesignFixture.h"
 #include "SampleDesign.h"
+#include "components/dOptionsgruppe.h"
+#include "platform/Collection.h"
 #include "project/JavaGenerator.h"
 #include "support/TestSupport.h"
 
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
 
 using project::AnalyseCode;
 
@@ -307,3 +310,28 @@ TEST_F(JavaImportTest, TableWithUntitledColumnsStillGeneratesCode)
 }
 
 } // namespace
+
+// A large group is read member by member: every fuegeEin call adds every
+// button of that name, so 20 buttons and 20 calls make 400 members in a
+// short text. The preview is painted once, when the members are complete,
+// and is the one the group's value gives.
+TEST_F(JavaImportTest, LargeRadioGroupTakesEveryMemberAndIsPaintedForAllOfThem)
+{
+    constexpr int Buttons = 20;
+    QString java = QStringLiteral("        hatRadiogruppe1 = new Radiogruppe();\r\n");
+    for (int i = 0; i < Buttons; ++i)
+        java += QStringLiteral("        hatRadioknopf1 = new Radioknopf(10, %1, 80, 20, \"Wahl %2\");\r\n"
+                               "        hatRadiogruppe1.fuegeEin(hatRadioknopf1);\r\n")
+                    .arg(10 + 20 * i)
+                    .arg(i);
+    import(java);
+    expectNoReport();
+    auto* group = static_cast<components::dOptionsgruppe*>(element(8, 1));
+    EXPECT_EQ(platform::splitEntries(group->OptionButtons()).size(), Buttons * Buttons);
+    EXPECT_EQ(group->RadioButtons().size(), size_t(Buttons * Buttons));
+
+    components::dOptionsgruppe painted(&canvas);
+    painted.Move(group->Left(), group->Top(), group->CanvasWidth(), group->CanvasHeight());
+    painted.setOptionButtons(group->OptionButtons());
+    EXPECT_TRUE(std::as_const(painted).surface().image() == std::as_const(*group).surface().image());
+}

@@ -560,3 +560,35 @@ INSTANTIATE_TEST_SUITE_P(Words, ConvertToBooleanTest,
     testsupport::caseNames([](const auto& c) { return "Word" + QString::fromLatin1(c.text); }));
 
 } // namespace
+
+// Sizes far beyond any canvas load with their exact values, but each
+// component's picture covers only what the canvas shows.
+TEST_F(KVIReaderTest, HugeSizesKeepTheirValuesAndPicturesOnlyOfWhatTheCanvasShows)
+{
+    place(11, QStringLiteral("hatFortschrittsbalken1"), 10, 10, 150, 3276820);
+    for (int i = 0; i < 5; ++i)
+        place(12, QStringLiteral("hatTabelle%1").arg(i + 1), 0, 40 + 50 * i, 1000000, 40);
+    for (int i = 0; i < 20; ++i)
+        place(1, QStringLiteral("hatEtikett%1").arg(i + 1), 20, 20, 5000, 5000);
+    const QString text = project::GenerateKVICode(model);
+    ASSERT_FALSE(text.isEmpty());
+    read(platform::encodeCp1252(text));
+    expectNoReport();
+    ASSERT_EQ(model.visibleComponents().size(), 26u);
+    EXPECT_EQ(model.WindowWidth, 640);
+    EXPECT_EQ(model.WindowHeight, 480);
+
+    components::DesignComponent* bar = list(11).at(1);
+    EXPECT_EQ(bar->CanvasHeight(), 3276820.0f);
+    EXPECT_EQ(QSize(bar->surface().width(), bar->surface().height()), QSize(150, 470));
+    for (int i = 1; i <= 5; ++i) {
+        components::DesignComponent* table = list(12).at(i);
+        EXPECT_EQ(table->CanvasWidth(), 1000000.0f);
+        // The table's own rule makes it taller than 40.
+        EXPECT_EQ(QSize(table->surface().width(), table->surface().height()), QSize(640, table->height()));
+    }
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_EQ(QSize(list(1).at(i)->surface().width(), list(1).at(i)->surface().height()), QSize(620, 460));
+    // Saved again, the file is the same.
+    EXPECT_EQ(project::GenerateKVICode(model), text);
+}
