@@ -17,6 +17,11 @@ DesignCanvas::DesignCanvas(QWidget* parent) : platform::SurfaceWidget(parent)
     setMouseTracking(true);
 }
 
+void DesignCanvas::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);   // the surface follows in resetSurface() or the next paint
+}
+
 void DesignCanvas::focusInEvent(QFocusEvent* event)
 {
     platform::SurfaceWidget::focusInEvent(event);
@@ -65,6 +70,7 @@ void DesignCanvas::releaseUpdates()
     if (--m_holds == 0) {
         setUpdatesEnabled(true);   // schedules a repaint of the canvas and its children
         update();
+        emit updatesReleased();
     }
 }
 

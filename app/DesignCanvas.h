@@ -7,7 +7,8 @@
 // component would otherwise make the next repaint work through all
 // components shown so far, and a repaint per loaded line makes loading grow
 // with the square of the count. holdUpdates()/releaseUpdates() nest; the
-// last release repaints the canvas once, in full.
+// last release repaints the canvas once, in full, and announces itself with
+// updatesReleased().
 //
 // The canvas takes the focus on a click and follows the pointer without a
 // button held. Its focus and mouse events are passed on as signals, X and Y
@@ -29,12 +30,18 @@ public:
     bool updatesHeld() const { return m_holds > 0; }
 
 signals:
+    // The last hold has ended (the canvas repaints in full next).
+    void updatesReleased();
     void GotFocus();
     void MouseDown(int16_t button, int16_t shift, float x, float y);
     void MouseMove(int16_t button, int16_t shift, float x, float y);
     void MouseUp(int16_t button, int16_t shift, float x, float y);
 
 protected:
+    // The picture is brought to the canvas's size when it is next drawn or
+    // painted, not at every resize: the grid is drawn afresh after a resize,
+    // and a picture kept through the resize would be filled twice.
+    void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -68,8 +68,10 @@ void frmLoading::setMaximum(int maximum)
 void frmLoading::setValue(int value)
 {
     m_progress.setValue(value);
-    m_pgStatus->setValue(value);
+    // The text first: the bar repaints at once when its fill moves, and that
+    // one pass then paints the new percentage too.
     m_lblStatus->setText(m_progress.percentText());
+    m_pgStatus->setValue(value);
     m_lastYieldPasses = m_yield.run();
 }
 

@@ -228,6 +228,7 @@ void frmMain::createCanvasConcerns()
     connect(m_picContainer, &DesignCanvas::MouseDown, gestures, &CanvasGestures::picContainer_MouseDown);
     connect(m_picContainer, &DesignCanvas::MouseMove, gestures, &CanvasGestures::picContainer_MouseMove);
     connect(m_picContainer, &DesignCanvas::MouseUp, gestures, &CanvasGestures::picContainer_MouseUp);
+    connect(m_picContainer, &DesignCanvas::updatesReleased, this, &frmMain::picContainer_UpdatesReleased);
     connect(m_model.get(), &project::DesignModel::componentLoaded, m_componentHandlers.get(),
             &ComponentHandlers::wire);
 }
@@ -365,13 +366,30 @@ void frmMain::Form_Resize()
 
 void frmMain::DrawGrid()
 {
-    m_picContainer->syncSurfaceSize();
+    m_picContainer->resetSurface();
     app::DrawGrid(m_picContainer->surface(), m_picContainer->width(), m_picContainer->height(), m_state.GridStyle,
                   m_state.GridColor);
     m_picContainer->update();
 }
 
-void frmMain::LoadProperties() { m_propertyBinding->LoadProperties(); }
+void frmMain::LoadProperties()
+{
+    // While a load holds the canvas, every loaded component takes the
+    // selection in turn: the grid is rebuilt once, for the last, when the
+    // hold ends.
+    if (m_picContainer->updatesHeld()) {
+        m_propertiesPending = true;
+        return;
+    }
+    m_propertiesPending = false;
+    m_propertyBinding->LoadProperties();
+}
+
+void frmMain::picContainer_UpdatesReleased()
+{
+    if (m_propertiesPending)
+        platform::guarded([&] { LoadProperties(); });
+}
 
 void frmMain::beginLoadUpdates() { m_picContainer->holdUpdates(); }
 void frmMain::endLoadUpdates() { m_picContainer->releaseUpdates(); }
@@ -410,8 +428,7 @@ void frmMain::mnuViewShowGrid_Click()
         if (mnuViewShowGrid->isChecked()) {
             DrawGrid();
         } else {
-            m_picContainer->syncSurfaceSize();
-            m_picContainer->surface().clear();
+            m_picContainer->resetSurface();
             m_picContainer->update();
         }
     });

@@ -219,6 +219,7 @@ private:
     // Sets the frame so that the inner area has the given size.
     void setInnerSize(int width, int height);
     void centreOnScreen();
+    void picContainer_UpdatesReleased();
 
     AppState& m_state;
     SettingsStore& m_settings;
@@ -247,6 +248,8 @@ private:
     std::unique_ptr<ComponentHandlers> m_componentHandlers;
     std::unique_ptr<DeleteCommand> m_deleteCommand;
     bool m_shownOnce = false;
+    // A rebuild of the property grid asked for while a load held the canvas.
+    bool m_propertiesPending = false;
 
     // ---- the commands, one helper per concern
     std::unique_ptr<FileCommands> m_fileCommands;

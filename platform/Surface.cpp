@@ -38,6 +38,7 @@ Surface::Surface(int width, int height, QColor background)
 {
     m_image = QImage(sideLength(width), sideLength(height), QImage::Format_RGB32);
     m_image.fill(m_background);
+    markBlank();
 }
 
 Surface::~Surface() { ownPicture(); }
@@ -106,6 +107,7 @@ void Surface::shareIdentical()
 
 void Surface::ownPicture()
 {
+    m_blank = false;   // every change of the picture passes through here
     if (!m_shared)
         return;
     m_shared = false;
@@ -119,10 +121,15 @@ void Surface::resize(int width, int height)
     height = sideLength(height);
     if (width == m_image.width() && height == m_image.height())
         return;
+    const bool blank = isBlank();
     ownPicture();
     QImage next(width, height, QImage::Format_RGB32);
-    if (m_image.isNull() || width == 0 || height == 0) {
+    if (blank || m_image.isNull() || width == 0 || height == 0) {
+        // Nothing drawn is kept: the new picture is all background.
         next.fill(m_background);
+        m_image = next;
+        markBlank();
+        return;
     } else if (m_image.format() == QImage::Format_RGB32) {
         // Each pixel is written once: the kept part copied row by row, the
         // new area filled.
@@ -160,8 +167,25 @@ void Surface::setFontSize(double points)
 
 void Surface::clear()
 {
+    if (isBlank() && !m_shared)
+        return;
     ownPicture();
     m_image.fill(m_background);
+    markBlank();
+}
+
+void Surface::resizeBlank(int width, int height)
+{
+    width = sideLength(width);
+    height = sideLength(height);
+    if (width == m_image.width() && height == m_image.height()) {
+        clear();
+        return;
+    }
+    ownPicture();
+    m_image = QImage(width, height, QImage::Format_RGB32);
+    m_image.fill(m_background);
+    markBlank();
 }
 
 Surface::Pixels::Pixels(QImage& image)

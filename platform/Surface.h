@@ -32,6 +32,9 @@ public:
     // Keeps what is drawn; new area takes the background colour. The
     // picture is kept up to 4096 pixels a side; drawing beyond is clipped.
     void resize(int width, int height);
+    // The picture at the given size, all background: what resize() and
+    // clear() give together, with each pixel written once.
+    void resizeBlank(int width, int height);
 
     QColor background() const { return m_background; }
     void setBackground(const QColor& c) { m_background = c; }
@@ -91,8 +94,18 @@ private:
     void plot(int x, int y, QRgb rgb);
     // Leaves the shared pictures before the picture is changed.
     void ownPicture();
+    // Whether every pixel is known to be the background colour: a clear
+    // of such a picture has nothing left to do.
+    bool isBlank() const { return m_blank && m_blankRgb == m_background.rgb(); }
+    void markBlank()
+    {
+        m_blank = true;
+        m_blankRgb = m_background.rgb();
+    }
 
     QImage m_image;
+    bool m_blank = false;
+    QRgb m_blankRgb = 0;
     bool m_shared = false;
     size_t m_shareKey = 0;
     QColor m_background;

@@ -17,6 +17,12 @@ void SurfaceWidget::syncSurfaceSize()
     m_surface.resize(size.width(), size.height());
 }
 
+void SurfaceWidget::resetSurface()
+{
+    const QSize size = pictureSize();
+    m_surface.resizeBlank(size.width(), size.height());
+}
+
 void SurfaceWidget::paintEvent(QPaintEvent*)
 {
     syncSurfaceSize();

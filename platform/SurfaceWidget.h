@@ -19,6 +19,9 @@ public:
     // Brings the surface to the widget's current size now (a resize of a
     // hidden widget reaches resizeEvent only later).
     void syncSurfaceSize();
+    // Brings the surface to the widget's current size, all background, for
+    // an owner that draws the whole picture afresh.
+    void resetSurface();
 
 protected:
     // The size the picture needs: the whole widget unless a class knows

@@ -176,6 +176,64 @@ TEST(LoadingCanvas, IsNotRepaintedPerLineAndShowsEverythingAfterwards)
     EXPECT_EQ(labels.visibleCount(), Labels);
 }
 
+// Notes, at every step of a load, which category the property grid shows first.
+class GridWatchingNotices : public platform::RecordingNotices
+{
+public:
+    void loadingValue(int value) override
+    {
+        RecordingNotices::loadingValue(value);
+        const auto c = grid ? grid->Categories().GetCategory(1) : nullptr;
+        shownWhileLoading << (c ? c->Key() : QString());
+    }
+    vantrel::ctlPropertyList* grid = nullptr;
+    QStringList shownWhileLoading;
+};
+
+TEST(LoadingCanvas, PropertyGridIsBuiltOnceForTheLastLoadedComponent)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("drei.kvi"));
+    app::MemorySettingsStore settings;
+    app::AppState state;
+    GridWatchingNotices notices;
+    app::ModalRunner modal;
+    modal.setHook([](QDialog&) { return 0; });
+    app::frmMain w(state, settings, notices, modal);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
+    settle();
+
+    components::ComponentList& labels = w.model().list(1);
+    for (int i = 1; i <= 3; ++i) {
+        components::DesignComponent* c = labels.load(i);
+        c->Move(60 * i, 40, 50, 20);
+        c->setVisible(true);
+    }
+    platform::writeTextFile(path, project::GenerateKVICode(w.model()));
+    w.model().newProject();
+    settle();
+    const auto before = w.plProperties()->Categories().GetCategory(1);
+    ASSERT_TRUE(before);
+    const QString shownBefore = before->Key();
+
+    notices.grid = w.plProperties();
+    project::ReadKVIFile(w.model(), path);
+    EXPECT_TRUE(notices.reports.empty());
+    // Each loaded label takes the selection, but the grid is not rebuilt
+    // while the load runs ...
+    ASSERT_FALSE(notices.shownWhileLoading.isEmpty());
+    for (const QString& shown : notices.shownWhileLoading)
+        EXPECT_EQ(shown, shownBefore);
+    // ... only once, afterwards, for the last label.
+    ASSERT_TRUE(w.SelectedComponent);
+    EXPECT_EQ(w.SelectedComponent->objectName(), QStringLiteral("dEtikett(3)"));
+    const auto after = w.plProperties()->Categories().GetCategory(1);
+    ASSERT_TRUE(after);
+    EXPECT_NE(after->Key(), shownBefore);
+}
+
 TEST(LoadingCanvas, ReleasedWhenTheLoadingWindowFailsToOpen)
 {
     class FailingNotices : public platform::RecordingNotices
