@@ -125,6 +125,24 @@ public:
     int paintsWhileLoading = -1;
 };
 
+// Places labels on the window's design, saves it to the path with the
+// designer's own writer and empties the design again.
+bool saveLabelsAndClear(app::frmMain& w, int count, const QString& path)
+{
+    components::ComponentList& labels = w.model().list(1);
+    for (int i = 1; i <= count; ++i) {
+        components::DesignComponent* c = labels.load(i);
+        c->Move((i % 10) * 60, (i / 10) * 40, 50, 20);
+        c->setVisible(true);
+    }
+    const QString text = project::GenerateKVICode(w.model());
+    if (text.isEmpty())
+        return false;
+    platform::writeTextFile(path, text);
+    w.model().newProject();
+    return true;
+}
+
 TEST(LoadingCanvas, IsNotRepaintedPerLineAndShowsEverythingAfterwards)
 {
     constexpr int Labels = 40;
@@ -143,16 +161,8 @@ TEST(LoadingCanvas, IsNotRepaintedPerLineAndShowsEverythingAfterwards)
     settle();
 
     // A project with many labels, written by the designer itself.
+    ASSERT_TRUE(saveLabelsAndClear(w, Labels, path));
     components::ComponentList& labels = w.model().list(1);
-    for (int i = 1; i <= Labels; ++i) {
-        components::DesignComponent* c = labels.load(i);
-        c->Move((i % 10) * 60, (i / 10) * 40, 50, 20);
-        c->setVisible(true);
-    }
-    const QString text = project::GenerateKVICode(w.model());
-    ASSERT_FALSE(text.isEmpty());
-    platform::writeTextFile(path, text);
-    w.model().newProject();
     settle();
 
     PaintCounter counter(w.picContainer());
@@ -205,14 +215,7 @@ TEST(LoadingCanvas, PropertyGridIsBuiltOnceForTheLastLoadedComponent)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
     settle();
 
-    components::ComponentList& labels = w.model().list(1);
-    for (int i = 1; i <= 3; ++i) {
-        components::DesignComponent* c = labels.load(i);
-        c->Move(60 * i, 40, 50, 20);
-        c->setVisible(true);
-    }
-    platform::writeTextFile(path, project::GenerateKVICode(w.model()));
-    w.model().newProject();
+    ASSERT_TRUE(saveLabelsAndClear(w, 3, path));
     settle();
     const auto before = w.plProperties()->Categories().GetCategory(1);
     ASSERT_TRUE(before);
