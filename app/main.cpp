@@ -1,11 +1,11 @@
 // The designer program: reads the user's settings, shows the main window
 // and opens the project file named on the command line.
-#include "app/AppState.h"
-#include "app/DialogNotices.h"
-#include "app/ModalRunner.h"
-#include "app/SettingsStore.h"
-#include "app/StartupSettings.h"
-#include "app/frmMain.h"
+#include "app/state/AppState.h"
+#include "app/window/DialogNotices.h"
+#include "app/state/ModalRunner.h"
+#include "app/state/SettingsStore.h"
+#include "app/state/StartupSettings.h"
+#include "app/window/frmMain.h"
 #include "platform/RuntimeError.h"
 #include "project/DesignModel.h"
 #include "project/KVIReader.h"

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #ifdef KORVI_BENCH_WINDOW
-#include "app/AppState.h"
-#include "app/DialogNotices.h"
-#include "app/ModalRunner.h"
-#include "app/SettingsStore.h"
-#include "app/frmMain.h"
+#include "app/state/AppState.h"
+#include "app/window/DialogNotices.h"
+#include "app/state/ModalRunner.h"
+#include "app/state/SettingsStore.h"
+#include "app/window/frmMain.h"
 #include "project/DesignModel.h"
 #include "project/KVIReader.h"
 

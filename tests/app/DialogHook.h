@@ -2,7 +2,7 @@
 // Stands in for the modal loop of the program's dialogs: notes each dialog
 // shown and its owner, and runs the given code on a dialog of the given
 // type, shown without blocking.
-#include "app/ModalRunner.h"
+#include "app/state/ModalRunner.h"
 
 #include <QDialog>
 #include <QList>

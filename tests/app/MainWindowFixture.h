@@ -1,10 +1,11 @@
 #pragma once
 // A main window on in-memory settings, recording notices and a modal runner
 // that never blocks, shown offscreen with its inner area at the start size.
-#include "app/AppState.h"
-#include "app/ModalRunner.h"
-#include "app/SettingsStore.h"
-#include "app/frmMain.h"
+// The notices may be any recording kind that watches the load more closely.
+#include "app/state/AppState.h"
+#include "app/state/ModalRunner.h"
+#include "app/state/SettingsStore.h"
+#include "app/window/frmMain.h"
 #include "platform/Notices.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,8 @@
 
 namespace apptest {
 
-class MainWindowFixture : public testing::Test
+template <class WindowNotices = platform::RecordingNotices>
+class MainWindowFixtureWith : public testing::Test
 {
 protected:
     // Builds the window; settings and state may be filled before.
@@ -50,9 +52,11 @@ protected:
 
     app::MemorySettingsStore settings;
     app::AppState state;
-    platform::RecordingNotices notices;
+    WindowNotices notices;
     app::ModalRunner modal;
     std::unique_ptr<app::frmMain> window;
 };
+
+using MainWindowFixture = MainWindowFixtureWith<>;
 
 } // namespace apptest

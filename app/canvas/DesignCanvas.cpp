@@ -1,0 +1,77 @@
+#include "app/canvas/DesignCanvas.h"
+
+#include "components/DesignComponent.h"
+#include "platform/RuntimeError.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace app {
+
+DesignCanvas::DesignCanvas(QWidget* parent) : platform::SurfaceWidget(parent)
+{
+    surface().setBackground(QApplication::palette().color(QPalette::Window));
+    surface().clear();
+    setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);
+}
+
+void DesignCanvas::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);   // the surface follows in resetSurface() or the next paint
+}
+
+void DesignCanvas::focusInEvent(QFocusEvent* event)
+{
+    platform::SurfaceWidget::focusInEvent(event);
+    platform::guarded([this] { emit GotFocus(); });
+}
+
+namespace {
+float pixelX(const QMouseEvent* e) { return static_cast<float>(e->position().x()); }
+float pixelY(const QMouseEvent* e) { return static_cast<float>(e->position().y()); }
+} // namespace
+
+void DesignCanvas::mousePressEvent(QMouseEvent* e)
+{
+    platform::guarded([&] {
+        emit MouseDown(components::mouseButtonCode(e->button()), components::shiftCode(e->modifiers()), pixelX(e),
+                       pixelY(e));
+    });
+}
+
+void DesignCanvas::mouseMoveEvent(QMouseEvent* e)
+{
+    platform::guarded([&] {
+        emit MouseMove(components::mouseButtonCode(e->buttons()), components::shiftCode(e->modifiers()), pixelX(e),
+                       pixelY(e));
+    });
+}
+
+void DesignCanvas::mouseReleaseEvent(QMouseEvent* e)
+{
+    platform::guarded([&] {
+        emit MouseUp(components::mouseButtonCode(e->button()), components::shiftCode(e->modifiers()), pixelX(e),
+                     pixelY(e));
+    });
+}
+
+void DesignCanvas::holdUpdates()
+{
+    if (m_holds++ == 0)
+        setUpdatesEnabled(false);
+}
+
+void DesignCanvas::releaseUpdates()
+{
+    if (m_holds == 0)
+        return;
+    if (--m_holds == 0) {
+        setUpdatesEnabled(true);   // schedules a repaint of the canvas and its children
+        update();
+        emit updatesReleased();
+    }
+}
+
+} // namespace app

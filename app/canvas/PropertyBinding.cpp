@@ -1,0 +1,78 @@
+#include "app/canvas/PropertyBinding.h"
+
+#include "app/canvas/PropertyRowTable.h"
+#include "controls/ctlPropertyList.h"
+#include "platform/RuntimeError.h"
+#include "project/DesignModel.h"
+
+namespace app {
+
+const QString PropertyBinding::LoadPropertiesTag = QStringLiteral("Main.File.Properties.LoadProperties");
+const QString PropertyBinding::PropertyChangedTag = QStringLiteral("Main.File.Properties.PropertyChanged");
+
+PropertyBinding::PropertyBinding(vantrel::ctlPropertyList& grid, project::DesignModel& model, CanvasState& state,
+                                 QWidget* owner)
+    : m_grid(grid), m_model(model), m_state(state), m_owner(owner)
+{
+    // The grid hands over copies of key and value, so rebuilding its model
+    // in here is safe.
+    connect(&grid, &vantrel::ctlPropertyList::PropertyChanged, this,
+            [this](QString& key, QVariant& value) { plProperties_PropertyChanged(key, value); });
+}
+
+void PropertyBinding::trapped(const QString& tag, const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const platform::RuntimeError& e) {
+        m_model.reportFailure(tag, e, m_owner);
+    } catch (const std::exception& e) {
+        m_model.reportFailure(
+            tag, platform::RuntimeError(51, QStringLiteral("Interner Fehler: %1").arg(QString::fromUtf8(e.what()))),
+            m_owner);
+    }
+}
+
+void PropertyBinding::LoadProperties()
+{
+    trapped(LoadPropertiesTag, [this] {
+        m_grid.Categories().Clear();
+        components::DesignComponent* c = m_state.SelectedComponent.data();
+        if (!c) {
+            // Adding the category redraws the grid; no Refresh here.
+            m_grid.AddCategory(PropertyRowTable::noObject().key, PropertyRowTable::noObject().caption);
+            return;
+        }
+        for (const PropertyCategory& category : PropertyRowTable::selectedCategories())
+            m_grid.AddCategory(category.key, category.caption);
+        bool eventsAdded = false;
+        for (const ShownRow& shown : PropertyRowTable::rowsOf(c->className())) {
+            const PropertyRow& row = *shown.row;
+            if (row.category == PropertyRowTable::events().key && !eventsAdded) {
+                m_grid.AddCategory(PropertyRowTable::events().key, PropertyRowTable::events().caption);
+                eventsAdded = true;
+            }
+            const auto category = m_grid.Category(row.category);
+            category->Properties()->Add(row.key, shown.caption, row.type, c->getProperty(row.property));
+            if (shown.parameter)
+                category->Properties()->GetProperty(row.key)->SetParameter(shown.parameter->type,
+                                                                            shown.parameter->text);
+        }
+        m_grid.Refresh();
+    });
+}
+
+void PropertyBinding::plProperties_PropertyChanged(const QString& nKey, const QVariant& nValue)
+{
+    trapped(PropertyChangedTag, [&] {
+        components::DesignComponent* c = m_state.SelectedComponent.data();
+        // Nothing selected shows no rows: an edit cannot come from one.
+        if (!c)
+            return;
+        if (const PropertyRow* row = PropertyRowTable::row(nKey))
+            c->setProperty(row->property, nValue);
+        LoadProperties();
+    });
+}
+
+} // namespace app

@@ -1,0 +1,95 @@
+#include "app/commands/ExportCommands.h"
+
+#include "app/state/AppState.h"
+#include "app/commands/BlueJTemplates.h"
+#include "app/commands/FileSteps.h"
+#include "platform/CommonDialog.h"
+#include "platform/Cp1252.h"
+#include "platform/RuntimeError.h"
+#include "project/DesignModel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace app {
+
+const QString ExportCommands::JavaFilter = QStringLiteral("SuMAnwendung.java|SuMAnwendung.java|Alle Dateien (*.*)|*.*");
+const QString ExportCommands::TextFilter = QStringLiteral("Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
+
+ExportCommands::ExportCommands(project::DesignModel& model, AppState& state, platform::CommonDialog& fileDialog,
+                               CodeOptions options)
+    : m_model(model), m_state(state), m_dialog(fileDialog), m_options(options)
+{
+}
+
+void ExportCommands::mnuProjectExportJava_Click()
+{
+    saveGeneratedText(m_model, m_dialog, JavaFilter, platform::CommonDialog::PathMustExist,
+                      [this] { return m_options.generate(m_model); });
+}
+
+void ExportCommands::mnuProjectExportText_Click()
+{
+    saveGeneratedText(m_model, m_dialog, TextFilter, platform::CommonDialog::PathMustExist,
+                      [this] { return m_options.generate(m_model); });
+}
+
+void ExportCommands::mnuProjectExportBlueJ_Click()
+{
+    m_dialog.setFilter(QString());
+    m_dialog.setFlags(platform::CommonDialog::PathMustExist);
+    m_dialog.ShowSave();
+    const QString folder = m_dialog.Filename();
+    if (folder.isEmpty())
+        return;
+    const QString java = m_options.generate(m_model);
+    if (java.isEmpty())
+        return;
+    // mkdir, not mkpath: a name that exists already must fail.
+    if (!fileStep(m_model, [&] {
+            if (QDir().mkdir(folder))
+                return;
+            const QFileInfo info(folder);
+            if (!info.exists() && !info.absoluteDir().exists())
+                throw platform::RuntimeError::pathNotFound();
+            throw platform::RuntimeError::fileAccess();
+        }))
+        return;
+    const QDir target(folder);
+    for (const BlueJTemplate& t : blueJTemplates()) {
+        const bool written = fileStep(m_model, [&] {
+            platform::writeFileBytes(target.filePath(t.fileName), blueJTemplateBytes(t.resourceName));
+        });
+        if (!written)
+            return;
+    }
+    const bool written = fileStep(
+        m_model, [&] { platform::writeTextFile(target.filePath(QStringLiteral("SuMAnwendung.java")), java); });
+    if (!written)
+        return;
+    if (blueJAvailable())
+        startBlueJ({folder});
+}
+
+void ExportCommands::mnuFileStartBlueJ_Click()
+{
+    if (blueJAvailable())
+        startBlueJ({});
+}
+
+bool ExportCommands::blueJAvailable() const
+{
+    return !m_state.BlueJPath.isEmpty() && QFileInfo(m_state.BlueJPath).isFile();
+}
+
+void ExportCommands::startBlueJ(const QStringList& arguments)
+{
+    fileStep(m_model, [&] {
+        if (!QProcess::startDetached(m_state.BlueJPath, arguments))
+            throw platform::RuntimeError(5, QStringLiteral("BlueJ konnte nicht gestartet werden: %1")
+                                                 .arg(QDir::toNativeSeparators(m_state.BlueJPath)));
+    });
+}
+
+} // namespace app

@@ -1,0 +1,50 @@
+#include "app/commands/FileSteps.h"
+
+#include "platform/CommonDialog.h"
+#include "platform/Cp1252.h"
+#include "platform/Notices.h"
+#include "platform/RuntimeError.h"
+#include "project/DesignModel.h"
+
+#include <QFileInfo>
+
+namespace app {
+
+bool fileStep(project::DesignModel& model, const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const platform::RuntimeError& e) {
+        model.reportFailure(QString(), e);
+        return false;
+    }
+}
+
+bool confirmOverwrite(platform::Notices& notices, const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    return notices.messageBox(QStringLiteral("Die Datei existiert bereits! Überschreiben?"),
+                              platform::Notices::Icon::Exclamation, QString(), platform::Notices::Buttons::YesNo)
+           == platform::Notices::Answer::Yes;
+}
+
+void saveGeneratedText(project::DesignModel& model, platform::CommonDialog& dialog, const QString& filter,
+                       int flags, const std::function<QString()>& generate)
+{
+    dialog.setFilter(filter);
+    dialog.setFlags(flags);
+    dialog.ShowSave();
+    const QString path = dialog.Filename();
+    if (path.isEmpty())
+        return;
+    if (!confirmOverwrite(model.notices(), path))
+        return;
+    const QString text = generate();
+    if (text.isEmpty())
+        return;
+    fileStep(model, [&] { platform::writeTextFile(path, text); });
+}
+
+} // namespace app

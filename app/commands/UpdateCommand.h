@@ -1,0 +1,42 @@
+#pragma once
+// "Programmupdate" of the main window's help menu: loads the update dialog
+// and, when its version list loaded, shows it modally over the owner. Any
+// failure while loading or showing it is ignored; the main window goes on
+// as before.
+#include "app/update/Launcher.h"
+#include "app/update/frmUpdate.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace platform {
+class Notices;
+}
+
+namespace app {
+
+class ModalRunner;
+class SettingsStore;
+
+class UpdateCommand
+{
+public:
+    // Without a launcher the program's own (start detached, then exit) is used.
+    UpdateCommand(SettingsStore& settings, platform::Notices& notices, ModalRunner& modal, QWidget* owner,
+                  Launcher* launcher = nullptr, UpdateOptions options = UpdateOptions());
+    ~UpdateCommand();
+
+    void mnuHelpUpdate_Click();
+
+private:
+    SettingsStore& m_settings;
+    platform::Notices& m_notices;
+    ModalRunner& m_modal;
+    QWidget* m_owner;
+    std::unique_ptr<Launcher> m_ownLauncher;
+    Launcher* m_launcher;
+    UpdateOptions m_options;
+};
+
+} // namespace app

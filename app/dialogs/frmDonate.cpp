@@ -1,0 +1,112 @@
+#include "app/dialogs/frmDonate.h"
+
+#include "app/dialogs/ClickHandler.h"
+#include "app/dialogs/DialogPictures.h"
+#include "app/state/InfoSettings.h"
+#include "platform/Surface.h"
+
+#include <QCursor>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QUrl>
+
+namespace app {
+
+namespace {
+
+QLabel* textLabel(QWidget* parent, int x, int y, int w, int h)
+{
+    auto* l = new QLabel(parent);
+    l->setGeometry(x, y, w, h);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(true);
+    QFont f = platform::dialogFont();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QLabel* picture(QWidget* parent, const QImage& image, int x, int y)
+{
+    auto* l = new QLabel(parent);
+    l->setGeometry(x, y, image.width(), image.height());
+    l->setPixmap(QPixmap::fromImage(image));
+    return l;
+}
+
+} // namespace
+
+frmDonate::frmDonate(const SettingsStore& settings, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_donationAddress(InfoSettings::donationAddress(settings)),
+      m_paymentService(InfoSettings::paymentService(settings))
+{
+    setFont(platform::dialogFont());
+    setWindowTitle(QStringLiteral("Korvi - Spenden"));
+    setFixedSize(390, 244);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    // The picture on the left, the heading and the first text beside it,
+    // the second text across the window and the donation button below.
+    m_image2 = picture(this, drawDonationPicture(), 8, 8);
+    m_lblUpdate = new QLabel(QStringLiteral("Spenden"), this);
+    m_lblUpdate->setGeometry(144, 8, 238, 32);
+    QFont heading(QStringLiteral("Arial"));
+    heading.setPointSize(18);
+    heading.setBold(true);
+    m_lblUpdate->setFont(heading);
+    m_lblInfos = textLabel(this, 144, 46, 238, 88);
+    m_lblInfo2 = textLabel(this, 8, 140, 374, 64);
+    m_image1 = picture(this, drawDonationButton(), 155, 207);
+    m_image1->setCursor(Qt::PointingHandCursor);
+
+    const auto close = [this] { reject(); };
+    ClickHandler::install(this, close);
+    ClickHandler::install(m_image2, close);
+    ClickHandler::install(m_lblInfo2, close);
+    ClickHandler::install(m_lblInfos, close);
+    ClickHandler::install(m_lblUpdate, close);
+    ClickHandler::install(m_image1, [this] { Image1_Click(); });
+
+    Form_Load();
+}
+
+QString frmDonate::infosText()
+{
+    return QStringLiteral("Korvi ist ein reines Freeware - Produkt.\r\n"
+                          "Doch auch in dieser Software stecken viele Stunden Arbeit.\r\n");
+}
+
+QString frmDonate::info2Text(const QString& paymentService)
+{
+    return QStringLiteral("Wenn Ihnen Korvi also zusagt und Sie dem Autor danken möchten,") +
+           QStringLiteral(" so können Sie dies gern über eine Spende tun.") + QStringLiteral("\r\n") +
+           QStringLiteral("Mit einem Klick auf den untenstehenden ") + paymentService +
+           QStringLiteral(" - Button erfahren Sie alles weitere.");
+}
+
+void frmDonate::Form_Load()
+{
+    m_lblInfos->setText(infosText());
+    m_lblInfo2->setText(info2Text(m_paymentService));
+}
+
+void frmDonate::URLGoTo(QWidget* window, const QString& url)
+{
+    Q_UNUSED(window);
+    struct WaitCursor
+    {
+        WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    } waitCursor;
+    QDesktopServices::openUrl(QUrl(url));
+}
+
+void frmDonate::Image1_Click() { URLGoTo(this, m_donationAddress); }
+
+} // namespace app

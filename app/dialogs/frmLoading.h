@@ -1,0 +1,43 @@
+#pragma once
+// The loading window shown while a project file is read: the step being
+// read, a bar and the percentage. Modeless, no buttons; a fresh window for
+// every load. Each value step yields to the event loop without user input.
+#include "app/dialogs/LoadingYield.h"
+#include "platform/Notices.h"
+
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+
+namespace app {
+
+class frmLoading : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmLoading(QWidget* owner, LoadingYield yield = LoadingYield());
+
+    // Fails with 380 below 0 (a maximum of 0 makes the next value fail).
+    void setMaximum(int maximum);
+    // Fails with 380 outside 0..maximum, 11 when the maximum is 0; shows
+    // the percentage, then yields.
+    void setValue(int value);
+    void setProcess(const QString& text);
+
+    QLabel* lblProcess() const { return m_lblProcess; }
+    QLabel* lblStatus() const { return m_lblStatus; }
+    QProgressBar* pgStatus() const { return m_pgStatus; }
+    // How many event-loop passes the last value step made.
+    int lastYieldPasses() const { return m_lastYieldPasses; }
+
+private:
+    LoadingYield m_yield;
+    platform::LoadingProgress m_progress;
+    QLabel* m_lblProcess;
+    QLabel* m_lblStatus;
+    QProgressBar* m_pgStatus;
+    int m_lastYieldPasses = 0;
+};
+
+} // namespace app

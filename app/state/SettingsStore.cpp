@@ -1,0 +1,86 @@
+#include "app/state/SettingsStore.h"
+
+#include <QSettings>
+
+namespace app {
+
+namespace {
+QString upToNul(const QString& text)
+{
+    const int nul = text.indexOf(QChar(0));
+    return nul < 0 ? text : text.left(nul);
+}
+} // namespace
+
+IniSettingsStore::IniSettingsStore()
+    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                             QStringLiteral("Korvi"), QStringLiteral("Korvi")))
+{
+}
+
+IniSettingsStore::IniSettingsStore(const QString& fileName)
+    : m_settings(std::make_unique<QSettings>(fileName, QSettings::IniFormat))
+{
+}
+
+IniSettingsStore::~IniSettingsStore() = default;
+
+QString IniSettingsStore::GetRegistryString(const QString& name, const QString& defaultValue) const
+{
+    const QVariant v = m_settings->value(name);
+    if (!v.isValid())
+        return defaultValue;
+    return upToNul(v.toString());
+}
+
+void IniSettingsStore::SaveRegistryString(const QString& name, const QString& value)
+{
+    m_settings->setValue(name, value);
+    m_settings->sync();
+}
+
+int32_t IniSettingsStore::GetRegistryLong(const QString& name, int32_t defaultValue) const
+{
+    const QVariant v = m_settings->value(name);
+    if (!v.isValid())
+        return defaultValue;
+    bool ok = false;
+    const int32_t n = v.toString().trimmed().toInt(&ok);
+    return ok ? n : defaultValue;
+}
+
+void IniSettingsStore::SaveRegistryLong(const QString& name, int32_t value)
+{
+    m_settings->setValue(name, QString::number(value));
+    m_settings->sync();
+}
+
+QString MemorySettingsStore::GetRegistryString(const QString& name, const QString& defaultValue) const
+{
+    const auto it = values.constFind(name);
+    if (it == values.constEnd() || it->typeId() != QMetaType::QString)
+        return defaultValue;
+    return upToNul(it->toString());
+}
+
+void MemorySettingsStore::SaveRegistryString(const QString& name, const QString& value)
+{
+    values[name] = value;
+    writes << name;
+}
+
+int32_t MemorySettingsStore::GetRegistryLong(const QString& name, int32_t defaultValue) const
+{
+    const auto it = values.constFind(name);
+    if (it == values.constEnd() || it->typeId() != QMetaType::Int)
+        return defaultValue;
+    return it->toInt();
+}
+
+void MemorySettingsStore::SaveRegistryLong(const QString& name, int32_t value)
+{
+    values[name] = QVariant::fromValue<qint32>(value);
+    writes << name;
+}
+
+} // namespace app

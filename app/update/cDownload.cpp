@@ -1,0 +1,264 @@
+#include "app/update/cDownload.h"
+
+#include "platform/Notices.h"
+#include "platform/NumberText.h"
+#include "platform/RuntimeError.h"
+
+#include <QFileInfo>
+#include <QTcpSocket>
+#include <limits>
+
+namespace app {
+
+namespace {
+
+// Splits "name[:port]". A port that is no number in 1..65535 fails.
+void splitHost(const QString& host, QString* name, quint16* port)
+{
+    const int colon = host.lastIndexOf(QLatin1Char(':'));
+    *name = colon < 0 ? host : host.left(colon);
+    *port = cDownload::DefaultPort;
+    if (colon >= 0) {
+        bool ok = false;
+        const uint p = host.mid(colon + 1).toUInt(&ok);
+        if (!ok || p < 1 || p > 65535)
+            throw platform::RuntimeError(5, QStringLiteral("Ungültiger Port im Servernamen: ") + host);
+        *port = static_cast<quint16>(p);
+    }
+    if (name->isEmpty())
+        throw platform::RuntimeError(5, QStringLiteral("Kein Servername in der Adresse"));
+}
+
+qint32 clampToInt32(qint64 value)
+{
+    return value > std::numeric_limits<qint32>::max() ? std::numeric_limits<qint32>::max()
+                                                       : static_cast<qint32>(value);
+}
+
+} // namespace
+
+cDownload::cDownload(platform::Notices& notices, QObject* parent) : QObject(parent), m_notices(notices)
+{
+    m_stallTimer.setSingleShot(true);
+    connect(&m_stallTimer, &QTimer::timeout, this, [this] {
+        platform::guarded([&] { fail(QStringLiteral("Zeitüberschreitung: der Server antwortet nicht")); });
+    });
+}
+
+cDownload::~cDownload() { stopTransfer(false); }
+
+void cDownload::SetWSock(QTcpSocket* socket)
+{
+    if (m_sock)
+        m_sock->disconnect(this);
+    m_sock = socket;
+    if (!socket)
+        return;
+    connect(socket, &QTcpSocket::connected, this, [this] { platform::guarded([&] { wSock_Connect(); }); });
+    connect(socket, &QTcpSocket::readyRead, this, [this] { platform::guarded([&] { wSock_DataArrival(); }); });
+    connect(socket, &QTcpSocket::disconnected, this, [this] { platform::guarded([&] { wSock_Close(); }); });
+    connect(socket, &QTcpSocket::errorOccurred, this, [this] { platform::guarded([&] { wSock_Error(); }); });
+}
+
+bool cDownload::DoDownload(const QString& url, const QString& target)
+{
+    try {
+        if (m_running)
+            stopTransfer(false);
+        if (!m_sock)
+            throw platform::RuntimeError::objectNotSet();
+        QString rest = url;
+        if (rest.left(7).toLower() == QLatin1String("http://"))
+            rest = rest.mid(7);
+        if (!rest.contains(QLatin1Char('/')))
+            rest += QLatin1Char('/');
+        const int slash = rest.indexOf(QLatin1Char('/'));
+        QString hostName;
+        quint16 port = DefaultPort;
+        splitHost(rest.left(slash), &hostName, &port);
+        m_host = rest.left(slash);
+        m_hostName = hostName;
+        m_port = port;
+        m_requestPath = rest.mid(slash);
+        m_targetFile = target;
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+            if (!QFile::remove(target))
+                throw platform::RuntimeError::fileAccess();
+        }
+        m_isFinished = false;
+        m_sizeKnown = false;
+        m_bytesReceived = 0;
+        m_totalSize = 0;
+        m_completed = false;
+        m_failureReason.clear();
+        m_reader.reset();
+        ++m_generation;
+        m_sock->abort();
+        m_running = true;
+        restartStallTimer();
+        m_sock->connectToHost(m_hostName, m_port);
+        return true;
+    } catch (const platform::RuntimeError& e) {
+        m_notices.messageBox(QStringLiteral("Fehler!\r\nError: ") + platform::intText(e.number()) +
+                                 QStringLiteral("\r\n") + e.description(),
+                             platform::Notices::Icon::Critical, QString(), platform::Notices::Buttons::Ok);
+        return false;
+    }
+}
+
+void cDownload::AbortDownload()
+{
+    stopTransfer(false);
+    SetWSock(nullptr);
+}
+
+void cDownload::restartStallTimer() { m_stallTimer.start(m_stallLimitMs); }
+
+void cDownload::sendRequest(const ByteRange& range)
+{
+    m_asked = range;
+    const QByteArray request = "GET " + m_requestPath.toLatin1() + " HTTP/1.1\r\n" + "Host: " + m_host.toLatin1() +
+                               "\r\n" + "Range: " + range.requestValue() + "\r\n" + "Accept: */*\r\n" + "\r\n";
+    m_sock->write(request);
+}
+
+void cDownload::wSock_Connect()
+{
+    if (!m_running || m_sizeKnown)
+        return;
+    restartStallTimer();
+    sendRequest(RangePlan::probe());
+    emit Start();
+}
+
+void cDownload::wSock_DataArrival()
+{
+    if (!m_sock)
+        return;
+    const QByteArray bytes = m_sock->readAll();
+    if (!m_running)
+        return;
+    restartStallTimer();
+    const quint64 generation = m_generation;
+    const QList<HttpResponse> answers = m_reader.feed(bytes);
+    for (const HttpResponse& answer : answers) {
+        handleResponse(answer);
+        if (generation != m_generation || !m_running)
+            return;
+    }
+    if (m_reader.failed())
+        fail(m_reader.error());
+}
+
+void cDownload::handleResponse(const HttpResponse& answer)
+{
+    if (answer.status != 206) {
+        fail(QStringLiteral("Der Server antwortete mit ") + QString::fromLatin1(answer.statusLine));
+        return;
+    }
+    const auto contentRange = answer.headerValue("Content-Range");
+    if (!m_sizeKnown) {
+        // The probe's answer: the total size, then the first block.
+        const auto total = RangePlan::totalFromProbeHeader(answer.header);
+        if (!total || *total <= 0 || !contentRange ||
+            !RangePlan::contentRangeMatches(*contentRange, RangePlan::probe(), *total)) {
+            fail(QStringLiteral("Die Größe der Datei ist unbekannt"));
+            return;
+        }
+        m_totalSize = *total;
+        m_sizeKnown = true;
+        m_file.setFileName(m_targetFile);
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            fail(QStringLiteral("Die Zieldatei kann nicht geschrieben werden"));
+            return;
+        }
+        sendRequest(*RangePlan::next(0, m_totalSize));
+        return;
+    }
+    if (!contentRange || !RangePlan::contentRangeMatches(*contentRange, m_asked, m_totalSize) ||
+        answer.body.size() != m_asked.length()) {
+        fail(QStringLiteral("Der Server lieferte einen anderen Bereich als angefordert"));
+        return;
+    }
+    const qint64 before = m_file.size();
+    if (m_file.write(answer.body) != answer.body.size() || !m_file.flush()) {
+        fail(QStringLiteral("Die Zieldatei kann nicht geschrieben werden"));
+        return;
+    }
+    // The count runs ahead of the file by the header: the file length
+    // before this answer plus the whole answer.
+    m_bytesReceived = clampToInt32(before + answer.wholeLength());
+    const quint64 generation = m_generation;
+    emit Progress(m_bytesReceived, m_totalSize);
+    if (generation != m_generation || !m_running)
+        return;
+    const qint64 length = m_file.size();
+    m_bytesReceived = clampToInt32(length);
+    if (const auto range = RangePlan::next(length, m_totalSize))
+        sendRequest(*range);
+    else
+        complete();
+}
+
+void cDownload::wSock_Close()
+{
+    if (!m_running)
+        return;
+    if (m_sock && m_sock->bytesAvailable() > 0)
+        wSock_DataArrival();
+    if (!m_running)
+        return;
+    const quint64 generation = m_generation;
+    for (const HttpResponse& answer : m_reader.finish()) {
+        handleResponse(answer);
+        if (generation != m_generation || !m_running)
+            return;
+    }
+    fail(QStringLiteral("Der Server hat die Verbindung vorzeitig geschlossen"));
+}
+
+void cDownload::wSock_Error()
+{
+    if (!m_running || !m_sock)
+        return;
+    if (m_sock->error() == QAbstractSocket::RemoteHostClosedError) {
+        wSock_Close();
+        return;
+    }
+    fail(QStringLiteral("Verbindungsfehler: ") + m_sock->errorString());
+}
+
+void cDownload::stopTransfer(bool keepFile)
+{
+    m_stallTimer.stop();
+    const bool wasRunning = m_running;
+    m_running = false;
+    ++m_generation;
+    if (m_file.isOpen())
+        m_file.close();
+    if (wasRunning && !keepFile && !m_targetFile.isEmpty())
+        QFile::remove(m_targetFile);
+    if (m_sock && wasRunning)
+        m_sock->abort();
+}
+
+void cDownload::complete()
+{
+    stopTransfer(true);
+    m_isFinished = true;
+    m_completed = true;
+    emit Finished();
+}
+
+void cDownload::fail(const QString& reason)
+{
+    if (!m_running)
+        return;
+    m_failureReason = reason;
+    stopTransfer(false);
+    m_isFinished = true;
+    m_completed = false;
+    emit Finished();
+}
+
+} // namespace app

@@ -1,0 +1,63 @@
+#include "app/window/LoadingCanvasNotices.h"
+
+#include "app/canvas/DesignCanvas.h"
+
+namespace app {
+
+LoadingCanvasNotices::LoadingCanvasNotices(platform::Notices& inner, DesignCanvas& canvas)
+    : m_inner(inner), m_canvas(canvas)
+{
+}
+
+LoadingCanvasNotices::~LoadingCanvasNotices() = default;
+
+platform::Notices::Answer LoadingCanvasNotices::messageBox(const QString& text, Icon icon, const QString& title,
+                                                           Buttons buttons)
+{
+    return m_inner.messageBox(text, icon, title, buttons);
+}
+
+void LoadingCanvasNotices::errorReport(const platform::RuntimeError& error, const QString& errorFunction,
+                                       QWidget* owner)
+{
+    m_inner.errorReport(error, errorFunction, owner);
+}
+
+void LoadingCanvasNotices::loadingShow()
+{
+    if (!m_holding) {
+        m_canvas.holdUpdates();
+        m_holding = true;
+    }
+    try {
+        m_inner.loadingShow();
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+void LoadingCanvasNotices::loadingMaximum(int maximum) { m_inner.loadingMaximum(maximum); }
+void LoadingCanvasNotices::loadingValue(int value) { m_inner.loadingValue(value); }
+void LoadingCanvasNotices::loadingProcess(const QString& text) { m_inner.loadingProcess(text); }
+
+void LoadingCanvasNotices::loadingClose()
+{
+    try {
+        m_inner.loadingClose();
+    } catch (...) {
+        release();
+        throw;
+    }
+    release();
+}
+
+void LoadingCanvasNotices::release()
+{
+    if (m_holding) {
+        m_holding = false;
+        m_canvas.releaseUpdates();
+    }
+}
+
+} // namespace app

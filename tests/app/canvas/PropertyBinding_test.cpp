@@ -1,0 +1,412 @@
+#include "app/canvas/PropertyBinding.h"
+
+#include "app/state/CanvasState.h"
+#include "app/canvas/PropertyRowTable.h"
+#include "components/DesignComponent.h"
+#include "controls/clsCategories.h"
+#include "controls/ctlPropertyList.h"
+#include "controls/ctlTextBox.h"
+#include "platform/Notices.h"
+#include "project/DesignModel.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using components::DesignComponent;
+
+namespace {
+
+// A model on a plain canvas, the grid, the shared selection and the binding.
+class BindingFixture
+{
+public:
+    BindingFixture() { grid.resize(220, 400); }
+
+    DesignComponent* place(int typeCode)
+    {
+        auto& list = model.list(typeCode);
+        DesignComponent* c = list.load(list.count());
+        c->Move(10, 20, 100, 40);
+        c->setObjectName(QStringLiteral("hatKomponente"));
+        c->setVisible(true);
+        return c;
+    }
+    void select(DesignComponent* c)
+    {
+        state.SelectedComponent = c;
+        binding.LoadProperties();
+    }
+    void edit(const char* key, const QVariant& value)
+    {
+        QString k = QString::fromLatin1(key);
+        QVariant v = value;
+        emit grid.PropertyChanged(k, v);
+    }
+
+    // The grid's model, one line per category ("#key Caption") and per row
+    // ("key Caption").
+    QStringList gridLines() const
+    {
+        QStringList lines;
+        vantrel::clsCategories& categories = grid.Categories();
+        for (int i = 1; i <= categories.Count(); ++i) {
+            const auto category = categories.GetCategory(i);
+            lines << QStringLiteral("#%1 %2").arg(category->Key(), category->Caption());
+            const auto& properties = category->Properties();
+            for (int j = 1; j <= properties->Count(); ++j) {
+                const auto p = properties->GetProperty(j);
+                lines << QStringLiteral("%1 %2").arg(p->Key(), p->Caption());
+            }
+        }
+        return lines;
+    }
+    std::shared_ptr<vantrel::clsProperty> row(const char* category, const char* key) const
+    {
+        const auto c = grid.Category(QString::fromLatin1(category));
+        return c ? c->Properties()->GetProperty(QString::fromLatin1(key)) : nullptr;
+    }
+
+    QWidget canvas;
+    platform::RecordingNotices notices;
+    project::DesignModel model{&canvas, &notices};
+    vantrel::ctlPropertyList grid;
+    app::CanvasState state;
+    app::PropertyBinding binding{grid, model, state};
+};
+
+// ---------------------------------------------------------------- rows by type
+
+struct TypeCase
+{
+    const char* name;
+    int typeCode;
+    QStringList specificAndEvents; // after "#specific Objektspezifisch"
+    // key, parameter type, text
+    std::vector<std::tuple<const char*, vantrel::ParameterType, QString>> parameters;
+};
+
+std::ostream& operator<<(std::ostream& os, const TypeCase& c) { return os << c.name; }
+
+const QString Align = QStringLiteral("0|Links|1|Mitte|2|Rechts");
+const QString Events = QStringLiteral("#events Ereignisse");
+const QString GotFocus = QStringLiteral("gotfocus Fokus erhalten");
+const QString LostFocus = QStringLiteral("lostfocus Fokus verloren");
+const QString Click = QStringLiteral("click Geklickt");
+const QString Changed = QStringLiteral("changed Ge\u00e4ndert");
+const QString Validate = QStringLiteral("validate Eingabe best\u00e4tigt");
+const QString SelectionChanged = QStringLiteral("selectionchanged Markierung ge\u00e4ndert");
+
+class RowsByTypeTest : public ::testing::TestWithParam<TypeCase>, public BindingFixture
+{
+};
+
+TEST_P(RowsByTypeTest, CategoriesRowsCaptionsAndParameters)
+{
+    const TypeCase& t = GetParam();
+    select(place(t.typeCode));
+    QStringList expected{QStringLiteral("#general Allgemein"),  QStringLiteral("name Name"),
+                         QStringLiteral("#position Position"),  QStringLiteral("width Breite"),
+                         QStringLiteral("height H\u00f6he"),     QStringLiteral("left Links"),
+                         QStringLiteral("top Oben"),             QStringLiteral("#specific Objektspezifisch")};
+    expected << t.specificAndEvents;
+    EXPECT_EQ(gridLines(), expected);
+    EXPECT_TRUE(notices.reports.empty());
+
+    int withParameter = 0;
+    for (const auto& category : {"general", "position", "specific", "events"}) {
+        const auto c = grid.Category(QString::fromLatin1(category));
+        if (!c)
+            continue;
+        for (int j = 1; j <= c->Properties()->Count(); ++j) {
+            const auto p = c->Properties()->GetProperty(j);
+            for (int pt = 0; pt < vantrel::ParameterCount; ++pt)
+                if (!p->Parameter(static_cast<vantrel::ParameterType>(pt)).isEmpty())
+                    ++withParameter;
+        }
+    }
+    EXPECT_EQ(withParameter, static_cast<int>(t.parameters.size()));
+    for (const auto& [key, type, text] : t.parameters) {
+        const auto p = row("specific", key);
+        ASSERT_TRUE(p) << key;
+        EXPECT_EQ(p->Parameter(type), text) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FifteenTypes, RowsByTypeTest,
+    ::testing::Values(
+        TypeCase{"Etikett", 1,
+                 {"value Beschriftung", "align Ausrichtung", QStringLiteral("fontsize Schriftgr\u00f6\u00dfe")},
+                 {{"align", vantrel::pEnum, Align}}},
+        TypeCase{"Knopf", 2, {"value Beschriftung", Events, GotFocus, LostFocus, Click}, {}},
+        TypeCase{"Textfeld", 3, {"value Inhalt", "align Ausrichtung", Events, GotFocus, LostFocus, Changed, Validate},
+                 {{"align", vantrel::pEnum, Align}}},
+        TypeCase{"Zeichenbereich", 4, {"value Inhalt", Events, GotFocus, LostFocus, Changed, SelectionChanged}, {}},
+        TypeCase{"Zeilenbereich", 5, {"value Inhalt", Events, GotFocus, LostFocus, Changed, SelectionChanged}, {}},
+        TypeCase{"Kennwortfeld", 6,
+                 {"value Inhalt", "passchar Passwortzeichen", "align Ausrichtung", Events, GotFocus, LostFocus,
+                  Changed, Validate},
+                 {{"align", vantrel::pEnum, Align}}},
+        TypeCase{"Schalter", 7, {"value Inhalt", "checked Angeschaltet", Events, GotFocus, LostFocus, Click}, {}},
+        TypeCase{"Radiogruppe", 8, {QStringLiteral("optionbuttons Radiokn\u00f6pfe")},
+                 {{"optionbuttons", vantrel::pColEntrys,
+                   QStringLiteral("Radioknopf|Name|tString|hatRadioKnopf|Beschriftung|tString||Breite|tNumber|150|"
+                                  "H\u00f6he|tNumber|20|Links|tNumber|0|Oben|tNumber|0|Aktiviert|tBoolean|False")}}},
+        TypeCase{"Auswahl", 9, {QStringLiteral("combovalues Eintr\u00e4ge"), Events, GotFocus, LostFocus, Changed},
+                 {{"combovalues", vantrel::pColEntrys, "Listeneintrag|Beschriftung|tString|"}}},
+        TypeCase{"Regler", 10,
+                 {"currentvalue Anfangswert", "min Minimum", "max Maximum", Events, GotFocus, LostFocus, Changed},
+                 {}},
+        TypeCase{"Fortschrittsbalken", 11, {"min Minimum", "max Maximum", "currentvalue Anfangswert"}, {}},
+        TypeCase{"Tabelle", 12,
+                 {"rows Zeilen", "columns Spalten", Events, GotFocus, LostFocus, Changed, SelectionChanged},
+                 {{"columns", vantrel::pColEntrys, "Spalte|Beschriftung|tString|"}}},
+        TypeCase{"Bild", 13, {"file Bilddatei"},
+                 {{"file", vantrel::pCDLFilter, "Bilder (*.bmp, *.gif, *.jpg)|*.bmp; *.gif; *.jpg"}}},
+        TypeCase{"Ton", 14, {"file Sounddatei"}, {{"file", vantrel::pCDLFilter, "Sounddateien (*.wav)|*.wav"}}},
+        TypeCase{"Film", 15, {"file Videodatei"},
+                 {{"file", vantrel::pCDLFilter, "Bilder (*.mov, *.aif, *.mpg)|*.mov; *.aif; *.mpg"}}}),
+    [](const ::testing::TestParamInfo<TypeCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- values and the empty selection
+
+class BindingTest : public ::testing::Test, public BindingFixture
+{
+};
+
+TEST_F(BindingTest, NothingSelectedShowsOneEmptyCategoryWithoutRefresh)
+{
+    select(place(1));
+    state.SelectedComponent = nullptr;
+    binding.LoadProperties();
+    EXPECT_EQ(gridLines(), QStringList{QStringLiteral("#noobject Kein Objekt gew\u00e4hlt")});
+}
+
+TEST_F(BindingTest, ValuesAreHandedOverAsTheComponentHoldsThem)
+{
+    DesignComponent* c = place(11);
+    c->Move(12.5, -3, 150, 20);
+    c->setProperty(QStringLiteral("value"), 40);
+    select(c);
+    EXPECT_EQ(row("general", "name")->Value(), QVariant(QStringLiteral("hatKomponente")));
+    EXPECT_EQ(row("position", "left")->Value(), QVariant(12.5f));
+    EXPECT_EQ(row("position", "top")->Value(), QVariant(-3.0f));
+    EXPECT_EQ(row("position", "width")->Value(), QVariant(150.0f));
+    EXPECT_EQ(row("specific", "currentvalue")->Value(), QVariant(int32_t(40)));
+    EXPECT_EQ(row("specific", "max")->Value().typeId(), QMetaType::Int);
+}
+
+TEST_F(BindingTest, FreedSelectionReadsAsNone)
+{
+    DesignComponent* c = place(2);
+    select(c);
+    model.list(2).unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    binding.LoadProperties();
+    EXPECT_EQ(gridLines(), QStringList{QStringLiteral("#noobject Kein Objekt gew\u00e4hlt")});
+    edit("name", QStringLiteral("x"));
+    EXPECT_TRUE(notices.reports.empty());
+}
+
+// ---------------------------------------------------------------- edits
+
+struct EditCase
+{
+    const char* name;
+    int typeCode;
+    const char* key;
+    QVariant entered;
+    const char* property;
+    QVariant expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const EditCase& c) { return os << c.name; }
+
+class EditTest : public ::testing::TestWithParam<EditCase>, public BindingFixture
+{
+};
+
+TEST_P(EditTest, ComponentRulesDecideWhatTheRebuiltGridShows)
+{
+    const EditCase& e = GetParam();
+    DesignComponent* c = place(e.typeCode);
+    select(c);
+    edit(e.key, e.entered);
+    EXPECT_TRUE(notices.reports.empty());
+    const QVariant held = c->getProperty(QString::fromLatin1(e.property));
+    EXPECT_EQ(held.toString(), e.expected.toString());
+    // The rebuilt grid shows what the component holds.
+    const QString category = app::PropertyRowTable::row(QString::fromLatin1(e.key))->category;
+    EXPECT_EQ(row(category.toLatin1().constData(), e.key)->Value().toString(), held.toString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditTest,
+    ::testing::Values(
+        EditCase{"FontSizeAbove28", 1, "fontsize", "40", "FontSize", 28},
+        EditCase{"FontSizeBelow6", 1, "fontsize", "3", "FontSize", 6},
+        EditCase{"RowsZero", 12, "rows", "0", "Rows", 1},
+        EditCase{"RowsAbove50", 12, "rows", "80", "Rows", 50},
+        EditCase{"PictureWidthSpringsBack", 13, "width", "200", "Width", 64},
+        EditCase{"SoundHeightSpringsBack", 14, "height", "10", "Height", 64},
+        EditCase{"FilmWidthSpringsBack", 15, "width", "500", "Width", 64},
+        EditCase{"ProgressMinNotBelowMax", 11, "min", "100", "Min", 0},
+        EditCase{"ProgressMaxNotAboveMin", 11, "max", "-5", "Max", 100},
+        EditCase{"ProgressValueClamped", 11, "currentvalue", "500", "value", 100},
+        EditCase{"SliderMinAsEntered", 10, "min", "500", "Min", 500},
+        EditCase{"SliderMaxAsEntered", 10, "max", "-3", "Max", -3},
+        EditCase{"SliderValueAsEntered", 10, "currentvalue", "999", "value", 999},
+        EditCase{"LeftUnsnapped", 2, "left", "13.5", "Left", 13.5},
+        EditCase{"TopNegative", 2, "top", "-7", "Top", -7},
+        EditCase{"EmptyName", 2, "name", "", "ObjectName", ""},
+        EditCase{"PassCharFirstCharacter", 6, "passchar", "xyz", "PassChar", "x"},
+        EditCase{"PassCharEmptyIsBlank", 6, "passchar", "", "PassChar", " "},
+        EditCase{"HandlerFlag", 2, "click", false, "EventClick", false},
+        EditCase{"AlignChoice", 3, "align", "2", "Align", 2},
+        EditCase{"CheckedBoolean", 7, "checked", true, "Checked", true}),
+    [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BindingTest, AnEditTheComponentCannotTakeIsReportedAndChangesNothing)
+{
+    DesignComponent* c = place(1);
+    c->setProperty(QStringLiteral("FontSize"), 12);
+    select(c);
+    const QStringList before = gridLines();
+    edit("fontsize", QStringLiteral("99999"));
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].errorFunction, app::PropertyBinding::PropertyChangedTag);
+    EXPECT_EQ(notices.reports[0].number, 6);
+    EXPECT_EQ(c->getProperty(QStringLiteral("FontSize")).toInt(), 12);
+    EXPECT_TRUE(model.ErrorFunction.isEmpty());
+}
+
+// A label that lacks its own properties: reading its caption fails (438).
+class HollowLabel : public DesignComponent
+{
+public:
+    explicit HollowLabel(QWidget* parent) : DesignComponent(parent) { addObjectNameProperty(); }
+    int typeCode() const override { return 1; }
+    QString className() const override { return QStringLiteral("dEtikett"); }
+    QString javaClass() const override { return QStringLiteral("Etikett"); }
+    QString CreateInitText(float, float) const override { return QString(); }
+    QString CreateKVIString(int32_t, int32_t) const override { return QString(); }
+};
+
+TEST_F(BindingTest, AFailingReadLeavesAPartialGridAndReportsTheLoadTag)
+{
+    HollowLabel hollow(&canvas);
+    select(&hollow);
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].errorFunction, app::PropertyBinding::LoadPropertiesTag);
+    EXPECT_EQ(notices.reports[0].number, 438);
+    EXPECT_EQ(gridLines(), (QStringList{QStringLiteral("#general Allgemein"), QStringLiteral("name Name"),
+                                        QStringLiteral("#position Position"), QStringLiteral("width Breite"),
+                                        QStringLiteral("height H\u00f6he"), QStringLiteral("left Links"),
+                                        QStringLiteral("top Oben"), QStringLiteral("#specific Objektspezifisch")}));
+    state.SelectedComponent = nullptr;
+}
+
+TEST_F(BindingTest, ACollapsedCategoryOpensAgainAfterAnEdit)
+{
+    select(place(2));
+    grid.Category(QStringLiteral("position"))->setOpened(false);
+    grid.Category(QStringLiteral("events"))->setOpened(false);
+    edit("click", false);
+    for (int i = 1; i <= grid.Categories().Count(); ++i)
+        EXPECT_TRUE(grid.Categories().GetCategory(i)->Opened()) << i;
+}
+
+TEST_F(BindingTest, AnUnknownKeyWritesNothingButRebuilds)
+{
+    DesignComponent* c = place(1);
+    select(c);
+    const QVariant caption = c->getProperty(QStringLiteral("Caption"));
+    grid.Category(QStringLiteral("general"))->setOpened(false);
+    edit("Name", QStringLiteral("x")); // keys compare with their letter case
+    EXPECT_EQ(c->ObjectName(), QStringLiteral("hatKomponente"));
+    EXPECT_TRUE(grid.Category(QStringLiteral("general"))->Opened());
+    EXPECT_TRUE(notices.reports.empty());
+}
+
+TEST_F(BindingTest, SwitchingAHandlerFlagRepaintsNothing)
+{
+    canvas.resize(300, 200);
+    canvas.show();
+    DesignComponent* c = place(2);
+    select(c);
+    QCoreApplication::processEvents();
+    const QImage before = c->grab().toImage();
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest)
+                ++paints;
+            return false;
+        }
+    } counter;
+    c->installEventFilter(&counter);
+    edit("click", false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+    EXPECT_FALSE(c->getProperty(QStringLiteral("EventClick")).toBool());
+    EXPECT_EQ(row("events", "click")->Value(), QVariant(false));
+    c->removeEventFilter(&counter);
+}
+
+TEST_F(BindingTest, TheGridLosingTheFocusWritesNothing)
+{
+    QWidget window;
+    window.resize(500, 500);
+    grid.setParent(&window);
+    auto* other = new QLineEdit(&window);
+    other->move(300, 0);
+    canvas.setParent(&window);
+    canvas.move(0, 420);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 30000));
+
+    DesignComponent* c = place(2);
+    select(c);
+    QSignalSpy changes(&grid, &vantrel::ctlPropertyList::PropertyChanged);
+    // Row 2 is "name": open its editor, type, then leave the grid.
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(150, 19 + 9));
+    ASSERT_TRUE(grid.txtText()->isVisible());
+    grid.txtText()->SetFocus();
+    QTest::keyClicks(grid.txtText()->txtText(), "neu");
+    other->setFocus();
+    EXPECT_FALSE(grid.txtText()->isVisible());
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(c->ObjectName(), QStringLiteral("hatKomponente"));
+    for (DesignComponent* d : model.visibleComponents())
+        EXPECT_EQ(d->ObjectName(), QStringLiteral("hatKomponente"));
+    grid.setParent(nullptr);
+    canvas.setParent(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Writing every shown row back with the value it shows fails nowhere: each
+// key maps to a property its class can take.
+TEST_F(BindingTest, EveryShownRowTakesItsOwnValueBack)
+{
+    for (int type = 1; type <= 15; ++type) {
+        DesignComponent* c = place(type);
+        select(c);
+        for (const app::ShownRow& shown : app::PropertyRowTable::rowsOf(c->className())) {
+            const auto p = row(shown.row->category.toLatin1().constData(), shown.row->key.toLatin1().constData());
+            ASSERT_TRUE(p) << type << " " << shown.row->key.toStdString();
+            edit(shown.row->key.toLatin1().constData(), p->Value());
+        }
+        EXPECT_TRUE(notices.reports.empty()) << type;
+        notices.reports.clear();
+    }
+}
+
+} // namespace

@@ -1,0 +1,353 @@
+#include "app/commands/FileCommands.h"
+
+#include "CommandFixture.h"
+#include "platform/Cp1252.h"
+#include "project/JavaGenerator.h"
+#include "project/KVIReader.h"
+#include "project/KVIWriter.h"
+
+#include <QSignalSpy>
+
+using namespace app;
+using platform::CommonDialog;
+using platform::CommonDialogRequest;
+using platform::Notices;
+
+namespace {
+
+class FileCommandsTest : public testsupport::CommandFixture
+{
+protected:
+    QByteArray projectBytes() { return platform::encodeCp1252(project::GenerateKVICode(model)); }
+
+    int endRequests = 0;
+    FileCommands commands{model, fileDialog, [this] { ++endRequests; }};
+};
+
+// --- New ---
+
+struct NewCase
+{
+    const char* name;
+    bool designed; // components (two of them deleted), a menu, a size and an author
+};
+
+class FileCommandsNewTest : public FileCommandsTest, public ::testing::WithParamInterface<NewCase>
+{
+};
+
+TEST_P(FileCommandsNewTest, EmptiesTheDesignAndKeepsEverythingElse)
+{
+    if (GetParam().designed) {
+        placeOneOfEachType();
+        // Deleted components are only hidden until New.
+        model.list(2).at(1)->setVisible(false);
+        model.list(7).at(1)->setVisible(false);
+        addMenu(QStringLiteral("hatMenuDatei"), QStringLiteral("Datei"));
+        model.WindowWidth = 800;
+        model.WindowHeight = 600;
+        model.Author = QStringLiteral("Lea");
+    }
+    model.Sql.SqlServer = QStringLiteral("db.example.invalid");
+    model.Sql.SqlPassword = QStringLiteral("geheim");
+    model.Sql.SQLFunctionFlags[2] = true;
+    includeMenu.setChecked(true);
+    includeSql.setChecked(true);
+    state.SelectedTool = 7;
+    choose(path("x.kvi"), 2);
+    fileDialog.ShowOpen();
+    QSignalSpy cleared(&model, &project::DesignModel::selectionCleared);
+    QSignalSpy layout(&model, &project::DesignModel::layoutRequested);
+
+    commands.mnuFileNew_Click();
+
+    for (int type = 1; type <= 15; ++type)
+        EXPECT_EQ(model.list(type).count(), 1) << "type " << type;
+    EXPECT_EQ(model.Menus.size(), 1u);
+    EXPECT_EQ(model.WindowWidth, 640);
+    EXPECT_EQ(model.WindowHeight, 480);
+    EXPECT_EQ(model.Author, QString());
+    EXPECT_GE(cleared.count(), 1);
+    EXPECT_GE(layout.count(), 1);
+
+    EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("db.example.invalid"));
+    EXPECT_EQ(model.Sql.SqlPassword, QStringLiteral("geheim"));
+    EXPECT_TRUE(model.Sql.SQLFunctionFlags[2]);
+    EXPECT_TRUE(includeMenu.isChecked());
+    EXPECT_TRUE(includeSql.isChecked());
+    EXPECT_EQ(state.SelectedTool, 7);
+    EXPECT_EQ(fileDialog.Filename(), path("x.kvi"));
+    EXPECT_EQ(fileDialog.FilterIndex(), 2);
+    EXPECT_TRUE(notices.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileCommandsNewTest,
+    ::testing::Values(NewCase{"EmptyDesign", false}, NewCase{"AfterDeletionsWithMenuSizeAndAuthor", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Save ---
+
+TEST_F(FileCommandsTest, SaveWritesTheProjectTextAsSingleBytes)
+{
+    placeOneOfEachType();
+    model.Author = QStringLiteral("Jürgen Größe");
+    const QByteArray expected = projectBytes();
+    ASSERT_FALSE(expected.isEmpty());
+    choose(path("neu.kvi"));
+
+    commands.mnuFileSave_Click();
+
+    EXPECT_EQ(bytesOf(path("neu.kvi")), expected);
+    EXPECT_TRUE(expected.contains("J\xFCrgen Gr\xF6\xDF" "e"));
+    EXPECT_TRUE(notices.boxes.empty()) << "no question for a new file";
+    EXPECT_TRUE(notices.reports.empty());
+}
+
+struct OverwriteCase
+{
+    const char* name;
+    Notices::Answer answer;
+    bool replaced;
+};
+
+class FileCommandsOverwriteTest : public FileCommandsTest, public ::testing::WithParamInterface<OverwriteCase>
+{
+};
+
+TEST_P(FileCommandsOverwriteTest, SaveAsksBeforeReplacingAnExistingFile)
+{
+    const QByteArray old = QByteArray(20000, 'x');
+    writeBytes(path("alt.kvi"), old);
+    const QByteArray expected = projectBytes();
+    ASSERT_LT(expected.size(), old.size());
+    choose(path("alt.kvi"));
+    answer(GetParam().answer);
+
+    commands.mnuFileSave_Click();
+
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    EXPECT_EQ(notices.boxes[0].text, QStringLiteral("Die Datei existiert bereits! Überschreiben?"));
+    EXPECT_EQ(notices.boxes[0].icon, Notices::Icon::Exclamation);
+    EXPECT_EQ(notices.boxes[0].title, QString());
+    EXPECT_EQ(notices.boxes[0].buttons, Notices::Buttons::YesNo);
+    EXPECT_EQ(bytesOf(path("alt.kvi")), GetParam().replaced ? expected : old);
+    EXPECT_TRUE(notices.reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileCommandsOverwriteTest,
+                         ::testing::Values(OverwriteCase{"YesLeavesOnlyTheNewText", Notices::Answer::Yes, true},
+                                           OverwriteCase{"NoLeavesTheFileUntouched", Notices::Answer::No, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommandsTest, FailedProjectTextAfterYesKeepsTheOldFile)
+{
+    const QByteArray old("alter Inhalt\r\n");
+    writeBytes(path("alt.kvi"), old);
+    breakProjectGeneration();
+    choose(path("alt.kvi"));
+    answer(Notices::Answer::Yes);
+
+    commands.mnuFileSave_Click();
+
+    EXPECT_EQ(bytesOf(path("alt.kvi")), old);
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].errorFunction, QStringLiteral("Main.File.KVI.GenerateKVICode"));
+}
+
+TEST_F(FileCommandsTest, GeneratorsSignalFailureOnlyByAnEmptyText)
+{
+    // The commands rely on this: a successful text is never empty, a failed
+    // one always is.
+    EXPECT_FALSE(project::GenerateKVICode(model).isEmpty());
+    EXPECT_FALSE(project::GenerateCode(model, false, false).isEmpty());
+    breakProjectGeneration();
+    EXPECT_TRUE(project::GenerateKVICode(model).isEmpty());
+    breakJavaGeneration();
+    EXPECT_TRUE(project::GenerateCode(model, false, false).isEmpty());
+    EXPECT_EQ(notices.reports.size(), 2u);
+}
+
+TEST_F(FileCommandsTest, UnwritableFolderIsReportedAndKeepsTheOldFile)
+{
+    // A folder nobody may write to. Root may write into a read-only folder,
+    // so the test then uses /proc, where nobody may create a file.
+    const QString folder = path("gesperrt");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    QString target = folder + QStringLiteral("/alt.kvi");
+    writeBytes(target, "alt");
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile probe(folder + QStringLiteral("/probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        target = QStringLiteral("/proc/version");
+    }
+    const QByteArray old = bytesOf(target);
+    ASSERT_FALSE(old.isEmpty());
+    choose(target);
+    answer(Notices::Answer::Yes);
+
+    commands.mnuFileSave_Click();
+
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].errorFunction, QString());
+    EXPECT_EQ(platform::errorReportText(notices.reports[0].number, notices.reports[0].description,
+                                        notices.reports[0].errorFunction)
+                  .count(QStringLiteral("|Keine Angaben|")),
+              1);
+    EXPECT_EQ(bytesOf(target), old);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(FileCommandsTest, CancelledSaveWritesNothing)
+{
+    commands.mnuFileSave_Click();
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_TRUE(notices.boxes.empty());
+}
+
+// --- The dialogs each command shows ---
+
+struct DialogCase
+{
+    const char* name;
+    void (FileCommands::*command)();
+    CommonDialogRequest::Kind kind;
+    const char* filter;
+    int flags;
+};
+
+class FileCommandsDialogTest : public FileCommandsTest, public ::testing::WithParamInterface<DialogCase>
+{
+};
+
+TEST_P(FileCommandsDialogTest, SetsFilterAndFlagsBeforeShowing)
+{
+    fileDialog.setFilter(QStringLiteral("alt|*.alt"));
+    fileDialog.setFlags(1);
+    (commands.*GetParam().command)();
+    ASSERT_EQ(backend->requests.size(), 1u);
+    EXPECT_EQ(backend->requests[0].kind, GetParam().kind);
+    EXPECT_EQ(backend->requests[0].filter, QString::fromUtf8(GetParam().filter));
+    EXPECT_EQ(backend->requests[0].flags, GetParam().flags);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileCommandsDialogTest,
+    ::testing::Values(DialogCase{"Open", &FileCommands::mnuFileOpen_Click, CommonDialogRequest::Kind::Open,
+                                 "kvi - Dateien (*.kvi)|*.kvi|Alle Dateien (*.*)|*.*", 4096},
+                      DialogCase{"Save", &FileCommands::mnuFileSave_Click, CommonDialogRequest::Kind::Save,
+                                 "kvi - Dateien (*.kvi)|*.kvi|Alle Dateien (*.*)|*.*", 4096},
+                      DialogCase{"ImportJava", &FileCommands::mnuFileImportJava_Click,
+                                 CommonDialogRequest::Kind::Open, "SuMAnwendung.java|SuMAnwendung.java", 4096}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommandsTest, SaveDialogOffersThePathOfTheOpenedProject)
+{
+    writeBytes(path("x.kvi"), projectBytes());
+    choose(path("x.kvi"), 2);
+    commands.mnuFileOpen_Click();
+    commands.mnuFileSave_Click(); // cancelled
+
+    ASSERT_EQ(backend->requests.size(), 2u);
+    EXPECT_EQ(backend->requests[1].filename, path("x.kvi"));
+    EXPECT_EQ(backend->requests[1].filterIndex, 2);
+}
+
+TEST_F(FileCommandsTest, CancelledDialogLeavesTheNextOneEmpty)
+{
+    fileDialog.setFilename(path("x.kvi"));
+    commands.mnuFileOpen_Click(); // cancelled
+    commands.mnuFileImportJava_Click();
+
+    ASSERT_EQ(backend->requests.size(), 2u);
+    EXPECT_EQ(backend->requests[0].filename, path("x.kvi"));
+    EXPECT_EQ(backend->requests[1].filename, QString());
+}
+
+// --- Open and import ---
+
+TEST_F(FileCommandsTest, OpenLoadsTheChosenProject)
+{
+    placeOneOfEachType();
+    model.Author = QStringLiteral("Lea");
+    writeBytes(path("x.kvi"), projectBytes());
+    commands.mnuFileNew_Click();
+    choose(path("x.kvi"));
+
+    commands.mnuFileOpen_Click();
+
+    EXPECT_EQ(model.Author, QStringLiteral("Lea"));
+    EXPECT_EQ(model.visibleComponents().size(), 15u);
+    EXPECT_TRUE(notices.boxes.empty());
+}
+
+TEST_F(FileCommandsTest, AnyFileChosenForOpeningGoesToTheReader)
+{
+    placeOneOfEachType();
+    writeBytes(path("bild.png"), "\x89PNG\r\n");
+    choose(path("bild.png"), 2);
+
+    commands.mnuFileOpen_Click();
+
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    EXPECT_EQ(notices.boxes[0].text, project::DamagedFileMessage);
+    EXPECT_EQ(notices.boxes[0].title, QStringLiteral("Fehler"));
+    EXPECT_TRUE(model.visibleComponents().empty()) << "the reader empties the project first";
+}
+
+TEST_F(FileCommandsTest, ImportBuildsTheDesignFromTheJavaFile)
+{
+    placeOneOfEachType();
+    const QString java = project::GenerateCode(model, false, false);
+    const size_t placed = model.visibleComponents().size();
+    writeBytes(path("SuMAnwendung.java"), platform::encodeCp1252(java));
+    commands.mnuFileNew_Click();
+    choose(path("SuMAnwendung.java"));
+
+    commands.mnuFileImportJava_Click();
+
+    EXPECT_TRUE(notices.reports.empty());
+    EXPECT_GT(model.visibleComponents().size(), 0u);
+    EXPECT_LE(model.visibleComponents().size(), placed);
+    EXPECT_EQ(model.list(2).at(1)->getProperty(QStringLiteral("Caption")).toString(), QStringLiteral("OK"));
+}
+
+TEST_F(FileCommandsTest, EmptyJavaFileReachesTheImportAsEmptyText)
+{
+    placeOneOfEachType();
+    writeBytes(path("SuMAnwendung.java"), QByteArray());
+    choose(path("SuMAnwendung.java"));
+
+    commands.mnuFileImportJava_Click();
+
+    // The import empties the project and finds nothing in "".
+    EXPECT_TRUE(model.visibleComponents().empty());
+    EXPECT_TRUE(notices.reports.empty());
+}
+
+TEST_F(FileCommandsTest, UnreadableJavaFileIsReportedAndKeepsTheDesign)
+{
+    placeOneOfEachType();
+    ASSERT_TRUE(QDir().mkdir(path("SuMAnwendung.java")));
+    choose(path("SuMAnwendung.java"));
+
+    commands.mnuFileImportJava_Click();
+
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].errorFunction, QString());
+    EXPECT_EQ(model.visibleComponents().size(), 15u);
+}
+
+// --- End ---
+
+TEST_F(FileCommandsTest, EndQuitsAtOnceWithoutAQuestion)
+{
+    placeOneOfEachType();
+    commands.mnuFileEnd_Click();
+    EXPECT_EQ(endRequests, 1);
+    EXPECT_TRUE(notices.boxes.empty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+} // namespace

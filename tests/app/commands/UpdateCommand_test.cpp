@@ -1,0 +1,143 @@
+#include "LoopbackServer.h"
+#include "MainWindowFixture.h"
+#include "app/update/Launcher.h"
+#include "app/state/ModalRunner.h"
+#include "app/state/SettingsStore.h"
+#include "app/commands/UpdateCommand.h"
+#include "platform/Notices.h"
+
+#include <QCoreApplication>
+#include <QAction>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class UpdateCommandTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_savedVersion = QCoreApplication::applicationVersion();
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+        settings.SaveRegistryString(app::frmUpdate::HostSetting, server.host());
+        options.updateFolder = dir.filePath("update");
+        options.cacheFolder = dir.filePath("cache");
+        options.libraryVersion = [] { return QStringLiteral("1.0.0.0"); };
+        modal.setHook([this](QDialog& dialog) {
+            shown << dialog.windowTitle();
+            owner = dialog.parentWidget();
+            status = static_cast<app::frmUpdate&>(dialog).lblStatus->text();
+            if (throwInside)
+                throw platform::RuntimeError(5, "kaputt");
+            return 0;
+        });
+    }
+    void TearDown() override { QCoreApplication::setApplicationVersion(m_savedVersion); }
+
+    QTemporaryDir dir;
+    testsupport::LoopbackServer server;
+    app::MemorySettingsStore settings;
+    platform::RecordingNotices notices;
+    app::ModalRunner modal;
+    app::RecordingLauncher launcher;
+    app::UpdateOptions options;
+    QWidget mainWindow;
+    QStringList shown;
+    QWidget* owner = nullptr;
+    QString status;
+    bool throwInside = false;
+
+private:
+    QString m_savedVersion;
+};
+
+TEST_F(UpdateCommandTest, ShowsTheLoadedDialogOverTheMainWindow)
+{
+    server.setFile("/korvi_version.ver", "1.0.0\r\n1.0.0.0\r\na\r\nb\r\nc");
+    app::UpdateCommand command(settings, notices, modal, &mainWindow, &launcher, options);
+    command.mnuHelpUpdate_Click();
+    EXPECT_EQ(shown, QStringList{"Korvi - Onlineupdate"});
+    EXPECT_EQ(owner, &mainWindow);
+    EXPECT_EQ(status, "Status: Warte auf Aktion ...");
+}
+
+TEST_F(UpdateCommandTest, AFailedListNeverShowsTheDialog)
+{
+    app::UpdateCommand command(settings, notices, modal, &mainWindow, &launcher, options);
+    command.mnuHelpUpdate_Click();
+    EXPECT_TRUE(shown.isEmpty());
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    EXPECT_EQ(notices.boxes[0].title, "Fehler");
+}
+
+TEST_F(UpdateCommandTest, FailuresWhileShowingAreIgnored)
+{
+    server.setFile("/korvi_version.ver", "1.0.0\r\n1.0.0.0\r\na\r\nb\r\nc");
+    throwInside = true;
+    app::UpdateCommand command(settings, notices, modal, &mainWindow, &launcher, options);
+    EXPECT_NO_THROW(command.mnuHelpUpdate_Click());
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_TRUE(notices.reports.empty());
+}
+
+// "Programmupdate" in the main window's help menu runs the command against
+// the configured host and shows the dialog owned by the main window.
+class MainWindowUpdate : public apptest::MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        m_savedVersion = QCoreApplication::applicationVersion();
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    }
+    void TearDown() override
+    {
+        apptest::MainWindowFixture::TearDown();
+        QCoreApplication::setApplicationVersion(m_savedVersion);
+        QStandardPaths::setTestModeEnabled(false);
+    }
+
+    testsupport::LoopbackServer server;
+
+private:
+    QString m_savedVersion;
+};
+
+TEST_F(MainWindowUpdate, MenuItemShowsTheUpdateDialogOverTheMainWindow)
+{
+    server.setFile("/korvi_version.ver", "1.0.0\r\n1.0.0.0\r\na\r\nb\r\nc");
+    settings.SaveRegistryString(app::frmUpdate::HostSetting, server.host());
+    build();
+    QWidget* owner = nullptr;
+    QString title;
+    modal.setHook([&](QDialog& dialog) {
+        owner = dialog.parentWidget();
+        title = dialog.windowTitle();
+        return 0;
+    });
+    window->mnuHelpUpdate->trigger();
+    EXPECT_EQ(title, "Korvi - Onlineupdate");
+    EXPECT_EQ(owner, window.get());
+    EXPECT_EQ(server.requestLog(), QStringList{"/korvi_version.ver "});
+    EXPECT_TRUE(notices.boxes.empty());
+}
+
+TEST_F(MainWindowUpdate, AFailedListLeavesTheMainWindowAsItWas)
+{
+    settings.SaveRegistryString(app::frmUpdate::HostSetting, server.host());
+    build();
+    int shown = 0;
+    modal.setHook([&](QDialog&) { return ++shown, 0; });
+    window->mnuHelpUpdate->trigger();
+    EXPECT_EQ(shown, 0);
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    EXPECT_EQ(notices.boxes[0].title, "Fehler");
+    EXPECT_TRUE(notices.reports.empty());
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "app/dialogs/frmError.h"
+
+#include "controls/ctlButton.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(frmErrorTest, ShowsTheFilledReportInFiveCrlfLines)
+{
+    QWidget owner;
+    app::frmError dialog(9, "D", "Main.File.KVI.ReadKVIFile", "hilfe@example.invalid", &owner);
+    EXPECT_EQ(dialog.reportText(), QString("Fehlernummer: 9\r\nFehlerbeschreibung: D\r\n\r\n"
+                                           "Aufgetreten ist innerhalb folgender Funktion aufgetreten:\r\n"
+                                           "Main.File.KVI.ReadKVIFile\r\n"));
+    EXPECT_EQ(dialog.txtError()->toPlainText(), QString(dialog.reportText()).replace("\r\n", "\n"));
+    EXPECT_TRUE(dialog.txtError()->isReadOnly());
+    EXPECT_EQ(dialog.parentWidget(), &owner);
+    EXPECT_EQ(dialog.windowTitle(), "Korvi - Fehlermeldung");
+    EXPECT_EQ(dialog.size(), QSize(350, 394));
+    EXPECT_EQ(dialog.cmdClose()->Caption(), QString::fromUtf8("Meldung schließen"));
+}
+
+TEST(frmErrorTest, EmptyTagAndTagInsideTheDescription)
+{
+    app::frmError empty(-5, "x", "", "a", nullptr);
+    EXPECT_TRUE(empty.reportText().endsWith("|Keine Angaben|\r\n"));
+    EXPECT_TRUE(empty.reportText().startsWith("Fehlernummer: -5\r\n"));
+    app::frmError inside(13, "vor #func nach", "Main.File.Import.Analyse", "a", nullptr);
+    EXPECT_TRUE(inside.reportText().contains("vor Main.File.Import.Analyse nach"));
+}
+
+TEST(frmErrorTest, HandlingTextHasFourParagraphsWithTheSupportAddress)
+{
+    const QString text = app::frmError::handlingText("hilfe@example.invalid");
+    const QStringList paragraphs = text.split("\r\n\r\n");
+    ASSERT_EQ(paragraphs.size(), 4);
+    EXPECT_EQ(paragraphs[0], QString::fromUtf8("Sie können diese Beschreibung kopieren und per eMail an den Autor "
+                                               "senden (hilfe@example.invalid)."));
+    EXPECT_TRUE(paragraphs[3].endsWith("Programmabsturz zu verhindern."));
+    EXPECT_FALSE(text.endsWith("\n"));
+}
+
+TEST(frmErrorTest, TheCloseButtonEndsTheDialog)
+{
+    app::frmError dialog(9, "D", "", "a", nullptr);
+    dialog.show();
+    QTest::mouseClick(dialog.cmdClose(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace

@@ -1,0 +1,463 @@
+#include "LoopbackServer.h"
+#include "TestSigner.h"
+#include "UpdateTestSupport.h"
+#include "app/update/Launcher.h"
+#include "app/state/SettingsStore.h"
+#include "app/update/frmUpdate.h"
+#include "components/dFortschritt.h"
+#include "platform/Notices.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using testsupport::LoopbackServer;
+using testsupport::HangLimitMs;
+using testsupport::waitFor;
+
+const QString ListFailure = QStringLiteral("Ein Fehler ist aufgetreten:\r\n"
+                                           "Die Versionsverzeichnisliste konnte nicht geladen werden.\r\n"
+                                           "Das Update wurde abgebrochen.");
+const QString CheckFailure =
+    QString::fromUtf8("Das Update konnte nicht vollständig oder nicht verifiziert heruntergeladen werden.");
+
+QByteArray setupBytes(int size) { return testsupport::patternBytes(size); }
+
+class UpdateDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        m_savedVersion = QCoreApplication::applicationVersion();
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.2.0"));
+        settings.SaveRegistryString(app::frmUpdate::HostSetting, server.host());
+        settings.SaveRegistryString(app::frmUpdate::KeySetting, signer.publicKeyBase64());
+    }
+    void TearDown() override { QCoreApplication::setApplicationVersion(m_savedVersion); }
+
+    QString privateFolder() const { return dir.filePath("data/update"); }
+
+    std::unique_ptr<app::frmUpdate> make(const QString& libraryVersion = QStringLiteral("1.2.0.6"))
+    {
+        app::UpdateOptions options;
+        options.updateFolder = privateFolder();
+        options.cacheFolder = dir.filePath("cache");
+        options.versionListTimeoutMs = timeoutMs;
+        options.libraryVersion = [libraryVersion] { return libraryVersion; };
+        return std::make_unique<app::frmUpdate>(settings, notices, launcher, options);
+    }
+
+    // The version list with these two versions and setup URLs on the server.
+    void serveList(const QString& program, const QString& library)
+    {
+        serveLines({program, library, server.url("/program/setup_program.bin"),
+                    server.url("/library/setup_library.bin"), server.url("/both/setup_both.bin")});
+    }
+    void serveLines(const QStringList& lines)
+    {
+        server.setFile("/korvi_version.ver", lines.join("\r\n").toLatin1());
+    }
+    void serveSetup(const QByteArray& path, const QByteArray& bytes, bool withSignature = true)
+    {
+        server.setFile(path, bytes);
+        if (withSignature)
+            server.setFile(path + ".sig", signer.sign(bytes));
+    }
+
+    // The paths asked for after the version list.
+    QStringList downloads() const
+    {
+        QStringList log = server.requestLog();
+        log.removeAll(QStringLiteral("/korvi_version.ver "));
+        return log;
+    }
+
+    QTemporaryDir dir;
+    LoopbackServer server;
+    testsupport::TestSigner signer;
+    app::MemorySettingsStore settings;
+    platform::RecordingNotices notices;
+    app::RecordingLauncher launcher;
+    int timeoutMs = HangLimitMs;
+
+private:
+    QString m_savedVersion;
+};
+
+TEST_F(UpdateDialogTest, WindowBeforeLoading)
+{
+    auto dlg = make();
+    EXPECT_EQ(dlg->windowTitle(), "Korvi - Onlineupdate");
+    EXPECT_EQ(dlg->size(), QSize(449, 256));
+    EXPECT_EQ(dlg->picLogo->pixmap().size(), QSize(128, 129));
+    EXPECT_EQ(dlg->lblHeading->text(), "Onlineupdate");
+    EXPECT_TRUE(dlg->lblHeading->font().bold());
+    EXPECT_EQ(dlg->lblHeading->font().pointSizeF(), 18.0);
+    EXPECT_EQ(dlg->fraVersions->title(), "Versionsvergleich:");
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(dlg->lblVersionLocal[row]->text(), "1.3.0");
+        EXPECT_EQ(dlg->lblVersionRemote[row]->text(), "1.3.0");
+        EXPECT_EQ(dlg->lblCompare[row]->text(), "=");
+        EXPECT_TRUE(dlg->lblCompare[row]->font().bold());
+    }
+    EXPECT_EQ(dlg->fraUpdate->title(), "Update:");
+    EXPECT_EQ(dlg->lblComponentCaption->text(), "Komponente:");
+    EXPECT_EQ(dlg->lblComponent->text(), "");
+    EXPECT_EQ(dlg->lblPercent->text(), "0 %");
+    EXPECT_TRUE(dlg->lblPercent->font().bold());
+    EXPECT_EQ(dlg->cmdDownload->text(), "Download");
+    EXPECT_EQ(dlg->lblStatus->text(), "Status: Warte ...");
+    EXPECT_EQ(dlg->pgStatus->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(dlg->pgStatus->Min(), 0);
+    EXPECT_EQ(dlg->pgStatus->Max(), 100);
+}
+
+TEST_F(UpdateDialogTest, ProgressBarNeverShowsItsGrip)
+{
+    serveList("1.2.0", "1.2.0.6");
+    auto dlg = make();
+    ASSERT_TRUE(dlg->Form_Load());
+    dlg->show();
+    QTest::mouseClick(dlg->pgStatus->imgBorder(), Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_FALSE(dlg->pgStatus->hasFocus());
+    ASSERT_NE(dlg->pgStatus->lResizer(), nullptr);
+    EXPECT_FALSE(dlg->pgStatus->lResizer()->isVisible());
+    EXPECT_EQ(dlg->pgStatus->value(), 0);
+}
+
+struct SignCase
+{
+    const char* name;
+    const char* remoteProgram;
+    const char* remoteLibrary;
+    const char* localLibrary;
+    const char* programSign;
+    const char* librarySign;
+};
+
+class UpdateSignTest : public UpdateDialogTest, public ::testing::WithParamInterface<SignCase>
+{
+};
+
+TEST_P(UpdateSignTest, GoodListFillsLabelsAndSigns)
+{
+    serveList(GetParam().remoteProgram, GetParam().remoteLibrary);
+    auto dlg = make(QString::fromUtf8(GetParam().localLibrary));
+    ASSERT_TRUE(dlg->Form_Load());
+    EXPECT_TRUE(notices.boxes.empty());
+    EXPECT_EQ(dlg->lblVersionLocal[0]->text(), "1.2.0");
+    EXPECT_EQ(dlg->lblVersionLocal[1]->text(),
+              *GetParam().localLibrary ? QString::fromUtf8(GetParam().localLibrary) : QStringLiteral("~Fehler~"));
+    EXPECT_EQ(dlg->lblVersionRemote[0]->text(), GetParam().remoteProgram);
+    EXPECT_EQ(dlg->lblVersionRemote[1]->text(), GetParam().remoteLibrary);
+    EXPECT_EQ(dlg->lblCompare[0]->text(), QString::fromUtf8(GetParam().programSign));
+    EXPECT_EQ(dlg->lblCompare[1]->text(), QString::fromUtf8(GetParam().librarySign));
+    EXPECT_EQ(dlg->lblStatus->text(), "Status: Warte auf Aktion ...");
+    EXPECT_EQ(dlg->SetupURLs().size(), 3);
+    EXPECT_TRUE(QFileInfo::exists(dlg->versionListFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UpdateSignTest,
+                         ::testing::Values(SignCase{"ProgramOlder", "1.3.0", "1.2.0.6", "1.2.0.6", "<", "="},
+                                           SignCase{"ProgramSame", "1.2.0", "1.2.0.6", "1.2.0.6", "=", "="},
+                                           SignCase{"ProgramNewer", "1.1.9", "1.2.0.6", "1.2.0.6", ">", "="},
+                                           SignCase{"LibraryNumeric", "1.2.0", "1.2.0.10", "1.2.0.6", "=", "<"},
+                                           SignCase{"LibraryNewer", "1.2.0", "1.2.0.5", "1.2.0.6", "=", ">"},
+                                           SignCase{"LibraryNotFound", "1.2.0", "junk", "", "=", "\u00b1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateDialogTest, ListWithTrailingLineEndAndMoreLinesIsFine)
+{
+    serveLines({"1.3.0", "1.2.0.6", "a", "b", "c", "ignored", ""});
+    auto dlg = make();
+    EXPECT_TRUE(dlg->Form_Load());
+    EXPECT_EQ(dlg->SetupURLs(), QStringList({"a", "b", "c"}));
+}
+
+struct ListFailureCase
+{
+    const char* name;
+    QStringList lines; // empty: no list on the server
+    LoopbackServer::Fault fault;
+};
+
+class UpdateListFailureTest : public UpdateDialogTest, public ::testing::WithParamInterface<ListFailureCase>
+{
+};
+
+TEST_P(UpdateListFailureTest, TellsTheUserAndClosesTheDialog)
+{
+    if (!GetParam().lines.isEmpty())
+        serveLines(GetParam().lines);
+    server.setPathFault("/korvi_version.ver", GetParam().fault);
+    timeoutMs = 500;
+    auto dlg = make();
+    dlg->show();
+    EXPECT_FALSE(dlg->Form_Load());
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    EXPECT_EQ(notices.boxes[0].text, ListFailure);
+    EXPECT_EQ(notices.boxes[0].title, "Fehler");
+    EXPECT_EQ(notices.boxes[0].icon, platform::Notices::Icon::Information);
+    EXPECT_EQ(dlg->lblStatus->text(), "Status: Ein Fehler ist aufgetreten!");
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->result(), QDialog::Rejected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UpdateListFailureTest,
+    ::testing::Values(
+        ListFailureCase{"FourLines", {"1.3.0", "1.2.0.6", "a", "b"}, {}},
+        ListFailureCase{"FourLinesEnded", {"1.3.0", "1.2.0.6", "a", "b", ""}, {}},
+        ListFailureCase{"TwoPartProgram", {"1.3", "1.2.0.6", "a", "b", "c"}, {}},
+        ListFailureCase{"PartTooLarge", {"1.40000.0", "1.2.0.6", "a", "b", "c"}, {}},
+        ListFailureCase{"LibraryNoNumber", {"1.3.0", "1.x.0.6", "a", "b", "c"}, {}},
+        ListFailureCase{"Missing", {}, {}},
+        ListFailureCase{"ServerError", {"1.3.0", "1.2.0.6", "a", "b", "c"}, LoopbackServer::Fault::withStatus(500)},
+        ListFailureCase{"NoAnswer", {"1.3.0", "1.2.0.6", "a", "b", "c"}, LoopbackServer::Fault::stall()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ChoiceCase
+{
+    const char* name;
+    const char* remoteProgram;
+    const char* remoteLibrary;
+    const char* localLibrary;
+    const char* path; // "" nothing downloaded
+};
+
+class UpdateChoiceTest : public UpdateDialogTest, public ::testing::WithParamInterface<ChoiceCase>
+{
+};
+
+TEST_P(UpdateChoiceTest, PicksTheSetupOfWhatIsOlder)
+{
+    serveList(GetParam().remoteProgram, GetParam().remoteLibrary);
+    server.setPathFault(GetParam().path, LoopbackServer::Fault::stall());
+    auto dlg = make(QString::fromUtf8(GetParam().localLibrary));
+    ASSERT_TRUE(dlg->Form_Load());
+    dlg->cmdDownload_Click();
+    EXPECT_EQ(dlg->lblStatus->text(), "Status: Lade Update ...");
+    const QString path = QString::fromLatin1(GetParam().path);
+    if (path.isEmpty()) {
+        EXPECT_FALSE(dlg->isDownloading());
+        EXPECT_EQ(dlg->lblComponent->text(), "");
+        QTest::qWait(20);
+        EXPECT_TRUE(downloads().isEmpty());
+    } else {
+        const QString name = path.mid(path.lastIndexOf('/') + 1);
+        EXPECT_EQ(dlg->SetupFileName(), name);
+        EXPECT_EQ(dlg->lblComponent->text(), name);
+        EXPECT_EQ(dlg->SetupFile(), privateFolder() + "/" + name);
+        EXPECT_FALSE(dlg->cmdDownload->isEnabled());
+        ASSERT_TRUE(waitFor([&] { return !downloads().isEmpty(); }));
+        EXPECT_EQ(downloads().first(), path + " bytes=0-1");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UpdateChoiceTest,
+    ::testing::Values(ChoiceCase{"BothOlder", "1.3.0", "1.2.0.7", "1.2.0.6", "/both/setup_both.bin"},
+                      ChoiceCase{"OnlyLibrary", "1.2.0", "1.2.0.10", "1.2.0.6", "/library/setup_library.bin"},
+                      ChoiceCase{"OnlyProgram", "1.3.0", "1.2.0.6", "1.2.0.6", "/program/setup_program.bin"},
+                      ChoiceCase{"ProgramWithoutLibrary", "1.3.0", "9.9.9.9", "", "/program/setup_program.bin"},
+                      ChoiceCase{"NothingOlder", "1.2.0", "1.2.0.6", "1.2.0.6", ""},
+                      ChoiceCase{"AllNewer", "1.1.0", "1.0.0.0", "1.2.0.6", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateDialogTest, RefusedFileNameStartsNothing)
+{
+    serveLines({"1.3.0", "1.2.0.6", server.url("/downloads/"), "b", "c"});
+    auto dlg = make();
+    ASSERT_TRUE(dlg->Form_Load());
+    dlg->cmdDownload_Click();
+    EXPECT_FALSE(dlg->isDownloading());
+    EXPECT_NE(dlg->lblStatus->text(), "Status: Lade Update ...");
+    EXPECT_TRUE(dlg->cmdDownload->isEnabled());
+    QTest::qWait(20);
+    EXPECT_TRUE(downloads().isEmpty());
+}
+
+TEST_F(UpdateDialogTest, VerifiedSetupIsStartedAndTheProgramEnds)
+{
+    serveList("1.3.0", "1.2.0.7");
+    const QByteArray setup = setupBytes(9000);
+    serveSetup("/both/setup_both.bin", setup);
+    auto dlg = make();
+    ASSERT_TRUE(dlg->Form_Load());
+    dlg->show();
+    dlg->cmdDownload_Click();
+    ASSERT_TRUE(waitFor([&] { return !dlg->isDownloading(); }));
+    const QString file = privateFolder() + "/setup_both.bin";
+    EXPECT_EQ(launcher.started, QStringList{file});
+    EXPECT_EQ(launcher.endCount, 1);
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    EXPECT_EQ(notices.boxes[0].title, "Download erfolgreich");
+    EXPECT_EQ(notices.boxes[0].text, "Das Update wurde erfolgreich heruntergeladen.\r\n"
+                                     "Korvi wird nun beendet und das Update - Setup wird gestartet.");
+    EXPECT_TRUE(notices.reports.empty());
+    EXPECT_EQ(dlg->pgStatus->value(), 100);
+    EXPECT_EQ(dlg->lblPercent->text(), "100 %");
+    EXPECT_EQ(dlg->lblStatus->text(), "Status: Laden des Updates abgeschlossen");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), setup);
+    EXPECT_TRUE(QFileInfo(file).permissions() & QFileDevice::ExeOwner);
+    EXPECT_FALSE(QFileInfo::exists(file + ".sig"));
+    EXPECT_EQ(QFileInfo(privateFolder()).permissions() & 0x7077,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(downloads().contains("/both/setup_both.bin.sig bytes=0-63"));
+}
+
+struct CheckFailureCase
+{
+    const char* name;
+    bool withSignature;
+    bool forged;
+    LoopbackServer::Fault setupFault; // on the setup's first block
+};
+
+class UpdateCheckFailureTest : public UpdateDialogTest, public ::testing::WithParamInterface<CheckFailureCase>
+{
+};
+
+TEST_P(UpdateCheckFailureTest, NothingStartsTheFileIsGoneAndTheDialogStays)
+{
+    serveList("1.3.0", "1.2.0.6");
+    const QByteArray setup = setupBytes(5000);
+    serveSetup("/program/setup_program.bin", setup, GetParam().withSignature);
+    if (GetParam().forged) {
+        testsupport::TestSigner forger;
+        server.setFile("/program/setup_program.bin.sig", forger.sign(setup));
+    }
+    // requests: 0 list, 1 probe, 2 first block
+    server.setFault(2, GetParam().setupFault);
+    auto dlg = make();
+    ASSERT_TRUE(dlg->Form_Load());
+    dlg->show();
+    dlg->cmdDownload_Click();
+    ASSERT_TRUE(waitFor([&] { return !dlg->isDownloading(); }));
+    EXPECT_TRUE(launcher.started.isEmpty());
+    EXPECT_EQ(launcher.endCount, 0);
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    EXPECT_EQ(notices.boxes[0].text, CheckFailure);
+    EXPECT_EQ(notices.boxes[0].title, "Fehler");
+    EXPECT_FALSE(QFileInfo::exists(privateFolder() + "/setup_program.bin"));
+    EXPECT_FALSE(QFileInfo::exists(privateFolder() + "/setup_program.bin.sig"));
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(dlg->cmdDownload->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UpdateCheckFailureTest,
+    ::testing::Values(CheckFailureCase{"BadSignature", true, true, {}},
+                      CheckFailureCase{"MissingSignature", false, false, {}},
+                      CheckFailureCase{"SetupNotFound", true, false, LoopbackServer::Fault::withStatus(404)},
+                      CheckFailureCase{"SetupCutShort", true, false, LoopbackServer::Fault::closeMidBody()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateDialogTest, UntrustedWhenNoKeyIsConfigured)
+{
+    settings.values.remove(app::frmUpdate::KeySetting);
+    serveList("1.3.0", "1.2.0.6");
+    serveSetup("/program/setup_program.bin", setupBytes(3000));
+    auto dlg = make();
+    ASSERT_TRUE(dlg->Form_Load());
+    dlg->cmdDownload_Click();
+    ASSERT_TRUE(waitFor([&] { return !dlg->isDownloading(); }));
+    EXPECT_TRUE(launcher.started.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(privateFolder() + "/setup_program.bin"));
+}
+
+TEST_F(UpdateDialogTest, FailingStartIsReportedOverTheDialogWhichThenCloses)
+{
+    launcher.failStart = true;
+    serveList("1.3.0", "1.2.0.6");
+    serveSetup("/program/setup_program.bin", setupBytes(4000));
+    auto dlg = make();
+    ASSERT_TRUE(dlg->Form_Load());
+    dlg->show();
+    dlg->cmdDownload_Click();
+    ASSERT_TRUE(waitFor([&] { return !dlg->isDownloading(); }));
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].errorFunction, "Update.DownloadCompleted");
+    EXPECT_EQ(notices.reports[0].owner, dlg.get());
+    EXPECT_EQ(launcher.endCount, 0);
+    EXPECT_FALSE(dlg->isVisible());
+}
+
+TEST_F(UpdateDialogTest, ClosingMidDownloadStopsItAndRemovesThePartialFile)
+{
+    serveList("1.3.0", "1.2.0.6");
+    serveSetup("/program/setup_program.bin", setupBytes(20000));
+    // requests: 0 list, 1 probe, 2 and 3 blocks, 4 stalls
+    server.setFault(4, LoopbackServer::Fault::stall());
+    auto dlg = make();
+    ASSERT_TRUE(dlg->Form_Load());
+    dlg->show();
+    dlg->cmdDownload_Click();
+    EXPECT_FALSE(dlg->cmdDownload->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return server.requests().size() == 5; }));
+    const QString file = privateFolder() + "/setup_program.bin";
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_GT(dlg->pgStatus->value(), 0);
+    EXPECT_FALSE(dlg->cmdDownload->isEnabled());
+    QTcpSocket* socket = dlg->wSock;
+    dlg->close();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(socket->state(), QAbstractSocket::UnconnectedState);
+    EXPECT_FALSE(QFileInfo::exists(file));
+    dlg.reset();
+    QTest::qWait(50); // late socket events must find nothing freed
+    EXPECT_TRUE(notices.boxes.empty());
+    EXPECT_TRUE(launcher.started.isEmpty());
+    EXPECT_TRUE(waitFor([&] { return server.openConnections() == 0; }));
+}
+
+struct ProgressCase
+{
+    const char* name;
+    qint32 received;
+    qint32 total;
+    int bar;
+    const char* percent;
+};
+
+class UpdateProgressTest : public UpdateDialogTest, public ::testing::WithParamInterface<ProgressCase>
+{
+};
+
+TEST_P(UpdateProgressTest, ShowsThePercentage)
+{
+    serveList("1.2.0", "1.2.0.6");
+    auto dlg = make();
+    ASSERT_TRUE(dlg->Form_Load());
+    dlg->pgStatus->setValue(12);
+    dlg->cDown_Progress(GetParam().received, GetParam().total);
+    EXPECT_EQ(dlg->pgStatus->value(), GetParam().bar);
+    EXPECT_EQ(dlg->lblPercent->text(), GetParam().percent);
+    if (GetParam().total != 0)
+        EXPECT_EQ(dlg->lblStatus->text(),
+                  QStringLiteral("Status: Laden des Update in Arbeit ... ") + GetParam().percent);
+    else
+        EXPECT_EQ(dlg->lblStatus->text(), "Status: Warte auf Aktion ...");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UpdateProgressTest,
+                         ::testing::Values(ProgressCase{"Part", 3700, 10000, 37, "37 %"},
+                                           ProgressCase{"AheadOfTheTotal", 10250, 10000, 100, "102 %"},
+                                           ProgressCase{"HalfGoesToEven", 125, 1000, 12, "12 %"},
+                                           ProgressCase{"TotalZero", 500, 0, 12, "0 %"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

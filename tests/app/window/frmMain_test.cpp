@@ -1,0 +1,376 @@
+#include "MainWindowFixture.h"
+
+#include "app/canvas/DesignCanvas.h"
+#include "app/window/StatusBar.h"
+#include "controls/ctlPropertyList.h"
+#include "controls/ctlScrollH.h"
+#include "controls/ctlScrollV.h"
+#include "controls/ctlToolbar.h"
+#include "platform/Colour.h"
+#include "platform/RuntimeError.h"
+#include "platform/SurfaceWidget.h"
+#include "project/DesignModel.h"
+#include "project/KVIReader.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+using apptest::MainWindowFixture;
+using MainWindow = MainWindowFixture;
+
+bool blank(const platform::Surface& s)
+{
+    const QColor background = s.background();
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            if (s.pixel(x, y) != background)
+                return false;
+    return true;
+}
+
+std::vector<int> tickedObjects(const app::frmMain& w)
+{
+    std::vector<int> ticked;
+    for (int i = 0; i < app::ToolCount; ++i)
+        if (w.mnuObjectsObject[i]->isChecked())
+            ticked.push_back(i);
+    return ticked;
+}
+
+TEST_F(MainWindow, LoadPutsTheDesignerIntoItsInitialState)
+{
+    app::frmMain& w = buildAndShow();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Korvi"));
+    EXPECT_EQ(w.model().Menus.size(), 1u);
+    EXPECT_EQ(w.model().WindowWidth, 640);
+    EXPECT_EQ(w.model().WindowHeight, 480);
+    ASSERT_EQ(w.tbComponents()->Count(), 15);
+    EXPECT_EQ(w.tbComponents()->item(1).Key(), QStringLiteral("label"));
+    EXPECT_EQ(w.tbComponents()->item(13).Caption(), QStringLiteral("Mutlimedia: Bild"));
+    EXPECT_EQ(w.tbComponents()->item(15).Icon().size(), QSize(16, 16));
+    EXPECT_EQ(w.tbComponents()->SelectedIndex(), 1);
+    EXPECT_EQ(tickedObjects(w), std::vector<int>{0});
+    EXPECT_EQ(state.SelectedTool, 1);
+    ASSERT_EQ(w.plProperties()->Categories().Count(), 1);
+    const auto category = w.plProperties()->Categories().GetCategory(1);
+    EXPECT_EQ(category->Key(), QStringLiteral("noobject"));
+    EXPECT_EQ(category->Caption(), QStringLiteral("Kein Objekt gewählt"));
+    EXPECT_EQ(category->Properties()->Count(), 0);
+    EXPECT_TRUE(notices.reports.empty());
+}
+
+TEST_F(MainWindow, TitleBarHasOnlyTheCloseBox)
+{
+    const Qt::WindowFlags flags = build().windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE((flags & Qt::WindowType_Mask) == Qt::Tool);
+}
+
+TEST_F(MainWindow, FirstLayoutOfTheInnerAreaAsCreated)
+{
+    app::frmMain& w = buildAndShow();
+    EXPECT_EQ(w.innerArea()->size(), QSize(865, 452));
+    EXPECT_EQ(w.picBox()->geometry(), QRect(150, 20, 495, 412));
+    EXPECT_EQ(w.hScroll()->Maximum(), 22);
+    EXPECT_EQ(w.vScroll()->Maximum(), 12);
+    EXPECT_TRUE(w.hScroll()->Enabled());
+    EXPECT_TRUE(w.vScroll()->Enabled());
+    EXPECT_EQ(w.picContainer()->geometry(), QRect(0, 0, 640, 480));
+    EXPECT_EQ(w.plProperties()->geometry(), QRect(645, 20, 220, 412));
+    EXPECT_EQ(w.stbStatus()->geometry(), QRect(0, 432, 865, 20));
+    EXPECT_EQ(w.stbStatus()->panelWidth(1), 665);
+    EXPECT_EQ(w.picDummy()->geometry(), QRect(475, 392, 20, 20));
+    // Both scroll bars and the corner lie over the canvas.
+    const QObjectList& children = w.picBox()->children();
+    EXPECT_LT(children.indexOf(w.picContainer()), children.indexOf(w.vScroll()));
+    EXPECT_LT(children.indexOf(w.picContainer()), children.indexOf(w.picDummy()));
+    // The viewport's grey outline, partly under the scroll bars.
+    EXPECT_EQ(w.picBox()->surface().pixel(0, 0), QColor(200, 200, 200));
+    EXPECT_EQ(w.picBox()->surface().pixel(494, 411), QColor(200, 200, 200));
+}
+
+TEST_F(MainWindow, LayoutFollowsTheInnerSize)
+{
+    app::frmMain& w = buildAndShow();
+    setInnerSize(1000, 800);
+    EXPECT_EQ(w.hScroll()->Maximum(), 5);
+    EXPECT_FALSE(w.vScroll()->Enabled());
+    EXPECT_EQ(w.picContainer()->pos(), QPoint(0, 130));
+    EXPECT_EQ(w.stbStatus()->panelWidth(1), 800);
+    EXPECT_EQ(w.imgHeaderProperties()->geometry(), QRect(780, 0, 220, 20));
+}
+
+TEST_F(MainWindow, ShownCentredOnTheScreen)
+{
+    app::frmMain& w = buildAndShow();
+    // The window system may add its frame only after the window was placed.
+    const QPoint offset = w.frameGeometry().center() - w.screen()->geometry().center();
+    const QMargins frame(w.geometry().left() - w.frameGeometry().left(), w.geometry().top() - w.frameGeometry().top(),
+                         w.frameGeometry().right() - w.geometry().right(),
+                         w.frameGeometry().bottom() - w.geometry().bottom());
+    EXPECT_LE(std::abs(offset.x()), 1 + std::max(frame.left(), frame.right()));
+    EXPECT_LE(std::abs(offset.y()), 1 + std::max(frame.top(), frame.bottom()));
+    EXPECT_EQ(w.innerArea()->size(), QSize(865, 452));
+}
+
+// The sample project of the start-up smoke test loads without a notice.
+TEST_F(MainWindow, SampleProjectLoads)
+{
+    app::frmMain& w = buildAndShow();
+    project::ReadKVIFile(w.model(), QStringLiteral(QT_TESTCASE_SOURCEDIR "/app/data/Beispiel.kvi"));
+    EXPECT_TRUE(notices.reports.empty());
+    EXPECT_TRUE(notices.boxes.empty());
+    EXPECT_EQ(w.model().visibleComponents().size(), 6u);
+    EXPECT_FALSE(w.picContainer()->updatesHeld());
+}
+
+TEST_F(MainWindow, InnerAreaKeepsItsMinimumSize)
+{
+    app::frmMain& w = buildAndShow();
+    w.resize(100, 30);
+    settle();
+    EXPECT_GE(w.innerArea()->width(), 390);
+    EXPECT_GE(w.innerArea()->height(), 60);
+    EXPECT_TRUE(notices.reports.empty());
+}
+
+TEST_F(MainWindow, LayoutRequestOfTheModelRunsTheLayout)
+{
+    app::frmMain& w = buildAndShow();
+    w.model().WindowHeight = 100;
+    w.model().formResize();
+    EXPECT_EQ(w.picContainer()->height(), 100);
+    EXPECT_EQ(w.picContainer()->y(), 146);   // (392 - 100) / 2
+    EXPECT_FALSE(w.vScroll()->Enabled());
+    // A designed window of -5 x 0 is laid out and drawn without failing.
+    w.model().WindowWidth = -5;
+    w.model().WindowHeight = 0;
+    w.model().formResize();
+    EXPECT_EQ(w.picContainer()->size(), QSize(0, 0));
+    EXPECT_TRUE(notices.reports.empty());
+}
+
+TEST_F(MainWindow, ScrollingMovesTheCanvasByEightPixelsAStep)
+{
+    app::frmMain& w = buildAndShow();
+    qint16 value = 5;
+    w.vScroll_Scroll(value);
+    EXPECT_EQ(w.picContainer()->pos(), QPoint(0, -40));
+    value = 3;
+    w.hScroll_Scroll(value);
+    EXPECT_EQ(w.picContainer()->pos(), QPoint(-24, -40));
+    // A new layout puts a scrolling direction back to its start.
+    w.Form_Resize();
+    EXPECT_EQ(w.picContainer()->pos(), QPoint(0, 0));
+    EXPECT_EQ(w.vScroll()->Value(), 0);
+}
+
+TEST_F(MainWindow, PickingAToolInTheToolboxTicksItsMenuItem)
+{
+    app::frmMain& w = buildAndShow();
+    // Row 7, "Schalter", is the seventh 40-pixel row.
+    QTest::mouseClick(w.tbComponents(), Qt::LeftButton, {}, QPoint(60, 6 * 40 + 20));
+    EXPECT_EQ(w.tbComponents()->SelectedIndex(), 7);
+    EXPECT_EQ(tickedObjects(w), std::vector<int>{6});
+    EXPECT_EQ(state.SelectedTool, 7);
+}
+
+TEST_F(MainWindow, PickingAToolInTheMenuSelectsItInTheToolbox)
+{
+    app::frmMain& w = buildAndShow();
+    std::vector<bool> ignoredDuringEvent;
+    QObject::connect(w.tbComponents(), &vantrel::ctlToolbar::SelectionChanged,
+                     [&](qint16&) { ignoredDuringEvent.push_back(w.IgnoreToolSelection); });
+    w.mnuObjectsObject[14]->trigger();
+    EXPECT_EQ(w.tbComponents()->SelectedIndex(), 15);
+    EXPECT_EQ(tickedObjects(w), std::vector<int>{14});
+    EXPECT_EQ(state.SelectedTool, 15);
+    EXPECT_EQ(ignoredDuringEvent, std::vector<bool>{true});
+    EXPECT_FALSE(w.IgnoreToolSelection);
+    // Choosing the ticked item again keeps it ticked.
+    w.mnuObjectsObject[14]->trigger();
+    EXPECT_EQ(tickedObjects(w), std::vector<int>{14});
+}
+
+TEST_F(MainWindow, WithoutSettingsTheGridIsBlackDots)
+{
+    app::frmMain& w = buildAndShow();
+    const platform::Surface& canvas = w.picContainer()->surface();
+    ASSERT_EQ(canvas.width(), 640);
+    EXPECT_EQ(canvas.pixel(10, 10), QColor(Qt::black));
+    EXPECT_EQ(canvas.pixel(0, 5), QColor(Qt::black));   // the frame
+    EXPECT_EQ(canvas.pixel(5, 5), canvas.background());
+    EXPECT_TRUE(settings.writes.isEmpty());
+}
+
+TEST_F(MainWindow, StoredGridStyleAndColourAreDrawn)
+{
+    state.GridStyle = 2;
+    state.GridColor = platform::RGB(255, 0, 0);
+    app::frmMain& w = buildAndShow();
+    EXPECT_EQ(w.picContainer()->surface().pixel(10, 5), QColor(Qt::red));
+}
+
+TEST_F(MainWindow, GridSwitchedOffAndOnAgainRedrawsGridAndFrame)
+{
+    app::frmMain& w = buildAndShow();
+    w.mnuViewShowGrid->trigger();
+    EXPECT_FALSE(w.mnuViewShowGrid->isChecked());
+    EXPECT_TRUE(blank(w.picContainer()->surface()));
+    w.mnuViewShowGrid->trigger();
+    EXPECT_TRUE(w.mnuViewShowGrid->isChecked());
+    EXPECT_EQ(w.picContainer()->surface().pixel(10, 10), QColor(Qt::black));
+    EXPECT_EQ(w.picContainer()->surface().pixel(639, 479), QColor(Qt::black));
+}
+
+TEST_F(MainWindow, WithTheGridHiddenAResizeDrawsNothing)
+{
+    app::frmMain& w = buildAndShow();
+    w.mnuViewShowGrid->trigger();
+    setInnerSize(1000, 800);
+    w.model().formResize();
+    EXPECT_TRUE(blank(w.picContainer()->surface()));
+}
+
+TEST_F(MainWindow, ClearedSelectionShowsNoObject)
+{
+    app::frmMain& w = buildAndShow();
+    w.plProperties()->Categories().Add(QStringLiteral("other"), QStringLiteral("Other"));
+    w.model().newProject();
+    EXPECT_TRUE(w.SelectedComponent.isNull());
+    ASSERT_EQ(w.plProperties()->Categories().Count(), 1);
+    EXPECT_EQ(w.plProperties()->Categories().GetCategory(1)->Key(), QStringLiteral("noobject"));
+}
+
+TEST_F(MainWindow, FailureInAnEventHandlerShowsTheErrorReportWithoutTag)
+{
+    build();
+    platform::guarded([] { throw platform::RuntimeError(5, QStringLiteral("Ungültiger Prozeduraufruf")); });
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].number, 5);
+    EXPECT_EQ(notices.reports[0].errorFunction, QString());
+}
+
+TEST_F(MainWindow, ClosingIsNeverRefused)
+{
+    app::frmMain& w = buildAndShow();
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(notices.boxes.empty());
+}
+
+TEST_F(MainWindow, FileDialogIsOneInstance)
+{
+    app::frmMain& w = build();
+    EXPECT_EQ(&w.fileDialog(), &w.fileDialog());
+}
+
+// ---- the menu bar
+
+QStringList itemCaptions(const QMenu* menu)
+{
+    QStringList captions;
+    for (const QAction* a : menu->actions())
+        captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return captions;
+}
+
+TEST_F(MainWindow, MenuBarHasEveryMenuInOrder)
+{
+    app::frmMain& w = build();
+    QStringList titles;
+    for (const QAction* a : w.menuBar()->actions())
+        titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"&Datei", "&Projekt", "&Ansicht", "&Code", "&Komponenten", "&Funktionen", "&?"}));
+    EXPECT_EQ(itemCaptions(w.mnuFile),
+              (QStringList{"&Neues Projekt", "-", "&Speichern unter . . .", "&Öffnen", "-", "&Importieren", "-",
+                           "&Optionen", "-", "BlueJ starten", "-", "&Beenden"}));
+    EXPECT_EQ(itemCaptions(w.mnuFileImport), QStringList{"Aus SuMAnwendung.&java"});
+    EXPECT_EQ(itemCaptions(w.mnuProject), (QStringList{"Projekteinstellungen", "&Exportieren"}));
+    EXPECT_EQ(itemCaptions(w.mnuProjectExport),
+              (QStringList{"Als &BlueJ - Projekt", "Als .&java - Datei", "Als .&txt - Datei"}));
+    EXPECT_EQ(itemCaptions(w.mnuView), QStringList{"&Gitternetz anzeigen"});
+    EXPECT_EQ(itemCaptions(w.mnuCode),
+              (QStringList{"Code &generieren", "-", "&Menü einbeziehen", "&SQL einbeziehen"}));
+    EXPECT_EQ(itemCaptions(w.mnuObjects),
+              (QStringList{"An &Raster ausrichten", "-", "Etikett", "Knopf", "Textfeld", "Zeichenbereich",
+                           "Zeilenbereich", "Kennwortfeld", "Schalter", "Radiogruppe", "Auswahl", "Regler",
+                           "Fortschrittsbalken", "Tabelle", "Multimedia: Bild", "Multimedia: Ton",
+                           "Multimedia: Film"}));
+    EXPECT_EQ(itemCaptions(w.mnuFunctions), (QStringList{"&Menügenerator", "&SQL Assistent"}));
+    EXPECT_EQ(itemCaptions(w.mnuHelp),
+              (QStringList{"&Hilfe", "-", "Programmupdate", "Spenden", "-", "Über &Korvi"}));
+}
+
+struct ItemCase
+{
+    const char* name;
+    QAction* app::frmMain::*item;
+    const char* shortcut;   // "" for none
+    bool checkable;
+    bool checked;           // at start, after loading
+};
+
+class MenuItem : public MainWindowFixture, public testing::WithParamInterface<ItemCase>
+{
+};
+
+TEST_P(MenuItem, ShortcutAndTick)
+{
+    const ItemCase& c = GetParam();
+    app::frmMain& w = build();
+    const QAction* a = w.*c.item;
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)));
+    EXPECT_EQ(a->isCheckable(), c.checkable);
+    EXPECT_EQ(a->isChecked(), c.checked);
+    EXPECT_TRUE(a->isEnabled());
+}
+
+using F = app::frmMain;
+INSTANTIATE_TEST_SUITE_P(
+    Table, MenuItem,
+    testing::Values(ItemCase{"FileNew", &F::mnuFileNew, "Ctrl+N", false, false},
+                    ItemCase{"FileSave", &F::mnuFileSave, "Ctrl+S", false, false},
+                    ItemCase{"FileOpen", &F::mnuFileOpen, "Ctrl+O", false, false},
+                    ItemCase{"FileImportJava", &F::mnuFileImportJava, "Ctrl+I", false, false},
+                    ItemCase{"FileOptions", &F::mnuFileOptions, "Ctrl+P", false, false},
+                    ItemCase{"FileStartBlueJ", &F::mnuFileStartBlueJ, "", false, false},
+                    ItemCase{"FileEnd", &F::mnuFileEnd, "", false, false},
+                    ItemCase{"ProjectSettings", &F::mnuProjectSettings, "", false, false},
+                    ItemCase{"ProjectExportBlueJ", &F::mnuProjectExportBlueJ, "Ctrl+E", false, false},
+                    ItemCase{"ProjectExportJava", &F::mnuProjectExportJava, "", false, false},
+                    ItemCase{"ProjectExportText", &F::mnuProjectExportText, "", false, false},
+                    ItemCase{"ViewShowGrid", &F::mnuViewShowGrid, "Ctrl+G", true, true},
+                    ItemCase{"CodeGenerate", &F::mnuCodeGenerate, "", false, false},
+                    ItemCase{"CodeMenu", &F::mnuCodeMenu, "", true, false},
+                    ItemCase{"CodeSQL", &F::mnuCodeSQL, "", true, false},
+                    ItemCase{"ObjectsGrid", &F::mnuObjectsGrid, "", true, true},
+                    ItemCase{"FunctionsMenuGenerator", &F::mnuFunctionsMenuGenerator, "Ctrl+M", false, false},
+                    ItemCase{"FunctionsSQLGenerator", &F::mnuFunctionsSQLGenerator, "Ctrl+A", false, false},
+                    ItemCase{"HelpHelp", &F::mnuHelpHelp, "F1", false, false},
+                    ItemCase{"HelpUpdate", &F::mnuHelpUpdate, "", false, false},
+                    ItemCase{"HelpDonate", &F::mnuHelpDonate, "", false, false},
+                    ItemCase{"HelpAbout", &F::mnuHelpAbout, "", false, false}),
+    [](const testing::TestParamInfo<ItemCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindow, SwitchesToggleTheirOwnTicks)
+{
+    app::frmMain& w = build();
+    for (QAction* a : {w.mnuObjectsGrid, w.mnuCodeMenu, w.mnuCodeSQL}) {
+        const bool before = a->isChecked();
+        a->trigger();
+        EXPECT_NE(a->isChecked(), before) << a->text().toStdString();
+        a->trigger();
+        EXPECT_EQ(a->isChecked(), before) << a->text().toStdString();
+    }
+}
+
+} // namespace
