@@ -18,6 +18,8 @@
 #include "platform/RuntimeError.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 namespace vantrel {
@@ -67,6 +69,11 @@ ctlPropertyList::ctlPropertyList(QWidget* parent)
             [this](qint16& index) { platform::guarded([this, index] { commitList(index); }); });
     connect(m_cmdBrowse, &ctlButton::Click, this, [this] { platform::guarded([this] { browse(); }); });
     connect(qApp, &QApplication::focusChanged, this, &ctlPropertyList::onFocusChanged);
+    // The text field's focus and keys, and the presses and shortcut keys of
+    // the whole window, while an editor is shown.
+    m_txtText->txtText()->installEventFilter(this);
+    m_cmbEnum->installEventFilter(this);
+    qApp->installEventFilter(this);
 }
 
 ctlPropertyList::~ctlPropertyList()
@@ -75,6 +82,9 @@ ctlPropertyList::~ctlPropertyList()
     // deleting a focused editor moves the focus while the grid is half gone.
     // Nothing may reach the grid from now on.
     disconnect(qApp, nullptr, this, nullptr);
+    qApp->removeEventFilter(this);
+    m_txtText->txtText()->removeEventFilter(this);
+    m_cmbEnum->removeEventFilter(this);
     for (QObject* child : children())
         disconnect(child, nullptr, this, nullptr);
 }
@@ -103,6 +113,11 @@ qint32 ctlPropertyList::ScaleHeight() const { return height(); }
 int ctlPropertyList::ScaleWidth() const { return width(); }
 
 int ctlPropertyList::firstRow() const { return m_vScroll->Enabled() ? m_vScroll->Value() : 1; }
+
+bool ctlPropertyList::editorShown() const
+{
+    return !m_txtText->isHidden() || !m_cmbEnum->isHidden() || !m_cmdBrowse->isHidden();
+}
 
 platform::CommonDialog& ctlPropertyList::commonDialog()
 {
@@ -289,6 +304,8 @@ void ctlPropertyList::openEditor(const clsProperty& property, double pressY)
         m_txtText->setGeometry(left, top, width, G::EditorHeight);
         m_txtText->show();
         m_txtText->setSelStart(0);
+        m_openedText = m_txtText->Text();
+        m_txtText->SetFocus();
         break;
     case tBoolean:
         m_cmbEnum->AddListItem(QStringLiteral("Ja"), QStringLiteral("true"));
@@ -296,11 +313,13 @@ void ctlPropertyList::openEditor(const clsProperty& property, double pressY)
         m_cmbEnum->setSelectedIndex(PropertyValueText::equalsTrue(property.Value()) ? 1 : 2);
         m_cmbEnum->setGeometry(left, top, width, G::EditorHeight);
         m_cmbEnum->show();
+        m_cmbEnum->setFocus(Qt::OtherFocusReason);
         break;
     case tEnum:
         fillEnumList(property);
         m_cmbEnum->setGeometry(left, top, width, G::EditorHeight);
         m_cmbEnum->show();
+        m_cmbEnum->setFocus(Qt::OtherFocusReason);
         break;
     case tCollection:
     case tFile:
@@ -424,11 +443,83 @@ bool ctlPropertyList::editorHasFocus() const
 void ctlPropertyList::onFocusChanged(QWidget* old, QWidget* now)
 {
     // Only focus leaving the grid and its editors altogether closes an
-    // open editor, discarding what was typed. Switching to another window
-    // is no leaving: the window gives the focus back to the editor when it
-    // is active again.
+    // open editor; a changed text has been stored when the text field lost
+    // the focus. Switching to another window is no leaving: the window
+    // gives the focus back to the editor when it is active again.
     if (ownsWidget(old) && !ownsWidget(now) && isActiveWindow())
         platform::guarded([this] { Refresh(false); });
+}
+
+void ctlPropertyList::leaveTextEditor()
+{
+    if (m_committing || m_txtText->isHidden() || m_txtText->Text() == m_openedText)
+        return;
+    m_committing = true;
+    platform::guarded([this] { commitText(); });
+    m_committing = false;
+}
+
+bool ctlPropertyList::pressLeavesTextEditor(const QWidget* pressed) const
+{
+    // Presses in other windows (a dialog, the editor's own context menu)
+    // leave nothing.
+    return !m_txtText->isHidden() && pressed->window() == window() && pressed != m_txtText &&
+           !m_txtText->isAncestorOf(pressed);
+}
+
+bool ctlPropertyList::focusLeavesTextEditor(Qt::FocusReason reason) const
+{
+    if (reason == Qt::ActiveWindowFocusReason)
+        return false;
+    if (reason == Qt::PopupFocusReason) {
+        // A menu opening; the text field's own context menu is part of it.
+        const QWidget* popup = QApplication::activePopupWidget();
+        return !(popup && ownsWidget(popup->parentWidget()));
+    }
+    // The focus has already moved on when the old widget hears of it.
+    return !ownsWidget(QApplication::focusWidget());
+}
+
+bool ctlPropertyList::holdsShortcut(const QKeyEvent& key) const
+{
+    if (!(key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) || !editorShown())
+        return false;
+    return ownsWidget(QApplication::focusWidget());
+}
+
+bool ctlPropertyList::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Accepted, the key goes to the focused editor as a plain key press.
+        if (holdsShortcut(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // Also presses on widgets that take no focus: the toolbox, the menu
+        // bar, a scroll bar.
+        if (watched->isWidgetType() && pressLeavesTextEditor(static_cast<QWidget*>(watched)))
+            leaveTextEditor();
+        break;
+    case QEvent::FocusOut:
+        if (watched == m_txtText->txtText() &&
+            focusLeavesTextEditor(static_cast<QFocusEvent*>(event)->reason()))
+            leaveTextEditor();
+        break;
+    case QEvent::KeyPress:
+        if ((watched == m_txtText->txtText() || watched == m_cmbEnum) &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && editorShown()) {
+            platform::guarded([this] { Refresh(false); });
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return SurfaceWidget::eventFilter(watched, event);
 }
 
 } // namespace vantrel

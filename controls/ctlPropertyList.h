@@ -4,10 +4,16 @@
 // 19-pixel row each: the caption left of the separator, the value right of
 // it. A press on a property row opens an in-place editor over the value
 // column (a text box, a drop-down list or a "..." button); a confirmed edit
-// is stored in the property and reported through PropertyChanged. An editor
-// that closes while it holds the input focus leaves the focus on the grid.
-// The focus moving to another widget of the window closes an open editor
-// without storing it; switching to another window does not.
+// is stored in the property and reported through PropertyChanged. A shown
+// editor takes the keyboard at once, and while one is shown every key
+// combination with Ctrl belongs to it rather than to the window's shortcuts.
+// An editor that closes while it holds the input focus leaves the focus on
+// the grid.
+//
+// Leaving a text edit for another part of the window (a press anywhere
+// outside the text box, the focus moving on, a menu opening) stores what was
+// typed exactly as Enter does; Escape closes any editor without storing it.
+// Switching to another window leaves the editor open.
 //
 // The grid draws only in Refresh. Only Refresh(true) recomputes the scroll
 // range, and it scrolls back to the first row.
@@ -18,6 +24,8 @@
 
 #include <functional>
 #include <memory>
+
+class QKeyEvent;
 
 namespace platform {
 class CommonDialog;
@@ -64,6 +72,8 @@ public:
     const QStringList& RowKeys() const { return m_rowKeys; }
     // The row drawn at the top.
     int firstRow() const;
+    // One of the in-place editors is shown.
+    bool editorShown() const;
 
     ctlScrollV* vScroll() const { return m_vScroll; }
     ctlTextBox* txtText() const { return m_txtText; }
@@ -87,6 +97,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void resetSelection();
@@ -105,6 +116,14 @@ private:
     void browseFile(const clsProperties::Ptr& property);
     void report(const clsProperty& property);
     void onFocusChanged(QWidget* old, QWidget* now);
+    // Stores a changed text edit as Enter does, once the user turns to
+    // another part of the window.
+    void leaveTextEditor();
+    bool pressLeavesTextEditor(const QWidget* pressed) const;
+    bool focusLeavesTextEditor(Qt::FocusReason reason) const;
+    // A key that the window would take as a shortcut goes to the shown
+    // editor instead.
+    bool holdsShortcut(const QKeyEvent& key) const;
     bool ownsWidget(const QWidget* w) const;
     // The input focus of the grid's window lies on one of the editors (or
     // their parts).
@@ -120,6 +139,9 @@ private:
     ctlButton* m_cmdBrowse;
     std::unique_ptr<platform::CommonDialog> m_commonDialog;
     CollectionEditorOpener m_opener;
+    // The text the text box showed when it opened.
+    QString m_openedText;
+    bool m_committing = false;
 };
 
 } // namespace vantrel

@@ -77,6 +77,10 @@ bool ctlTextBox::eventFilter(QObject* watched, QEvent* event)
     if (watched != m_txtText || event->type() != QEvent::KeyPress)
         return platform::SurfaceWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    // A combination with Ctrl edits (select all, copy, paste) and types no
+    // character.
+    if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return false;
     QChar c;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
         c = QChar(CarriageReturn);

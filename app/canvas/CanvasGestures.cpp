@@ -14,6 +14,9 @@ namespace {
 constexpr int MaxElement = 32767;
 // A band must be larger than this in both directions to place anything.
 constexpr float MinBand = 25;
+// The button code of the left button, alone at a release, one bit of the
+// held buttons at a move.
+constexpr int16_t LeftButton = 1;
 
 QString sizeText(double width, double height)
 {
@@ -51,11 +54,17 @@ void CanvasGestures::picContainer_MouseDown(int16_t button, int16_t, float x, fl
     m_band.setGeometryPx(BandGeometry{x, y, 1, 1});
 }
 
-void CanvasGestures::picContainer_MouseMove(int16_t, int16_t, float x, float y)
+void CanvasGestures::picContainer_MouseMove(int16_t button, int16_t, float x, float y)
 {
     m_services.setPanelText(2, platform::singleText(x) + QStringLiteral(" / ") + platform::singleText(y));
     if (!m_state.IsDrawing)
         return;
+    if (!(button & LeftButton)) {
+        // The left button went up where the canvas did not hear it (another
+        // window took the release): the band is over, and places nothing.
+        endBand();
+        return;
+    }
     const BandGeometry band = placeBand(m_band.geometryPx(), m_state.StartX, m_state.StartY, x, y);
     m_band.setGeometryPx(band);
     m_services.setPanelText(3, sizeText(band.Width, band.Height));
@@ -63,11 +72,19 @@ void CanvasGestures::picContainer_MouseMove(int16_t, int16_t, float x, float y)
         m_band.showOnTop();
 }
 
-void CanvasGestures::picContainer_MouseUp(int16_t, int16_t, float, float)
+void CanvasGestures::endBand()
 {
     m_state.IsDrawing = false;
     m_band.hide();
     m_services.setPanelText(3, QString());
+}
+
+void CanvasGestures::picContainer_MouseUp(int16_t button, int16_t, float, float)
+{
+    const bool drawing = m_state.IsDrawing;
+    endBand();
+    if (button != LeftButton || !drawing)
+        return;
     BandGeometry band = m_band.geometryPx();
     if (band.Width <= MinBand || band.Height <= MinBand)
         return;

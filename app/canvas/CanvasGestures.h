@@ -1,8 +1,10 @@
 #pragma once
 // The canvas's own handlers: focus on the canvas selects nothing; the
 // pointer position goes to the status bar; a left-button drag draws the
-// rubber band; the release places a component of the chosen tool where the
-// band was, snapped to the grid, named, shown and focused.
+// rubber band; the left release places a component of the chosen tool where
+// the band was, snapped to the grid, named, shown and focused. Any release
+// ends the band, and so does a move without the left button held (its
+// release went elsewhere); only a left release of a band places anything.
 //
 // X and Y are canvas pixels; Button and Shift are the codes of the
 // component events (Button 1 is the left button).
@@ -39,6 +41,8 @@ public:
     void selectionCleared();
 
 private:
+    // Ends a band: hidden, its size no longer shown.
+    void endBand();
     // Places a component of the tool on the snapped band and focuses it;
     // nullptr when the tool is none or its list is full.
     components::DesignComponent* create(int tool);

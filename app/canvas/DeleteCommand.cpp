@@ -1,10 +1,12 @@
 #include "app/canvas/DeleteCommand.h"
 
 #include "components/DesignComponent.h"
+#include "controls/ctlPropertyList.h"
 #include "platform/RuntimeError.h"
 #include "project/DesignModel.h"
 
 #include <QAbstractSpinBox>
+#include <algorithm>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -46,8 +48,16 @@ bool DeleteCommand::eventFilter(QObject* watched, QEvent* event)
     if (!start || editsText(focus))
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Delete && gridEditorShown())
+        return false;
     platform::guarded([&] { Form_KeyDown(key->key(), static_cast<int>(key->modifiers())); });
     return false;
+}
+
+bool DeleteCommand::gridEditorShown() const
+{
+    const auto grids = m_window->findChildren<vantrel::ctlPropertyList*>();
+    return std::any_of(grids.begin(), grids.end(), [](const vantrel::ctlPropertyList* g) { return g->editorShown(); });
 }
 
 void DeleteCommand::Form_KeyDown(int keyCode, int)

@@ -5,8 +5,9 @@
 //
 // Deleting hides the component; once its list holds no visible component
 // any more, the list is emptied (its elements are freed later, after the
-// key's delivery). Delete typed into a text-editing widget, such as the
-// property grid's in-place editor, edits the text and deletes nothing.
+// key's delivery). Delete typed into a text-editing widget edits the text
+// and deletes nothing, and so does Delete while any in-place editor of a
+// property grid of the window is shown: the user is editing a property.
 #include "app/state/CanvasState.h"
 
 #include <QObject>
@@ -34,6 +35,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool gridEditorShown() const;
+
     CanvasState& m_state;
     CanvasServices m_services;
     project::DesignModel& m_model;

@@ -2,10 +2,35 @@
 
 #include "app/canvas/PropertyRowTable.h"
 #include "controls/ctlPropertyList.h"
+#include "platform/NumberText.h"
+#include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
 #include "project/DesignModel.h"
 
+#include <QWidget>
+
 namespace app {
+
+namespace {
+
+// Refuses (6) a place that saving and code generation cannot carry: the
+// project file stores a position as a 32-bit whole number of the
+// single-precision value, as the reader also demands, and a component is a
+// widget, which is at most QWIDGETSIZE_MAX pixels wide or high.
+void checkPlacement(const QString& property, const QVariant& value)
+{
+    const bool position = property == QLatin1String("Left") || property == QLatin1String("Top");
+    const bool size = property == QLatin1String("Width") || property == QLatin1String("Height");
+    if (!position && !size)
+        return;
+    const float v = platform::valueToSingle(value);
+    if (position)
+        platform::toInt32(v);
+    else if (platform::roundHalfEven(v) > QWIDGETSIZE_MAX)
+        throw platform::RuntimeError::overflow();
+}
+
+} // namespace
 
 const QString PropertyBinding::LoadPropertiesTag = QStringLiteral("Main.File.Properties.LoadProperties");
 const QString PropertyBinding::PropertyChangedTag = QStringLiteral("Main.File.Properties.PropertyChanged");
@@ -69,8 +94,10 @@ void PropertyBinding::plProperties_PropertyChanged(const QString& nKey, const QV
         // Nothing selected shows no rows: an edit cannot come from one.
         if (!c)
             return;
-        if (const PropertyRow* row = PropertyRowTable::row(nKey))
+        if (const PropertyRow* row = PropertyRowTable::row(nKey)) {
+            checkPlacement(row->property, nValue);
             c->setProperty(row->property, nValue);
+        }
         LoadProperties();
     });
 }

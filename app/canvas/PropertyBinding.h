@@ -2,6 +2,8 @@
 // The property grid bound to the selection: LoadProperties rebuilds the
 // grid's whole model from the selected component, and an edit in the grid
 // is written into the component's property by name and the grid rebuilt.
+// A position the project file cannot store, or a size no widget can take,
+// is refused (overflow) before it reaches the component.
 // A failure in either is reported under its location tag and abandons the
 // rest of the step.
 #include "app/state/CanvasState.h"

@@ -5,7 +5,9 @@
 #include "platform/PropertyBag.h"
 #include "support/TestSupport.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
+#include <QMenu>
 #include <QMap>
 #include <QPointer>
 #include <functional>
@@ -243,7 +245,7 @@ TEST_F(GridTest, NumberEditorTurnsANonNumberIntoZeroInTheBox)
     EXPECT_EQ(seen, "0");
 }
 
-TEST_F(GridTest, TypedTextIsLostOnAnotherPress)
+TEST_F(GridTest, APressOnAnotherRowStoresTheTypedTextFirst)
 {
     ChangeLog log(*grid);
     const auto category = grid->AddCategory("general", "Allgemein");
@@ -253,12 +255,18 @@ TEST_F(GridTest, TypedTextIsLostOnAnotherPress)
     pressRow(*grid, 2);
     grid->txtText()->setText("neu");
     pressRow(*grid, 3);
+    ASSERT_EQ(log.changes.size(), 1u);
+    EXPECT_EQ(log.changes[0].key, "a");
+    EXPECT_EQ(category->Properties()->GetProperty("a")->Value().toString(), "neu");
+    ASSERT_TRUE(grid->txtText()->isVisible());
     EXPECT_EQ(grid->txtText()->Text(), "zwei");
-    EXPECT_EQ(category->Properties()->GetProperty("a")->Value().toString(), "eins");
-    EXPECT_TRUE(log.changes.empty());
+
+    // Nothing typed: nothing is stored.
+    pressRow(*grid, 2);
+    EXPECT_EQ(log.changes.size(), 1u);
 }
 
-TEST_F(GridTest, FocusLeavingTheGridDiscardsTheTypedText)
+TEST_F(GridTest, FocusLeavingTheGridStoresTheTypedText)
 {
     QWidget window;
     window.resize(400, 500);
@@ -276,7 +284,7 @@ TEST_F(GridTest, FocusLeavingTheGridDiscardsTheTypedText)
     EXPECT_TRUE(grid->txtText()->isVisible()); // focus inside the grid keeps it
     other->setFocus();
     EXPECT_FALSE(grid->txtText()->isVisible());
-    EXPECT_EQ(property->Value().toString(), "alt");
+    EXPECT_EQ(property->Value().toString(), "neualt");
     grid->setParent(nullptr);
 }
 
@@ -537,6 +545,12 @@ protected:
         grid->resize(220, 441);
         other = new QLineEdit(window.get());
         other->move(300, 0);
+        noFocus = new QWidget(window.get());
+        noFocus->setGeometry(300, 100, 50, 50);
+        shortcut = new QAction(window.get());
+        shortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+        window->addAction(shortcut);
+        QObject::connect(shortcut, &QAction::triggered, [this] { ++shortcutRuns; });
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -544,6 +558,7 @@ protected:
         category->AddProperty("Text", "Text", tString, QStringLiteral("alt"));
         category->AddProperty("Sichtbar", "Sichtbar", tBoolean, true);
         category->AddProperty("Fest", "Fest", tBoolean, false);
+        category->AddProperty("Zahl", "Zahl", tNumber, QVariant::fromValue<qint16>(3));
         grid->Refresh();
     }
 
@@ -576,6 +591,9 @@ protected:
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     ctlPropertyList* grid;
     QLineEdit* other;
+    QWidget* noFocus;          // a part of the window that takes no focus
+    QAction* shortcut;         // Ctrl+N of the window
+    int shortcutRuns = 0;
     clsCategories::Ptr category;
 };
 
@@ -594,11 +612,11 @@ TEST_F(GridInWindowTest, AWindowSwitchKeepsTheEditorAndItsTypedText)
     ASSERT_EQ(log.changes.size(), 1u);
     EXPECT_EQ(value("Text").toString(), "neu!alt");
 
-    // Leaving for another field of the same window still discards.
-    typeIntoTheTextRow("weg");
+    // Leaving for another field of the same window stores it.
+    typeIntoTheTextRow("da");
     other->setFocus();
     EXPECT_FALSE(grid->txtText()->isVisible());
-    EXPECT_EQ(value("Text").toString(), "neu!alt");
+    EXPECT_EQ(value("Text").toString(), "daneu!alt");
 }
 
 TEST_F(GridInWindowTest, AWindowSwitchClosesAnOpenDropDownButKeepsItsEditor)
@@ -628,6 +646,122 @@ TEST_F(GridInWindowTest, AnEditorClosedWhileTheWindowIsInactiveLeavesItsFocusOnT
     switchWindowsAndBack([&] { grid->Refresh(); });
     EXPECT_FALSE(grid->txtText()->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), grid);
+}
+
+struct KeyboardCase
+{
+    const char* name;
+    int row;
+    bool textEditor; // else the drop-down list; row 1 opens none
+};
+
+class ClickedRow : public GridInWindowTest, public ::testing::WithParamInterface<KeyboardCase>
+{};
+
+TEST_P(ClickedRow, ItsEditorTakesTheKeyboardAndItsCtrlKeys)
+{
+    pressRow(*grid, GetParam().row, 150);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    const bool editor = GetParam().row != 1;
+    EXPECT_EQ(grid->editorShown(), editor);
+    if (!editor)
+        EXPECT_EQ(focus, grid);
+    else if (GetParam().textEditor)
+        EXPECT_EQ(focus, grid->txtText()->txtText());
+    else
+        EXPECT_EQ(focus, grid->cmbEnum());
+
+    QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(shortcutRuns, editor ? 0 : 1);
+    if (GetParam().textEditor) {
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focus, "neu");
+        EXPECT_EQ(grid->txtText()->Text(), "neu");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClickedRow,
+                         ::testing::Values(KeyboardCase{"TextRow", 2, true}, KeyboardCase{"BooleanRow", 3, false},
+                                           KeyboardCase{"CategoryRow", 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+enum class Leaving { OtherField, PressWithoutFocus, AnotherRow, MenuOpens };
+
+struct LeaveCase
+{
+    const char* name;
+    int row;
+    const char* typed; // in front of the value; "" clears the box
+    Leaving how;
+    const char* key;
+    const char* stored;
+};
+
+class LeavingTheTextEditor : public GridInWindowTest, public ::testing::WithParamInterface<LeaveCase>
+{};
+
+TEST_P(LeavingTheTextEditor, StoresWhatWasTypedAsEnterDoes)
+{
+    const LeaveCase& c = GetParam();
+    ChangeLog log(*grid);
+    pressRow(*grid, c.row, 150);
+    QLineEdit* field = grid->txtText()->txtText();
+    ASSERT_TRUE(field->hasFocus());
+    if (*c.typed)
+        QTest::keyClicks(field, c.typed);
+    else
+        field->clear();
+
+    QMenu menu(window.get());
+    switch (c.how) {
+    case Leaving::OtherField:
+        other->setFocus(Qt::TabFocusReason);
+        break;
+    case Leaving::PressWithoutFocus:
+        QTest::mouseClick(noFocus, Qt::LeftButton, {}, QPoint(10, 10));
+        break;
+    case Leaving::AnotherRow:
+        pressRow(*grid, 3, 150);
+        break;
+    case Leaving::MenuOpens:
+        menu.addAction(QStringLiteral("Eintrag"));
+        menu.popup(window->mapToGlobal(QPoint(300, 200)));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 30000));
+        break;
+    }
+    ASSERT_EQ(log.changes.size(), 1u);
+    EXPECT_EQ(log.changes[0].key, c.key);
+    EXPECT_EQ(value(c.key).toString(), c.stored);
+    EXPECT_FALSE(grid->txtText()->isVisible());
+    menu.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeavingTheTextEditor,
+    ::testing::Values(LeaveCase{"FocusToAnotherField", 2, "neu", Leaving::OtherField, "Text", "neualt"},
+                      LeaveCase{"PressWhereNoFocusGoes", 2, "neu", Leaving::PressWithoutFocus, "Text", "neualt"},
+                      LeaveCase{"PressOnAnotherRow", 2, "neu", Leaving::AnotherRow, "Text", "neualt"},
+                      LeaveCase{"MenuOpens", 2, "neu", Leaving::MenuOpens, "Text", "neualt"},
+                      LeaveCase{"NumberClearedStoresZero", 5, "", Leaving::OtherField, "Zahl", "0"},
+                      LeaveCase{"NumberWithAComma", 5, "1,", Leaving::PressWithoutFocus, "Zahl", "1.3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GridInWindowTest, EscapeClosesAnEditorWithoutStoring)
+{
+    ChangeLog log(*grid);
+    typeIntoTheTextRow("neu");
+    QTest::keyClick(grid->txtText()->txtText(), Qt::Key_Escape);
+    EXPECT_FALSE(grid->txtText()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    other->setFocus();
+    EXPECT_TRUE(log.changes.empty());
+    EXPECT_EQ(value("Text").toString(), "alt");
+
+    pressRow(*grid, 3, 150);
+    QTest::keyClick(grid->cmbEnum(), Qt::Key_Escape);
+    EXPECT_FALSE(grid->editorShown());
+    EXPECT_TRUE(log.changes.empty());
 }
 
 enum class FocusedPart { Grid, TextEditor, TextEditorMenu, DropDown };

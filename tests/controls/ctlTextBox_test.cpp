@@ -100,6 +100,17 @@ class TextBoxTest : public ::testing::Test, public TextBoxFixture
 {
 };
 
+// Ctrl+A carries the character 1, which the number filter would swallow.
+TEST_F(TextBoxTest, CtrlCombinationsEditANumberToo)
+{
+    box->setNumberFormat(true);
+    box->setText(QStringLiteral("12"));
+    box->setSelStart(0);
+    QTest::keyClick(box->txtText(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box->txtText(), "14");
+    EXPECT_EQ(box->Text(), QStringLiteral("14"));
+}
+
 TEST_F(TextBoxTest, PointRefusedWhenTheSelectionItWouldReplaceHoldsOne)
 {
     box->setNumberFormat(true);

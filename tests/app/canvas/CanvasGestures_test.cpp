@@ -91,6 +91,56 @@ TEST_F(CanvasGesturesTest, RightButtonStartsNoBandAndItsReleaseHidesIt)
     EXPECT_EQ(model.list(1).count(), labels);
 }
 
+// The left release went elsewhere: the canvas hears only moves without the
+// button, and then perhaps a release of another button.
+struct LostReleaseCase
+{
+    const char* name;
+    int16_t moveButtons; // held during the move after the drag
+    int16_t release;     // the button released afterwards; 0 for none
+};
+
+class LostRelease : public ::testing::TestWithParam<LostReleaseCase>, public canvastest::CanvasFixture
+{};
+
+TEST_P(LostRelease, EndsTheBandWithoutPlacing)
+{
+    gestures.picContainer_MouseDown(1, 0, 10, 10);
+    gestures.picContainer_MouseMove(1, 0, 200, 150);
+    ASSERT_FALSE(band->isHidden());
+    gestures.picContainer_MouseMove(GetParam().moveButtons, 0, 300, 250);
+    EXPECT_FALSE(state.IsDrawing);
+    EXPECT_TRUE(band->isHidden());
+    EXPECT_TRUE(panels[3].isEmpty());
+    EXPECT_EQ(panels[2], QStringLiteral("300 / 250"));
+    if (GetParam().release)
+        gestures.picContainer_MouseUp(GetParam().release, 0, 300, 250);
+    gestures.picContainer_MouseMove(0, 0, 320, 260);
+    EXPECT_TRUE(band->isHidden());
+    EXPECT_EQ(model.list(1).count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LostRelease,
+                         ::testing::Values(LostReleaseCase{"NoButton", 0, 0},
+                                           LostReleaseCase{"NoButtonThenRightClick", 0, 2},
+                                           LostReleaseCase{"RightHeldThenReleased", 2, 2},
+                                           LostReleaseCase{"NoButtonThenLeftRelease", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CanvasGesturesTest, OnlyALeftReleasePlaces)
+{
+    gestures.picContainer_MouseDown(1, 0, 10, 10);
+    gestures.picContainer_MouseMove(3, 0, 200, 150); // left and right held
+    gestures.picContainer_MouseUp(2, 0, 200, 150);
+    EXPECT_FALSE(state.IsDrawing);
+    EXPECT_TRUE(band->isHidden());
+    gestures.picContainer_MouseUp(1, 0, 200, 150);
+    EXPECT_EQ(model.list(1).count(), 1);
+
+    drawBand(10, 10, 200, 150);
+    EXPECT_EQ(model.list(1).count(), 2);
+}
+
 TEST_F(CanvasGesturesTest, ReleaseWithoutADrawnBandAtStartCreatesNothing)
 {
     gestures.picContainer_MouseUp(1, 0, 100, 100);

@@ -108,6 +108,40 @@ TEST_F(DeleteCommandTest, DeleteInTheGridsTextEditorDeletesNothing)
     EXPECT_EQ(editor->text(), QStringLiteral("atTeil1"));
 }
 
+struct EditorCase
+{
+    const char* name;
+    int typeCode;
+    const char* rowKey; // the row whose value is clicked
+};
+
+class DeleteWhileEditing : public ::testing::TestWithParam<EditorCase>, public canvastest::CanvasFixture
+{};
+
+// Delete goes wherever the keyboard is, the grid itself when the editor
+// takes none.
+TEST_P(DeleteWhileEditing, DeletesNothingWhileAGridEditorIsShown)
+{
+    activate();
+    DesignComponent* c = place(GetParam().typeCode, 10, 10, 100, 20);
+    c->SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([c] { return c->hasFocus(); }, 30000));
+    const int row = grid->RowKeys().indexOf(QStringLiteral("*") + GetParam().rowKey);
+    ASSERT_GT(row, 0);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(grid->width() - 40, (row - 1) * 19 + 9));
+    ASSERT_TRUE(grid->editorShown());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    QTest::keyClick(focus, Qt::Key_Delete);
+    EXPECT_TRUE(c->Visible());
+    EXPECT_EQ(state.SelectedComponent, c);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeleteWhileEditing,
+                         ::testing::Values(EditorCase{"TextEditor", 1, "name"}, EditorCase{"DropDown", 1, "align"},
+                                           EditorCase{"BrowseButton", 13, "file"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DeleteCommandTest, KeysOfAnotherWindowAreNotPreviewed)
 {
     activate();

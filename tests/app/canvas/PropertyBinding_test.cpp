@@ -282,6 +282,56 @@ TEST_F(BindingTest, AnEditTheComponentCannotTakeIsReportedAndChangesNothing)
     EXPECT_TRUE(model.ErrorFunction.isEmpty());
 }
 
+struct RefusedCase
+{
+    const char* name;
+    const char* key;
+    const char* entered;
+};
+
+class RefusedPlacement : public ::testing::TestWithParam<RefusedCase>, public BindingFixture
+{};
+
+// What saving could not store again, or the widget could not take, never
+// reaches the component.
+TEST_P(RefusedPlacement, IsReportedAndChangesNothing)
+{
+    DesignComponent* c = place(1);
+    c->Move(10, 20, 150, 40);
+    select(c);
+    edit(GetParam().key, QString::fromLatin1(GetParam().entered));
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].errorFunction, app::PropertyBinding::PropertyChangedTag);
+    EXPECT_EQ(notices.reports[0].number, 6);
+    EXPECT_EQ(notices.reports[0].description, QStringLiteral("\u00dcberlauf"));
+    EXPECT_EQ(c->Left(), 10);
+    EXPECT_EQ(c->Top(), 20);
+    EXPECT_EQ(c->CanvasWidth(), 150);
+    EXPECT_EQ(c->CanvasHeight(), 40);
+    EXPECT_EQ(c->ScaleWidth(), 150);
+    EXPECT_EQ(c->ScaleHeight(), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedPlacement,
+                         ::testing::Values(RefusedCase{"HugeLeft", "left", "99999999999"},
+                                           RefusedCase{"LeftPast32Bits", "left", "2147483648"},
+                                           RefusedCase{"HugeNegativeTop", "top", "-99999999999"},
+                                           RefusedCase{"HugeWidth", "width", "99999999999"},
+                                           RefusedCase{"WidthPastAWidget", "width", "16777216"},
+                                           RefusedCase{"HugeHeight", "height", "1E+20"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BindingTest, PlacesAtTheBoundsAreTaken)
+{
+    DesignComponent* c = place(1);
+    select(c);
+    edit("left", QStringLiteral("-2147483520"));
+    edit("top", QStringLiteral("2147483520"));
+    EXPECT_TRUE(notices.reports.empty());
+    EXPECT_EQ(c->Left(), -2147483520.0f);
+    EXPECT_EQ(c->Top(), 2147483520.0f);
+}
+
 // A label that lacks its own properties: reading its caption fails (438).
 class HollowLabel : public DesignComponent
 {
@@ -357,7 +407,7 @@ TEST_F(BindingTest, SwitchingAHandlerFlagRepaintsNothing)
     c->removeEventFilter(&counter);
 }
 
-TEST_F(BindingTest, TheGridLosingTheFocusWritesNothing)
+TEST_F(BindingTest, LeavingTheGridWritesTheTypedValueIntoTheSelection)
 {
     QWidget window;
     window.resize(500, 500);
@@ -380,10 +430,9 @@ TEST_F(BindingTest, TheGridLosingTheFocusWritesNothing)
     QTest::keyClicks(grid.txtText()->txtText(), "neu");
     other->setFocus();
     EXPECT_FALSE(grid.txtText()->isVisible());
-    EXPECT_EQ(changes.count(), 0);
-    EXPECT_EQ(c->ObjectName(), QStringLiteral("hatKomponente"));
-    for (DesignComponent* d : model.visibleComponents())
-        EXPECT_EQ(d->ObjectName(), QStringLiteral("hatKomponente"));
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(c->ObjectName(), QStringLiteral("neuhatKomponente"));
+    EXPECT_EQ(row("general", "name")->Value(), QVariant(QStringLiteral("neuhatKomponente")));
     grid.setParent(nullptr);
     canvas.setParent(nullptr);
 }

@@ -6,6 +6,7 @@
 #include "controls/ctlScrollH.h"
 #include "controls/ctlScrollV.h"
 #include "controls/ctlToolbar.h"
+#include "components/DesignComponent.h"
 #include "platform/Colour.h"
 #include "platform/RuntimeError.h"
 #include "platform/SurfaceWidget.h"
@@ -249,6 +250,90 @@ TEST_F(MainWindow, ClearedSelectionShowsNoObject)
     ASSERT_EQ(w.plProperties()->Categories().Count(), 1);
     EXPECT_EQ(w.plProperties()->Categories().GetCategory(1)->Key(), QStringLiteral("noobject"));
 }
+
+// A label placed on the shown, active main window and selected; the value
+// column of a grid row is clicked as a user would.
+class MainWindowGridEditing : public MainWindowFixture
+{
+protected:
+    components::DesignComponent* selectedLabel()
+    {
+        app::frmMain& w = buildAndShow();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w, 30000));
+        modal.setHook([this](QDialog&) {
+            ++dialogs;
+            return 0;
+        });
+        auto& list = w.model().list(1);
+        components::DesignComponent* c = list.load(list.count());
+        c->Move(20, 20, 150, 40);
+        c->setProperty(QStringLiteral("FontSize"), 12);
+        c->setVisible(true);
+        c->SetFocus();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.SelectedComponent == c; }, 30000));
+        return c;
+    }
+
+    // Clicks the value of the row and returns where the keyboard is then.
+    QWidget* clickValue(const QString& rowKey)
+    {
+        vantrel::ctlPropertyList* grid = window->plProperties();
+        const int row = grid->RowKeys().indexOf(QStringLiteral("*") + rowKey);
+        EXPECT_GT(row, 0);
+        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(grid->width() - 40, (row - 1) * 19 + 9));
+        return QApplication::focusWidget();
+    }
+
+    int dialogs = 0;
+};
+
+TEST_F(MainWindowGridEditing, TypedFontSizeIsStoredByAClickOnTheCanvas)
+{
+    components::DesignComponent* c = selectedLabel();
+    QWidget* keyboard = clickValue(QStringLiteral("fontsize"));
+    ASSERT_TRUE(keyboard);
+    QTest::keyClick(keyboard, Qt::Key_A, Qt::ControlModifier); // selects the text, opens no wizard
+    QTest::keyClicks(keyboard, "14");
+    QTest::mouseClick(window->picContainer(), Qt::LeftButton, {}, QPoint(400, 300));
+    EXPECT_EQ(c->getProperty(QStringLiteral("FontSize")).toInt(), 14);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_TRUE(notices.reports.empty());
+    EXPECT_TRUE(window->SelectedComponent.isNull()); // the canvas took the focus
+}
+
+struct HeldKeyCase
+{
+    const char* name;
+    const char* rowKey;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class KeysWhileEditing : public MainWindowGridEditing, public ::testing::WithParamInterface<HeldKeyCase>
+{};
+
+TEST_P(KeysWhileEditing, NeverActOnTheDesign)
+{
+    components::DesignComponent* c = selectedLabel();
+    QWidget* keyboard = clickValue(QString::fromLatin1(GetParam().rowKey));
+    ASSERT_TRUE(keyboard);
+    ASSERT_TRUE(window->plProperties()->editorShown());
+    QTest::keyClick(keyboard, Qt::Key(GetParam().key), GetParam().modifiers);
+    EXPECT_TRUE(c->Visible());
+    EXPECT_EQ(window->model().list(1).visibleCount(), 1);
+    EXPECT_EQ(window->SelectedComponent, c);
+    EXPECT_EQ(dialogs, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeysWhileEditing,
+    ::testing::Values(HeldKeyCase{"DeleteInTheDropDown", "align", Qt::Key_Delete, Qt::NoModifier},
+                      HeldKeyCase{"NewProjectInTheTextBox", "value", Qt::Key_N, Qt::ControlModifier},
+                      HeldKeyCase{"NewProjectInTheDropDown", "align", Qt::Key_N, Qt::ControlModifier},
+                      HeldKeyCase{"SqlWizardInTheDropDown", "align", Qt::Key_A, Qt::ControlModifier},
+                      HeldKeyCase{"MenuEditorInTheTextBox", "value", Qt::Key_M, Qt::ControlModifier}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindow, FailureInAnEventHandlerShowsTheErrorReportWithoutTag)
 {
