@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/canvas/DesignCanvas.h"
+#include "app/canvas/PropertyBinding.h"
 #include "app/window/StatusBar.h"
 #include "controls/ctlPropertyList.h"
 #include "controls/ctlScrollH.h"
@@ -288,19 +289,49 @@ protected:
     int dialogs = 0;
 };
 
-TEST_F(MainWindowGridEditing, TypedFontSizeIsStoredByAClickOnTheCanvas)
+struct TypedValueCase
 {
+    const char* name;
+    const char* rowKey;
+    const char* property;
+    const char* typed;
+    int stored;      // what the label holds afterwards
+    int errorNumber; // 0: no failure reported
+};
+
+class TypedValueThenCanvasClick : public MainWindowGridEditing, public ::testing::WithParamInterface<TypedValueCase>
+{};
+
+// Ctrl+A in the box selects its text and opens no wizard; the click on the
+// canvas stores the value through the same checks as Enter.
+TEST_P(TypedValueThenCanvasClick, IsStoredOrRefusedAsEnterWouldDo)
+{
+    const TypedValueCase& t = GetParam();
     components::DesignComponent* c = selectedLabel();
-    QWidget* keyboard = clickValue(QStringLiteral("fontsize"));
+    QWidget* keyboard = clickValue(QString::fromLatin1(t.rowKey));
     ASSERT_TRUE(keyboard);
-    QTest::keyClick(keyboard, Qt::Key_A, Qt::ControlModifier); // selects the text, opens no wizard
-    QTest::keyClicks(keyboard, "14");
+    QTest::keyClick(keyboard, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(keyboard, t.typed);
     QTest::mouseClick(window->picContainer(), Qt::LeftButton, {}, QPoint(400, 300));
-    EXPECT_EQ(c->getProperty(QStringLiteral("FontSize")).toInt(), 14);
+    EXPECT_EQ(c->getProperty(QString::fromLatin1(t.property)).toDouble(), t.stored);
     EXPECT_EQ(dialogs, 0);
-    EXPECT_TRUE(notices.reports.empty());
+    if (t.errorNumber) {
+        ASSERT_EQ(notices.reports.size(), 1u);
+        EXPECT_EQ(notices.reports[0].number, t.errorNumber);
+        EXPECT_EQ(notices.reports[0].errorFunction, app::PropertyBinding::PropertyChangedTag);
+    } else {
+        EXPECT_TRUE(notices.reports.empty());
+    }
+    EXPECT_FALSE(window->plProperties()->editorShown());
     EXPECT_TRUE(window->SelectedComponent.isNull()); // the canvas took the focus
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedValueThenCanvasClick,
+    ::testing::Values(TypedValueCase{"FontSize", "fontsize", "FontSize", "14", 14, 0},
+                      TypedValueCase{"LeftTooFarForTheFile", "left", "Left", "99999999999", 20, 6},
+                      TypedValueCase{"WidthTooLargeForAWidget", "width", "Width", "99999999999", 150, 6}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct HeldKeyCase
 {
