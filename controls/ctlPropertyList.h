@@ -5,8 +5,9 @@
 // it. A press on a property row opens an in-place editor over the value
 // column (a text box, a drop-down list or a "..." button); a confirmed edit
 // is stored in the property and reported through PropertyChanged. A shown
-// editor takes the keyboard at once, and while one is shown every key
-// combination with Ctrl belongs to it rather than to the window's shortcuts.
+// text box or drop-down list takes the keyboard at once, and while any
+// editor is shown every key combination with Ctrl belongs to the grid rather
+// than to the window's shortcuts.
 // An editor that closes while it holds the input focus leaves the focus on
 // the grid.
 //

@@ -6,12 +6,12 @@
 #include "project/DesignModel.h"
 
 #include <QAbstractSpinBox>
-#include <algorithm>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace app {
 
