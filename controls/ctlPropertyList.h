@@ -10,7 +10,14 @@
 // without storing it; switching to another window does not.
 //
 // The grid draws only in Refresh. Only Refresh(true) recomputes the scroll
-// range, and it scrolls back to the first row.
+// range, and it scrolls back to the first row. The wheel scrolls three rows
+// per notch, a press in the scroll bar's track a page.
+//
+// Keyboard, while the grid has the focus: Up and Down select the row above
+// or below (Home and End the first and last), scrolling it into view; Enter
+// opens the selected property's editor with the focus in it, or opens or
+// closes the selected category, as do Right and Left. In an open list of
+// values Up and Down choose, Enter takes the choice and Escape drops it.
 #include "controls/HostedControl.h"
 #include "controls/VantrelExport.h"
 #include "controls/clsCategories.h"
@@ -64,6 +71,10 @@ public:
     const QStringList& RowKeys() const { return m_rowKeys; }
     // The row drawn at the top.
     int firstRow() const;
+    // Pixels of the longest property caption in the grid's font, and the x
+    // of the column separator, which leaves room for that caption.
+    double longestCaption() const;
+    double separatorX() const;
 
     ctlScrollV* vScroll() const { return m_vScroll; }
     ctlTextBox* txtText() const { return m_txtText; }
@@ -87,10 +98,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void resetSelection();
     void closeEditors();
+    // Rows fully shown at once.
+    int visibleRows() const;
+    // Selects a row (1..n) by keyboard and scrolls it into view.
+    void selectRow(int row);
+    // Enter on the selected row.
+    void openSelectedRow();
+    bool listKey(int key);
     void drawCategory(const clsCategory& category, const QString& selectedKey, double y);
     void drawProperty(const clsProperty& property, const QString& selectedKey, double y);
     void press(const QPointF& pos);
