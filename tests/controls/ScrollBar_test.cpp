@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QWheelEvent>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -384,19 +385,31 @@ TEST_P(ScrollBarTest, DoubleClickCountsAsASecondPress)
     EXPECT_EQ(bar->Value(), 3);
 }
 
-// Fast clicks through the window system: every second press becomes a
-// double click, and each one must still step.
+// Clicks 50 ms apart through the window system, which turns every second
+// press into a double click: each one must still step.
 TEST_P(ScrollBarTest, EveryFastClickOnAnArrowSteps)
 {
     setRange(0, 100, 0);
     QWindow* window = bar->windowHandle();
     ASSERT_NE(window, nullptr);
-    for (int i = 0; i < 25; ++i)
-        QTest::mouseClick(window, Qt::LeftButton, {}, at(130));
+    static ulong timestamp = 100000000;
+    auto clicks = [&](int along, int count) {
+        timestamp += 10000;
+        const QPointF local(at(along));
+        const QPointF global(bar->mapToGlobal(at(along)));
+        for (int i = 0; i < count; ++i) {
+            timestamp += 50;
+            QWindowSystemInterface::handleMouseEvent(window, timestamp, local, global, Qt::LeftButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonPress);
+            QWindowSystemInterface::handleMouseEvent(window, timestamp + 10, local, global, Qt::NoButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonRelease);
+            QWindowSystemInterface::flushWindowSystemEvents();
+        }
+    };
+    clicks(130, 25);
     EXPECT_EQ(bar->Value(), 25);
     EXPECT_EQ(scrolls.size(), 25u);
-    for (int i = 0; i < 25; ++i)
-        QTest::mouseClick(window, Qt::LeftButton, {}, at(5));
+    clicks(5, 25);
     EXPECT_EQ(bar->Value(), 0);
 }
 
