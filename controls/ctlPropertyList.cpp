@@ -19,7 +19,9 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -409,6 +411,36 @@ bool ctlPropertyList::listKey(int key)
     default:
         return false;
     }
+}
+
+QString ctlPropertyList::cutValueAt(double y) const
+{
+    const int row = G::rowAt(y, firstRow());
+    if (row < 1 || row >= m_rowKeys.size() || !PropertyRows::isPropertyRow(m_rowKeys.value(row)))
+        return QString();
+    const auto property = PropertyRows::selectedProperty(m_rowKeys, row, *m_categories);
+    if (!property)
+        return QString();
+    const QString text = PropertyValueText::texts(*property).join(QString());
+    QFont bold = surface().font();
+    bold.setBold(true);
+    const double room = ScaleWidth() - G::ScrollBarWidth - G::valueTextX(ScaleWidth(), longestCaption());
+    return QFontMetricsF(bold).horizontalAdvance(text) > room ? text : QString();
+}
+
+bool ctlPropertyList::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        QString text;
+        platform::guarded([&] { text = cutValueAt(help->pos().y()); });
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, this);
+        return true;
+    }
+    return SurfaceWidget::event(event);
 }
 
 bool ctlPropertyList::eventFilter(QObject* watched, QEvent* event)

@@ -75,6 +75,9 @@ public:
     // of the column separator, which leaves room for that caption.
     double longestCaption() const;
     double separatorX() const;
+    // The whole value text of the property row at `y` when it is wider than
+    // its column (the value runs under the scroll bar), else "".
+    QString cutValueAt(double y) const;
 
     ctlScrollV* vScroll() const { return m_vScroll; }
     ctlTextBox* txtText() const { return m_txtText; }
@@ -101,6 +104,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A value cut by the scroll bar shows whole in a tool tip.
+    bool event(QEvent* event) override;
 
 private:
     void resetSelection();

@@ -205,6 +205,20 @@ TEST_F(GridTest, LongestCaptionMovesTheSeparatorAndTheEditor)
     EXPECT_EQ(grid->txtText()->geometry().right(), 200);
 }
 
+TEST_F(GridTest, AValueCutByTheScrollBarIsOfferedWhole)
+{
+    const QString longValue = QStringLiteral("hatPasswortfeld12345");
+    const auto category = grid->AddCategory("general", "Allgemein");
+    category->AddProperty("name", "Name", tString, longValue);
+    category->AddProperty("left", "Links", tNumber, 90);
+    grid->resize(150, 200);
+    grid->Refresh();
+    EXPECT_EQ(grid->cutValueAt(rowY(2)), longValue);
+    EXPECT_EQ(grid->cutValueAt(rowY(3)), QString()) << "a short value shows whole";
+    EXPECT_EQ(grid->cutValueAt(rowY(1)), QString()) << "a category row";
+    EXPECT_EQ(grid->cutValueAt(rowY(6)), QString()) << "below the rows";
+}
+
 struct WheelRowsCase
 {
     const char* name;
