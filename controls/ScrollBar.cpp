@@ -316,6 +316,11 @@ void ScrollBar::mouseReleaseEvent(QMouseEvent* event)
 void ScrollBar::wheelEvent(QWheelEvent* event)
 {
     // The bar scrolls along itself whichever way the wheel turns.
+    // A disabled bar leaves the wheel to the widget below it.
+    if (!m_enabled) {
+        event->ignore();
+        return;
+    }
     const QPoint delta = event->angleDelta();
     const int angle = m_orientation == Orientation::Vertical ? delta.y() : (delta.x() != 0 ? delta.x() : delta.y());
     event->accept();

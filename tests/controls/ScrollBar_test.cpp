@@ -497,8 +497,9 @@ TEST_P(ScrollBarTest, WheelOverTheBarScrollsItAndDisabledBarIgnoresIt)
         QWheelEvent e(QPointF(at(60)), bar->mapToGlobal(QPointF(at(60))), QPoint(), delta, Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(bar.get(), &e);
+        return e.isAccepted();
     };
-    sendWheel(QPoint(0, -120));
+    EXPECT_FALSE(sendWheel(QPoint(0, -120))) << "a disabled bar leaves the wheel to the widget below";
     EXPECT_TRUE(scrolls.empty()) << "disabled";
     setRange(0, 9, 5);
     sendWheel(QPoint(0, -120));
