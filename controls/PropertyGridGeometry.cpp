@@ -2,6 +2,7 @@
 
 #include "platform/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
@@ -11,6 +12,26 @@ double PropertyGridGeometry::separatorX(double width) { return (width - 41) / 2 
 double PropertyGridGeometry::valueTextX(double width) { return (width - 41) / 2 + 25; }
 
 int16_t PropertyGridGeometry::editorWidth(double width) { return platform::toInt16((width - 41) / 2); }
+
+double PropertyGridGeometry::separatorX(double width, double longestCaption)
+{
+    const double even = separatorX(width);
+    const double needed = CaptionTextX + std::ceil(longestCaption) + CaptionGap;
+    const double limit = width - ScrollBarWidth - MinimumValueWidth;
+    return std::max(even, std::min(needed, limit));
+}
+
+double PropertyGridGeometry::valueTextX(double width, double longestCaption)
+{
+    return separatorX(width, longestCaption) + 3;
+}
+
+int16_t PropertyGridGeometry::editorWidth(double width, double longestCaption)
+{
+    // The editor covers the value column from the separator to the scroll
+    // bar, both edges included.
+    return platform::toInt16(width - ScrollBarWidth - separatorX(width, longestCaption) + 1);
+}
 
 double PropertyGridGeometry::rowTop(double y)
 {

@@ -21,6 +21,10 @@ public:
     static constexpr int BrowseButtonWidth = 18;
     static constexpr int BrowseButtonFromRight = 37;
     static constexpr int EditorHeight = 20;
+    // Room between the longest caption and the separator, and the least
+    // width the value column keeps when captions push the separator right.
+    static constexpr int CaptionGap = 4;
+    static constexpr int MinimumValueWidth = 40;
 
     // x of the column separator and left edge of the value column (not
     // rounded): (W - 41) / 2 + 22.
@@ -29,6 +33,14 @@ public:
     static double valueTextX(double width);
     // Width of an in-place editor: (W - 41) / 2 as a 16-bit whole number.
     static int16_t editorWidth(double width);
+
+    // The same with the caption column as wide as its longest caption
+    // (`longestCaption` pixels of text): the separator moves right of the
+    // even split when a caption needs it, as far as the value column keeps
+    // MinimumValueWidth pixels; it never moves left of the even split.
+    static double separatorX(double width, double longestCaption);
+    static double valueTextX(double width, double longestCaption);
+    static int16_t editorWidth(double width, double longestCaption);
     // Top of the row under the pointer: y - (round(y) mod 19).
     static double rowTop(double y);
     // Row number under the pointer when row `first` is drawn at the top.

@@ -4,6 +4,8 @@
 #include "platform/RuntimeError.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
+#include <cmath>
 #include <QPalette>
 
 namespace vantrel {
@@ -45,6 +47,21 @@ int ScrollBar::length() const { return m_orientation == Orientation::Vertical ? 
 double ScrollBar::step() const
 {
     return double(length() - 41) / (int(m_maximum) - int(m_minimum) + 1);
+}
+
+bool ScrollBar::thumbShortened() const
+{
+    return step() < MinimumThumb && length() - 41 >= MinimumThumb;
+}
+
+double ScrollBar::thumbLength() const { return thumbShortened() ? MinimumThumb : step(); }
+
+double ScrollBar::travel() const
+{
+    if (!thumbShortened())
+        return step();
+    const int units = int(m_maximum) - int(m_minimum);
+    return units > 0 ? double(length() - 41 - MinimumThumb) / units : 0.0;
 }
 
 QString ScrollBar::decreasingBitmap(bool hover) const
@@ -102,8 +119,8 @@ void ScrollBar::Refresh()
         m_value = 0;
     }
     if (m_enabled) {
-        const double st = step();
-        const double t = (int(m_value) - int(m_minimum)) * st + 20;
+        const double st = thumbLength();
+        const double t = (int(m_value) - int(m_minimum)) * travel() + 20;
         const bool vertical = m_orientation == Orientation::Vertical;
         const double x1 = vertical ? 1 : t, y1 = vertical ? t : 1;
         const double x2 = vertical ? 18 : t + st, y2 = vertical ? t + st : 18;
@@ -147,6 +164,32 @@ void ScrollBar::setEnabled(bool enabled)
     Refresh();
 }
 
+void ScrollBar::setLargeChange(qint16 value) { m_largeChange = qMax<qint16>(1, value); }
+
+bool ScrollBar::stepBy(int units)
+{
+    if (!m_enabled || units == 0)
+        return false;
+    const int value = qBound(int(m_minimum), int(m_value) + units, int(m_maximum));
+    if (value == m_value)
+        return false;
+    changeValue(value);
+    return true;
+}
+
+bool ScrollBar::wheel(int angleDelta, int unitsPerNotch)
+{
+    if (!m_enabled)
+        return false;
+    // A change of direction drops what was left of the other one.
+    if ((m_wheelRest < 0 && angleDelta > 0) || (m_wheelRest > 0 && angleDelta < 0))
+        m_wheelRest = 0;
+    m_wheelRest += angleDelta;
+    const int notches = m_wheelRest / WheelNotch;
+    m_wheelRest -= notches * WheelNotch;
+    return stepBy(-notches * unitsPerNotch);
+}
+
 void ScrollBar::changeValue(int value)
 {
     m_value = qint16(value);
@@ -179,30 +222,43 @@ void ScrollBar::mousePressEvent(QMouseEvent* event)
     event->accept();
     if (event->button() != Qt::LeftButton || !m_enabled)
         return;
-    const double a = along(event->position()), c = across(event->position());
-    platform::guarded([&] {
-        // An arrow at the end of the range takes no step; the press then
-        // goes on to the next test (the other arrow where the bands overlap
-        // on a very short bar, then the thumb).
-        for (const QString& direction : {Up, Down}) {
-            const bool inBand = direction == Up ? inDecreasingBand(a) : inIncreasingBand(a);
-            if (inBand && arrowStep(direction)) {
-                m_repeatActive = true;
-                m_repeatDirection = direction;
-                m_timer->setEnabled(true);
-                return;
-            }
-        }
-        if (c >= 1 && c <= 18 && a >= m_thumbPos && a <= m_thumbPos + step()) {
-            m_dragging = true;
-            m_dragOrigin = float(a);
-            Refresh();
-        }
-    });
+    const QPointF pos = event->position();
+    platform::guarded([&] { press(pos); });
 }
 
-// The second press of a double click is no press of its own.
-void ScrollBar::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+// The second press of a fast double click arrives as the double click
+// alone: it counts as a press of its own.
+void ScrollBar::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void ScrollBar::press(const QPointF& pos)
+{
+    const double a = along(pos), c = across(pos);
+    // An arrow at the end of the range takes no step; the press then goes
+    // on to the next test (the other arrow where the bands overlap on a
+    // very short bar, then the thumb).
+    for (const QString& direction : {Up, Down}) {
+        const bool inBand = direction == Up ? inDecreasingBand(a) : inIncreasingBand(a);
+        if (inBand && arrowStep(direction)) {
+            m_repeatActive = true;
+            m_repeatDirection = direction;
+            m_timer->setEnabled(true);
+            return;
+        }
+    }
+    if (inDecreasingBand(a) || inIncreasingBand(a))
+        return;
+    if (a >= m_thumbPos && a <= m_thumbPos + thumbLength()) {
+        if (c >= 1 && c <= 18) {
+            m_dragging = true;
+            m_dragOrigin = float(a);
+            m_dragValue = m_value;
+            Refresh();
+        }
+        return;
+    }
+    // The track before or after the thumb: one page.
+    stepBy(a < m_thumbPos ? -int(m_largeChange) : int(m_largeChange));
+}
 
 void ScrollBar::mouseMoveEvent(QMouseEvent* event)
 {
@@ -228,6 +284,15 @@ void ScrollBar::mouseMoveEvent(QMouseEvent* event)
         }
         if (buttons != Qt::LeftButton)
             return;
+        if (thumbShortened()) {
+            // The value follows the pointer's travel since the press.
+            const double tr = travel();
+            const int moved = tr > 0 ? int(std::lround((a - m_dragOrigin) / tr)) : 0;
+            const int value = qBound(int(m_minimum), int(m_dragValue) + moved, int(m_maximum));
+            if (value != m_value)
+                changeValue(value);
+            return;
+        }
         const double st = step();
         const double d = a - m_dragOrigin;
         if (d >= st) {
@@ -246,6 +311,20 @@ void ScrollBar::mouseReleaseEvent(QMouseEvent* event)
     m_dragging = false;
     m_repeatActive = false;
     platform::guarded([this] { Refresh(); });
+}
+
+void ScrollBar::wheelEvent(QWheelEvent* event)
+{
+    // The bar scrolls along itself whichever way the wheel turns.
+    // A disabled bar leaves the wheel to the widget below it.
+    if (!m_enabled) {
+        event->ignore();
+        return;
+    }
+    const QPoint delta = event->angleDelta();
+    const int angle = m_orientation == Orientation::Vertical ? delta.y() : (delta.x() != 0 ? delta.x() : delta.y());
+    event->accept();
+    platform::guarded([&] { wheel(angle, 1); });
 }
 
 void ScrollBar::onRepeatTick()

@@ -15,6 +15,13 @@
 // - step = (L - 41) / (Maximum - Minimum + 1), the thumb's length and its
 //   travel per unit of value;
 // - thumb from (1, T) to (18, T + step), T = (Value - Minimum) * step + 20.
+//   A thumb shorter than MinimumThumb pixels is drawn MinimumThumb long; it
+//   then travels (L - 41 - MinimumThumb) / (Maximum - Minimum) per unit, and
+//   a drag sets the value from the pointer's travel since the press.
+//
+// A press in the track before or after the thumb pages by LargeChange (1
+// until the host sets it). A double click counts as a second press. The
+// wheel steps the value as the user would, by whole notches.
 //
 // The bar is disabled at creation: it then draws no thumb and ignores the
 // mouse. Enabled is the bar's own flag; the Qt widget itself stays enabled,
@@ -37,6 +44,10 @@ public:
     static constexpr int Thickness = 20;
     static constexpr int InitialRepeatInterval = 300;
     static constexpr int RepeatIntervalDecrement = 50;
+    // The shortest thumb that can still be grabbed, in pixels.
+    static constexpr int MinimumThumb = 10;
+    // The wheel's angle of one notch.
+    static constexpr int WheelNotch = 120;
 
     // Clears and draws arrows, border and, while Enabled, the thumb. A bar
     // whose range is still 0..0 gets the range 0..1 and Value 0 here.
@@ -56,6 +67,18 @@ public:
     void setValue(qint16 value);
     // The bar's own Enabled flag (not QWidget's). Redraws.
     void setEnabled(bool enabled);
+    // The step of a press in the track beside the thumb (at least 1).
+    qint16 LargeChange() const { return m_largeChange; }
+    void setLargeChange(qint16 value);
+
+    // A user step by `units` (negative: towards Minimum), kept in the range.
+    // Raises Scroll and redraws when the value changed; nothing while the
+    // bar is disabled. Returns whether the value changed.
+    bool stepBy(int units);
+    // The wheel turned by `angleDelta` (120 per notch, positive away from
+    // the user): steps `unitsPerNotch` towards Minimum per notch away from
+    // the user. Parts of a notch are kept until they add up to a whole one.
+    bool wheel(int angleDelta, int unitsPerNotch);
 
     Orientation orientation() const { return m_orientation; }
     // The length along the bar in pixels.
@@ -63,6 +86,10 @@ public:
     // The current thumb length (floating point; <= 0 on a bar shorter
     // than 41 pixels).
     double step() const;
+    // The thumb as drawn: its length (step, but at least MinimumThumb while
+    // the track is long enough) and its travel per unit of value.
+    double thumbLength() const;
+    double travel() const;
     // Leading edge of the thumb as last drawn.
     float ThumbPos() const { return m_thumbPos; }
     bool Dragging() const { return m_dragging; }
@@ -90,6 +117,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QString decreasingBitmap(bool hover) const;
@@ -97,6 +125,7 @@ private:
     QColor backgroundColour() const;
     double along(const QPointF& p) const;
     double across(const QPointF& p) const;
+    bool thumbShortened() const;
     bool inDecreasingBand(double a) const;
     bool inIncreasingBand(double a) const;
 
@@ -108,6 +137,7 @@ private:
     bool arrowStep(const QString& direction);
     // Stores a user step's value, raises Scroll and redraws.
     void changeValue(int value);
+    void press(const QPointF& pos);
     void onRepeatTick();
     void resetRepeatTimer();
 
@@ -119,6 +149,9 @@ private:
     float m_thumbPos = 0;
     bool m_dragging = false;
     float m_dragOrigin = 0;
+    qint16 m_dragValue = 0;       // Value at the press on a shortened thumb
+    qint16 m_largeChange = 1;
+    int m_wheelRest = 0;          // angle of a part notch not yet stepped
     QString m_repeatDirection;
     bool m_repeatActive = false;
     std::unique_ptr<ControlTimer> m_timer;

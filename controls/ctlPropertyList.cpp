@@ -18,9 +18,13 @@
 #include "platform/RuntimeError.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 namespace vantrel {
 
@@ -119,6 +123,21 @@ bool ctlPropertyList::editorShown() const
     return !m_txtText->isHidden() || !m_cmbEnum->isHidden() || !m_cmdBrowse->isHidden();
 }
 
+double ctlPropertyList::longestCaption() const
+{
+    // Closed categories count too, so the separator stays put when one opens.
+    const QFontMetricsF metrics(surface().font());
+    double longest = 0;
+    for (int c = 1; c <= m_categories->Count(); ++c) {
+        const auto& properties = *m_categories->GetCategory(c)->Properties();
+        for (int p = 1; p <= properties.Count(); ++p)
+            longest = std::max(longest, metrics.horizontalAdvance(properties.GetProperty(p)->Caption()));
+    }
+    return longest;
+}
+
+double ctlPropertyList::separatorX() const { return G::separatorX(ScaleWidth(), longestCaption()); }
+
 platform::CommonDialog& ctlPropertyList::commonDialog()
 {
     if (!m_commonDialog)
@@ -172,6 +191,7 @@ void ctlPropertyList::Refresh(bool categoryStateChanged)
             m_vScroll->setMinimum(1);
             m_vScroll->setValue(1);
             m_vScroll->setEnabled(true);
+            m_vScroll->setLargeChange(static_cast<qint16>(qMax(1, visibleRows())));
         } else {
             m_vScroll->setEnabled(false);
         }
@@ -219,7 +239,7 @@ void ctlPropertyList::drawProperty(const clsProperty& property, const QString& s
     platform::Surface& s = surface();
     const double w = ScaleWidth();
     const double right = w - G::ScrollBarWidth;
-    const double separator = G::separatorX(w);
+    const double separator = separatorX();
     if (PropertyRows::isPropertyRow(selectedKey) && PropertyRows::itemKey(selectedKey) == property.Key())
         s.box(G::CaptionLeft, y, right, y + G::RowHeight, highlightColour(), true);
     s.box(G::CaptionLeft, y, right, y + G::RowHeight, frameColour(), false);
@@ -232,7 +252,7 @@ void ctlPropertyList::drawProperty(const clsProperty& property, const QString& s
     s.setFont(withWeight(regular, true));
     const QColor colour = PropertyValueText::isGrey(property) ? TextGrey : QColor(Qt::black);
     for (const QString& text : PropertyValueText::texts(property))
-        s.print(G::valueTextX(w), y + G::TextOffsetY, text, colour);
+        s.print(G::valueTextX(w, longestCaption()), y + G::TextOffsetY, text, colour);
     s.setFont(regular);
 }
 
@@ -278,6 +298,164 @@ void ctlPropertyList::mouseDoubleClickEvent(QMouseEvent*)
     });
 }
 
+void ctlPropertyList::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    const int angle = event->angleDelta().y();
+    platform::guarded([this, angle] { m_vScroll->wheel(angle, 3); });
+}
+
+int ctlPropertyList::visibleRows() const { return ScaleHeight() / G::RowHeight; }
+
+void ctlPropertyList::selectRow(int row)
+{
+    const int rows = static_cast<int>(m_rowKeys.size()) - 1;
+    if (rows < 1)
+        return;
+    row = qBound(1, row, rows);
+    if (m_vScroll->Enabled()) {
+        const int first = m_vScroll->Value();
+        const int shown = qMax(1, visibleRows());
+        if (row < first)
+            m_vScroll->setValue(static_cast<qint16>(row));
+        else if (row > first + shown - 1)
+            m_vScroll->setValue(static_cast<qint16>(row - shown + 1));
+    }
+    setSelectedIndex(static_cast<qint16>(row));
+}
+
+void ctlPropertyList::openSelectedRow()
+{
+    const QString rowKey = m_rowKeys.value(m_selectedIndex);
+    if (m_selectedIndex < 1)
+        return;
+    if (PropertyRows::isCategoryRow(rowKey)) {
+        toggle(rowKey);
+        return;
+    }
+    const auto property = selectedProperty();
+    if (!property)
+        return;
+    selectRow(m_selectedIndex);
+    const double y = (m_selectedIndex - firstRow()) * G::RowHeight + 1;
+    openEditor(*property, y);
+    switch (property->PropType()) {
+    case tString:
+    case tNumber:
+        m_txtText->SetFocus();
+        break;
+    case tBoolean:
+    case tEnum:
+        m_cmbEnum->setFocus(Qt::OtherFocusReason);
+        break;
+    case tCollection:
+    case tFile:
+        browse();
+        break;
+    }
+}
+
+void ctlPropertyList::keyPressEvent(QKeyEvent* event)
+{
+    const int rows = static_cast<int>(m_rowKeys.size()) - 1;
+    const QString rowKey = m_rowKeys.value(m_selectedIndex);
+    const bool onCategory = m_selectedIndex >= 1 && PropertyRows::isCategoryRow(rowKey);
+    bool handled = true;
+    platform::guarded([&] {
+        switch (event->key()) {
+        case Qt::Key_Up:
+            selectRow(m_selectedIndex <= 1 ? 1 : m_selectedIndex - 1);
+            break;
+        case Qt::Key_Down:
+            selectRow(m_selectedIndex + 1);
+            break;
+        case Qt::Key_Home:
+            selectRow(1);
+            break;
+        case Qt::Key_End:
+            selectRow(rows);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            openSelectedRow();
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            if (onCategory) {
+                const auto category = m_categories->GetCategory(PropertyRows::itemKey(rowKey));
+                if (category && category->Opened() != (event->key() == Qt::Key_Right))
+                    toggle(rowKey);
+            }
+            break;
+        default:
+            handled = false;
+        }
+    });
+    if (handled)
+        event->accept();
+    else
+        SurfaceWidget::keyPressEvent(event);
+}
+
+bool ctlPropertyList::listKey(int key)
+{
+    const int count = m_cmbEnum->ItemCount();
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (count < 1)
+            return true;
+        const int current = m_cmbEnum->SelectedIndex();
+        const int next = key == Qt::Key_Up ? qMax(1, current - 1) : qMin(count, current + 1);
+        m_cmbEnum->setSelectedIndex(static_cast<qint16>(next));
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const qint16 index = m_cmbEnum->SelectedIndex();
+        if (index >= 1)
+            commitList(index);
+        Refresh(false);
+        return true;
+    }
+    case Qt::Key_Escape:
+        Refresh(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString ctlPropertyList::cutValueAt(double y) const
+{
+    const int row = G::rowAt(y, firstRow());
+    if (row < 1 || row >= m_rowKeys.size() || !PropertyRows::isPropertyRow(m_rowKeys.value(row)))
+        return QString();
+    const auto property = PropertyRows::selectedProperty(m_rowKeys, row, *m_categories);
+    if (!property)
+        return QString();
+    const QString text = PropertyValueText::texts(*property).join(QString());
+    QFont bold = surface().font();
+    bold.setBold(true);
+    const double room = ScaleWidth() - G::ScrollBarWidth - G::valueTextX(ScaleWidth(), longestCaption());
+    return QFontMetricsF(bold).horizontalAdvance(text) > room ? text : QString();
+}
+
+bool ctlPropertyList::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        QString text;
+        platform::guarded([&] { text = cutValueAt(help->pos().y()); });
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, this);
+        return true;
+    }
+    return SurfaceWidget::event(event);
+}
+
 void ctlPropertyList::toggle(const QString& rowKey)
 {
     if (const auto category = m_categories->GetCategory(PropertyRows::itemKey(rowKey)))
@@ -294,8 +472,8 @@ void ctlPropertyList::openEditor(const clsProperty& property, double pressY)
 {
     const double w = ScaleWidth();
     const int top = platform::toPixel(G::rowTop(pressY));
-    const int left = platform::toPixel(G::separatorX(w));
-    const int width = G::editorWidth(w);
+    const int left = platform::toPixel(separatorX());
+    const int width = G::editorWidth(w, longestCaption());
     switch (property.PropType()) {
     case tString:
     case tNumber:
@@ -514,6 +692,13 @@ bool ctlPropertyList::eventFilter(QObject* watched, QEvent* event)
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && editorShown()) {
             platform::guarded([this] { Refresh(false); });
             return true;
+        }
+        if (watched == m_cmbEnum) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            bool handled = false;
+            platform::guarded([&] { handled = listKey(key); });
+            if (handled)
+                return true;
         }
         break;
     default:

@@ -17,7 +17,14 @@
 // Switching to another window leaves the editor open.
 //
 // The grid draws only in Refresh. Only Refresh(true) recomputes the scroll
-// range, and it scrolls back to the first row.
+// range, and it scrolls back to the first row. The wheel scrolls three rows
+// per notch, a press in the scroll bar's track a page.
+//
+// Keyboard, while the grid has the focus: Up and Down select the row above
+// or below (Home and End the first and last), scrolling it into view; Enter
+// opens the selected property's editor with the focus in it, or opens or
+// closes the selected category, as do Right and Left. In an open list of
+// values Up and Down choose, Enter takes the choice and Escape drops it.
 #include "controls/HostedControl.h"
 #include "controls/VantrelExport.h"
 #include "controls/clsCategories.h"
@@ -75,6 +82,13 @@ public:
     int firstRow() const;
     // One of the in-place editors is shown.
     bool editorShown() const;
+    // Pixels of the longest property caption in the grid's font, and the x
+    // of the column separator, which leaves room for that caption.
+    double longestCaption() const;
+    double separatorX() const;
+    // The whole value text of the property row at `y` when it is wider than
+    // its column (the value runs under the scroll bar), else "".
+    QString cutValueAt(double y) const;
 
     ctlScrollV* vScroll() const { return m_vScroll; }
     ctlTextBox* txtText() const { return m_txtText; }
@@ -98,11 +112,22 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A value cut by the scroll bar shows whole in a tool tip.
+    bool event(QEvent* event) override;
 
 private:
     void resetSelection();
     void closeEditors();
+    // Rows fully shown at once.
+    int visibleRows() const;
+    // Selects a row (1..n) by keyboard and scrolls it into view.
+    void selectRow(int row);
+    // Enter on the selected row.
+    void openSelectedRow();
+    bool listKey(int key);
     void drawCategory(const clsCategory& category, const QString& selectedKey, double y);
     void drawProperty(const clsProperty& property, const QString& selectedKey, double y);
     void press(const QPointF& pos);

@@ -5,6 +5,7 @@
 #include "controls/ctlScrollV.h"
 #include "platform/RuntimeError.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <cmath>
 
@@ -101,6 +102,7 @@ void ctlToolbar::Refresh()
             m_vScroll->setEnabled(true);
             m_vScroll->setValue(1);
         }
+        m_vScroll->setLargeChange(qint16(qMax(1, rows)));
         first = m_vScroll->Value();
     } else {
         rows = n;
@@ -162,6 +164,42 @@ void ctlToolbar::onWheel(qint32 wParam)
     const int value = qBound(int(m_vScroll->Minimum()), m_vScroll->Value() + step, int(m_vScroll->Maximum()));
     m_vScroll->setValue(qint16(value));
     Refresh();
+}
+
+int ctlToolbar::visibleRows() const { return qMax(1, int(std::floor((height() - 2) / double(RowHeight)))); }
+
+void ctlToolbar::pick(int index)
+{
+    if (Count() < 1)
+        return;
+    index = qBound(1, index, int(Count()));
+    if (m_vScroll->Enabled()) {
+        const int first = m_vScroll->Value();
+        const int rows = visibleRows();
+        if (index < first)
+            m_vScroll->setValue(qint16(index));
+        else if (index > first + rows - 1)
+            m_vScroll->setValue(qint16(index - rows + 1));
+    }
+    setSelectedIndex(qint16(index));
+    Refresh();
+}
+
+void ctlToolbar::keyPressEvent(QKeyEvent* event)
+{
+    const int selected = SelectedIndex();
+    int target = 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: target = selected <= 1 ? 1 : selected - 1; break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: target = selected + 1; break;
+    case Qt::Key_Home: target = 1; break;
+    case Qt::Key_End: target = Count(); break;
+    default: platform::SurfaceWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+    platform::guarded([this, target] { pick(target); });
 }
 
 void ctlToolbar::resizeEvent(QResizeEvent* event)

@@ -11,6 +11,10 @@
 // Each icon is prepared on a hidden 16 x 16 surface and copied from there.
 //
 // Items are numbered from 1.
+//
+// Keyboard, while the toolbar has the focus: Up and Down (Left and Right
+// too) select the item before or after the selected one, Home and End the
+// first and last, each as a click would, and scroll it into view.
 #include "controls/HostedControl.h"
 #include "controls/VantrelExport.h"
 #include "controls/clsToolBarItem.h"
@@ -70,11 +74,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void drawItem(int index, int top, int itemWidth);
     void prepareIcon(const clsToolBarItem& item);
     void onWheel(qint32 wParam);
+    // Rows fully shown at once.
+    int visibleRows() const;
+    // Selects an item by keyboard and scrolls it into view.
+    void pick(int index);
 
     QVector<std::shared_ptr<clsToolBarItem>> m_items; // element 0 holds no item
     bool m_refreshState = true;

@@ -65,8 +65,8 @@ frmCollection::frmCollection(QWidget* owner)
     : QDialog(owner),
       m_lstEntries(new QListWidget(this)),
       m_propList(new ctlPropertyList(this)),
-      m_cmdNew(button(this, QStringLiteral("Neues Element"), 8, 288, 97)),
-      m_cmdDelete(button(this, QStringLiteral("Löschen"), 104, 288, 81)),
+      m_cmdNew(button(this, QStringLiteral("Neues Element"), 8, 288, 101)),
+      m_cmdDelete(button(this, QStringLiteral("Löschen"), 112, 288, 73)),
       m_cmdCancel(button(this, QStringLiteral("Abbrechen"), 144, 328, 145)),
       m_cmdAccept(button(this, QStringLiteral("Übernehmen"), 296, 328, 145))
 {

@@ -90,6 +90,14 @@ void frmMenuGenerator::buildControls()
     Label2->setGeometry(twips(120, 600, 1095, 255));
     txtName = new QLineEdit(menuNameStart, this);
     txtName->setGeometry(twips(1200, 570, 2415, 285));
+    // The labels are as wide as their texts; the text boxes start a little
+    // right of the wider one and keep their right edge.
+    const int labelWidth = qMax(Label1->sizeHint().width(), Label2->sizeHint().width());
+    const int boxLeft = qMax(txtCaption->x(), Label1->x() + labelWidth + 6);
+    for (QLabel* label : {Label1, Label2})
+        label->resize(qMax(label->width(), labelWidth), label->height());
+    for (QLineEdit* box : {txtCaption, txtName})
+        box->setGeometry(QRect(QPoint(boxLeft, box->y()), box->geometry().bottomRight()));
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setGeometry(twips(3720, 210, 1575, 300));

@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QUrl>
@@ -55,11 +56,12 @@ frmDonate::frmDonate(const SettingsStore& settings, QWidget* owner)
     // the second text across the window and the donation button below.
     m_image2 = picture(this, drawDonationPicture(), 8, 8);
     m_lblUpdate = new QLabel(QStringLiteral("Spenden"), this);
-    m_lblUpdate->setGeometry(144, 8, 238, 32);
     QFont heading(QStringLiteral("Arial"));
     heading.setPointSize(18);
     heading.setBold(true);
     m_lblUpdate->setFont(heading);
+    // As high as the face that stands in for Arial needs, up to the text below.
+    m_lblUpdate->setGeometry(144, 8, 238, qBound(32, QFontMetrics(heading).height(), 38));
     m_lblInfos = textLabel(this, 144, 46, 238, 88);
     m_lblInfo2 = textLabel(this, 8, 140, 374, 64);
     m_image1 = picture(this, drawDonationButton(), 155, 207);

@@ -49,12 +49,17 @@ frmError::frmError(int number, const QString& description, const QString& errorF
     m_lblHandling->setWordWrap(true);
     m_lblHandling->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblHandling->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_lblHandling->setGeometry(8, 190, 334, 160);
+    // The label is as high as its text needs at its width, and the button
+    // and the window follow it down: the last paragraph is never cut.
+    const int handlingHeight = qMax(160, m_lblHandling->heightForWidth(334));
+    m_lblHandling->setGeometry(8, 190, 334, handlingHeight);
 
     m_cmdClose = new vantrel::ctlButton(this);
     m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
     m_cmdClose->setCaption(QStringLiteral("Meldung schließen"));
-    m_cmdClose->setGeometry(222, 358, 120, 26);
+    const int buttonTop = 190 + handlingHeight + 8;
+    m_cmdClose->setGeometry(212, buttonTop, 130, 26);
+    setFixedSize(350, qMax(394, buttonTop + 26 + 10));
     connect(m_cmdClose, &vantrel::ctlButton::Click, this, [this] { platform::guarded([this] { accept(); }); });
 
     QApplication::beep();

@@ -4,6 +4,7 @@
 #include "controls/ctlButton.h"
 #include "platform/RuntimeError.h"
 #include "platform/Surface.h"
+#include "platform/TitleWidth.h"
 #include "project/DesignModel.h"
 
 #include <QCheckBox>
@@ -42,7 +43,7 @@ QGroupBox* frame(QWidget* parent, const QString& caption, int x, int y, int w, i
 vantrel::ctlButton* button(QWidget* parent, const QString& caption, int y)
 {
     auto* b = new vantrel::ctlButton(parent);
-    b->setGeometry(8, y, 169, 25);
+    b->setGeometry(8, y, parent->width() - 16, 25);
     b->setCaption(caption);
     return b;
 }
@@ -55,7 +56,9 @@ frmProjectSettings::frmProjectSettings(project::DesignModel& model, QWidget* own
 {
     setFont(platform::dialogFont());
     setWindowTitle(QStringLiteral("Korvi - Projekteinstellungen"));
-    setFixedSize(185, 210);
+    // Wide enough for the title bar to show the whole title; the frames
+    // and buttons take the width, the boxes keep their places.
+    setFixedSize(qMax(185, platform::windowWidthForTitle(windowTitle())), 210);
     buildControls();
     Form_Load();
 }
@@ -64,8 +67,9 @@ void frmProjectSettings::buildControls()
 {
     // The frames stand behind the boxes; every control is placed in the
     // window's own coordinates.
-    frame(this, QStringLiteral("Fenstergröße:"), 8, 8, 169, 65);
-    frame(this, QStringLiteral("Weitere Angaben:"), 8, 80, 169, 49);
+    const int frameWidth = width() - 16;
+    frame(this, QStringLiteral("Fenstergröße:"), 8, 8, frameWidth, 65);
+    frame(this, QStringLiteral("Weitere Angaben:"), 8, 80, frameWidth, 49);
     label(this, QStringLiteral("Breite: "), 24, 28);
     m_txtWidth = textBox(this, 72, 26, 49);
     label(this, QStringLiteral("Höhe: "), 24, 48);
@@ -78,7 +82,7 @@ void frmProjectSettings::buildControls()
     m_picConnect->setPixmap(QPixmap::fromImage(drawKeepRatioPicture()));
     m_picConnect->setToolTip(KeepRatioTip);
     label(this, QStringLiteral("Autor: "), 24, 101);
-    m_txtAuthor = textBox(this, 72, 99, 97);
+    m_txtAuthor = textBox(this, 72, 99, width() - 88);
     m_cmdCancel = button(this, QStringLiteral("Abbrechen"), 144);
     m_cmdAccept = button(this, QStringLiteral("Übernehmen"), 168);
 

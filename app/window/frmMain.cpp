@@ -10,9 +10,11 @@
 #include "app/commands/ExportCommands.h"
 #include "app/commands/FileCommands.h"
 #include "app/canvas/GridDrawing.h"
+#include "app/window/CanvasWheel.h"
 #include "app/window/HeaderPictures.h"
 #include "app/window/LayoutCalculation.h"
 #include "app/window/LoadingCanvasNotices.h"
+#include "app/window/PaneCycle.h"
 #include "app/canvas/PropertyBinding.h"
 #include "app/window/StatusBar.h"
 #include "app/commands/UpdateCommand.h"
@@ -123,6 +125,14 @@ void frmMain::createChildren()
     connect(m_vScroll, &vantrel::ScrollBar::Scroll, this, &frmMain::vScroll_Scroll);
     connect(m_hScroll, &vantrel::ScrollBar::Scroll, this, &frmMain::hScroll_Scroll);
     connect(m_tbComponents, &vantrel::ctlToolbar::SelectionChanged, this, &frmMain::tbComponents_SelectionChanged);
+
+    // The wheel over the canvas, and F6 / Shift+F6 between the panes.
+    new CanvasWheel(m_picBox, m_vScroll, m_hScroll);
+    new PaneCycle(this, {m_tbComponents, m_picContainer, m_plProperties}, [this](QWidget* pane) -> QWidget* {
+        if (pane == m_picContainer && SelectedComponent)
+            return SelectedComponent.data();
+        return pane;
+    });
 }
 
 void frmMain::createMenuBar()

@@ -13,6 +13,34 @@ TEST(PropertyGridGeometry, ColumnsOfA220PixelGrid)
     EXPECT_EQ(G::editorWidth(222), 90);          // 90.5 -> 90
 }
 
+struct CaptionColumnCase
+{
+    const char* name;
+    double width, longest;
+    double separator;
+    int editorWidth;
+};
+
+class CaptionColumn : public ::testing::TestWithParam<CaptionColumnCase>
+{};
+
+// The caption column grows to its longest caption, but never shrinks below
+// the even split and always leaves the value column 40 pixels.
+TEST_P(CaptionColumn, SeparatorLeavesRoomForTheLongestCaption)
+{
+    const auto& c = GetParam();
+    EXPECT_DOUBLE_EQ(G::separatorX(c.width, c.longest), c.separator);
+    EXPECT_DOUBLE_EQ(G::valueTextX(c.width, c.longest), c.separator + 3);
+    EXPECT_EQ(G::editorWidth(c.width, c.longest), c.editorWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CaptionColumn,
+                         ::testing::Values(CaptionColumnCase{"ShortCaptionsKeepTheEvenSplit", 220, 40, 111.5, 90},
+                                           CaptionColumnCase{"LongCaptionMovesTheSeparator", 220, 110.2, 139, 62},
+                                           CaptionColumnCase{"ValueColumnKeepsItsLeast", 220, 300, 160, 41},
+                                           CaptionColumnCase{"WideGridHasRoomAnyway", 400, 110, 201.5, 180}),
+                         testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c.name); }));
+
 struct RangeCase
 {
     int rows;

@@ -5,7 +5,12 @@
 #include "controls/ScrollBar.h"
 #include "platform/Bitmaps.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPalette>
+#include <QWheelEvent>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -95,15 +100,22 @@ TEST_P(ScrollBarTest, NewBarIsDisabledAndShowsArrowsAndBorderOnly)
     EXPECT_TRUE(scrolls.empty());
 }
 
-TEST_P(ScrollBarTest, ThumbOfALength141BarWithRange0To99SpansTwoPixels)
+// Range 0..99 on a bar of length 141 gives a step of 1.0: too short a
+// thumb to grab, so it is drawn MinimumThumb long and travels 90 / 99 a
+// unit, from 20 to 110 (its far end at L - 21).
+TEST_P(ScrollBarTest, ThumbOfALength141BarWithRange0To99IsStillGrabbable)
 {
     setRange(0, 99, 0);
     EXPECT_DOUBLE_EQ(bar->step(), 1.0);
+    EXPECT_DOUBLE_EQ(bar->thumbLength(), 10.0);
+    EXPECT_DOUBLE_EQ(bar->travel(), 90.0 / 99);
     EXPECT_FLOAT_EQ(bar->ThumbPos(), 20.0f);
-    EXPECT_EQ(colour(20, 1), Frame);
-    EXPECT_EQ(colour(21, 1), Frame);
-    EXPECT_EQ(colour(20, 18), Frame);
-    EXPECT_NE(colour(22, 1), Frame);
+    EXPECT_EQ(colour(20, 9), Frame);
+    EXPECT_EQ(colour(25, 1), Frame);
+    EXPECT_EQ(colour(30, 9), Frame);
+    EXPECT_NE(colour(31, 1), Frame);
+    bar->setValue(99);
+    EXPECT_FLOAT_EQ(bar->ThumbPos(), 110.0f);
 }
 
 struct SetterCase
@@ -206,14 +218,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(Vertical, Horizontal),
                        ::testing::Values(PressCase{"DecreasingArrowEdge", 19, 9, 4, 1, true, false},
                                          PressCase{"DecreasingArrowTop", 0, 1, 4, 1, true, false},
-                                         PressCase{"TrackBelowArrow", 20, 9, 5, 0, false, false},
+                                         PressCase{"TrackBelowArrowPagesBack", 20, 9, 4, 1, false, false},
                                          PressCase{"IncreasingArrowEdge", 122, 9, 6, 1, true, false},
                                          PressCase{"IncreasingArrowEnd", 140, 9, 6, 1, true, false},
-                                         PressCase{"TrackAboveArrow", 121, 9, 5, 0, false, false},
+                                         PressCase{"TrackAboveArrowPagesOn", 121, 9, 6, 1, false, false},
                                          PressCase{"ThumbLeadingEdge", 70, 1, 5, 0, false, true},
                                          PressCase{"ThumbTrailingEdge", 80, 18, 5, 0, false, true},
                                          PressCase{"BesideThumb", 75, 19, 5, 0, false, false},
-                                         PressCase{"TrackPastThumb", 81, 9, 5, 0, false, false})),
+                                         PressCase{"TrackPastThumbPagesOn", 81, 9, 6, 1, false, false},
+                                         PressCase{"TrackBeforeThumbPagesBack", 69, 9, 4, 1, false, false})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).vertical ? "V_" : "H_") + std::get<1>(info.param).name;
     });
@@ -363,12 +376,135 @@ TEST_P(ScrollBarTest, DisabledBarIgnoresPressMoveAndHover)
     EXPECT_EQ(colour(5, 5), White);
 }
 
-TEST_P(ScrollBarTest, DoubleClickIsNotASecondPress)
+TEST_P(ScrollBarTest, DoubleClickCountsAsASecondPress)
 {
     setRange(0, 9, 5);
     QTest::mouseClick(bar.get(), Qt::LeftButton, {}, at(5));
     QTest::mouseDClick(bar.get(), Qt::LeftButton, {}, at(5));
     QTest::mouseRelease(bar.get(), Qt::LeftButton, {}, at(5));
+    EXPECT_EQ(bar->Value(), 3);
+}
+
+// Clicks 50 ms apart through the window system, which turns every second
+// press into a double click: each one must still step.
+TEST_P(ScrollBarTest, EveryFastClickOnAnArrowSteps)
+{
+    setRange(0, 100, 0);
+    QWindow* window = bar->windowHandle();
+    ASSERT_NE(window, nullptr);
+    static ulong timestamp = 100000000;
+    auto clicks = [&](int along, int count) {
+        timestamp += 10000;
+        const QPointF local(at(along));
+        const QPointF global(bar->mapToGlobal(at(along)));
+        for (int i = 0; i < count; ++i) {
+            timestamp += 50;
+            QWindowSystemInterface::handleMouseEvent(window, timestamp, local, global, Qt::LeftButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonPress);
+            QWindowSystemInterface::handleMouseEvent(window, timestamp + 10, local, global, Qt::NoButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonRelease);
+            QWindowSystemInterface::flushWindowSystemEvents();
+        }
+    };
+    clicks(130, 25);
+    EXPECT_EQ(bar->Value(), 25);
+    EXPECT_EQ(scrolls.size(), 25u);
+    clicks(5, 25);
+    EXPECT_EQ(bar->Value(), 0);
+}
+
+TEST_P(ScrollBarTest, TrackPressPagesByLargeChangeWithinTheRange)
+{
+    setRange(0, 99, 50);
+    bar->setLargeChange(30);
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, at(25));
+    EXPECT_EQ(bar->Value(), 20);
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, at(25));
+    EXPECT_EQ(bar->Value(), 0);
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, at(110));
+    EXPECT_EQ(bar->Value(), 30);
+    EXPECT_EQ(scrolls, (std::vector<qint16>{20, 0, 30}));
+    bar->setLargeChange(0);
+    EXPECT_EQ(bar->LargeChange(), 1) << "a page is at least one unit";
+}
+
+// A range far larger than the track: the thumb keeps a grabbable length,
+// still reaches both ends, and a drag follows the pointer.
+TEST_P(ScrollBarTest, ThumbOfAHugeRangeStaysGrabbable)
+{
+    setRange(0, 1000, 0);
+    EXPECT_LT(bar->step(), 1.0);
+    EXPECT_DOUBLE_EQ(bar->thumbLength(), ScrollBar::MinimumThumb);
+    EXPECT_EQ(colour(20 + ScrollBar::MinimumThumb / 2, 1), Frame);
+    EXPECT_EQ(colour(20 + ScrollBar::MinimumThumb, 9), Frame);
+    EXPECT_NE(colour(21 + ScrollBar::MinimumThumb, 1), Frame);
+    bar->setValue(1000);
+    EXPECT_FLOAT_EQ(bar->ThumbPos(), float(141 - 21 - ScrollBar::MinimumThumb));
+
+    bar->setValue(0);
+    const int grab = 20 + ScrollBar::MinimumThumb / 2;
+    QTest::mousePress(bar.get(), Qt::LeftButton, {}, at(grab));
+    ASSERT_TRUE(bar->Dragging());
+    QMouseEvent move(QEvent::MouseMove, at(grab + 45), bar->mapToGlobal(at(grab + 45)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(bar.get(), &move);
+    EXPECT_EQ(bar->Value(), 500);
+    EXPECT_EQ(scrolls, (std::vector<qint16>{500}));
+    QTest::mouseRelease(bar.get(), Qt::LeftButton, {}, at(grab + 45));
+}
+
+struct WheelCase
+{
+    const char* name;
+    std::vector<int> deltas;
+    int unitsPerNotch;
+    int expectValue;
+    size_t expectScrolls;
+};
+
+class ScrollBarWheelTest : public ::testing::TestWithParam<WheelCase>
+{
+};
+
+TEST_P(ScrollBarWheelTest, WholeNotchesStepWithinTheRange)
+{
+    const WheelCase& c = GetParam();
+    std::unique_ptr<ScrollBar> bar(Registry::create<ScrollBar>(QStringLiteral("Vantrel.ctlScrollV")));
+    bar->resize(20, 141);
+    bar->setMaximum(20);
+    bar->setValue(10);
+    bar->setEnabled(true);
+    size_t scrolls = 0;
+    QObject::connect(bar.get(), &ScrollBar::Scroll, [&](qint16&) { ++scrolls; });
+    for (int d : c.deltas)
+        bar->wheel(d, c.unitsPerNotch);
+    EXPECT_EQ(bar->Value(), c.expectValue);
+    EXPECT_EQ(scrolls, c.expectScrolls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScrollBarWheelTest,
+                         ::testing::Values(WheelCase{"AwayFromTheUserGoesBack", {120}, 1, 9, 1},
+                                           WheelCase{"TowardsTheUserGoesOn", {-120, -120}, 3, 16, 2},
+                                           WheelCase{"HalfNotchesAddUp", {60, 30, 30}, 1, 9, 1},
+                                           WheelCase{"TurningBackDropsTheRest", {60, -60, -60}, 1, 11, 1},
+                                           WheelCase{"StopsAtTheEnd", {-1200}, 5, 20, 1},
+                                           WheelCase{"NothingPastTheEnd", {1200, 1200}, 5, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ScrollBarTest, WheelOverTheBarScrollsItAndDisabledBarIgnoresIt)
+{
+    auto sendWheel = [&](QPoint delta) {
+        QWheelEvent e(QPointF(at(60)), bar->mapToGlobal(QPointF(at(60))), QPoint(), delta, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar.get(), &e);
+        return e.isAccepted();
+    };
+    EXPECT_FALSE(sendWheel(QPoint(0, -120))) << "a disabled bar leaves the wheel to the widget below";
+    EXPECT_TRUE(scrolls.empty()) << "disabled";
+    setRange(0, 9, 5);
+    sendWheel(QPoint(0, -120));
+    EXPECT_EQ(bar->Value(), 6);
+    sendWheel(vertical() ? QPoint(0, 240) : QPoint(240, 0));
     EXPECT_EQ(bar->Value(), 4);
 }
 

@@ -11,6 +11,10 @@
 #include <QMap>
 #include <QPointer>
 #include <functional>
+#include <QApplication>
+#include <QWheelEvent>
+#include <QFontMetricsF>
+#include "controls/PropertyGridGeometry.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -163,10 +167,11 @@ TEST_F(GridTest, ModelEventsResetTheSelection)
 TEST_F(GridTest, RowsLayOutCaptionSeparatorAndValueColumns)
 {
     const auto category = grid->AddCategory("general", "Allgemein");
-    category->AddProperty("a", "Eine sehr lange Beschriftung, die abgeschnitten wird", tString, QStringLiteral("x"));
+    category->AddProperty("a", "Name", tString, QStringLiteral("x"));
     grid->Refresh();
     pressRow(*grid, 2);
-    // The separator of a 220-pixel grid lies at 111.5, drawn at 112.
+    // With short captions the separator of a 220-pixel grid lies at 111.5,
+    // drawn at 112.
     EXPECT_EQ(colourAt(*grid, 112, rowY(2)), LineGrey);
     EXPECT_EQ(colourAt(*grid, 21, rowY(2)), LineGrey);
     // Selection grey only left of the separator, the value column stays white.
@@ -177,6 +182,158 @@ TEST_F(GridTest, RowsLayOutCaptionSeparatorAndValueColumns)
     // A selected category is grey up to the scroll bar.
     pressRow(*grid, 1, 100);
     EXPECT_EQ(colourAt(*grid, 199, rowY(1) + 7), SelectionGrey);
+}
+
+// The caption column is as wide as its longest caption, also one in a
+// closed category; the editor covers the rest up to the scroll bar.
+TEST_F(GridTest, LongestCaptionMovesTheSeparatorAndTheEditor)
+{
+    const QString longCaption = QStringLiteral("Markierung ge\u00e4ndert");
+    const auto general = grid->AddCategory("general", "Allgemein");
+    general->AddProperty("a", "Name", tString, QStringLiteral("x"));
+    grid->AddCategory("events", "Ereignisse", false)->AddProperty("b", longCaption, tBoolean, false);
+    grid->Refresh();
+    const double needed = PropertyGridGeometry::CaptionTextX +
+                          QFontMetricsF(grid->surface().font()).horizontalAdvance(longCaption);
+    ASSERT_LT(needed, 160) << "the caption fits a 220-pixel grid";
+    EXPECT_GE(grid->separatorX(), needed);
+    const int separator = qRound(grid->separatorX());
+    EXPECT_EQ(colourAt(*grid, separator, rowY(2) + 5), LineGrey);
+    EXPECT_EQ(colourAt(*grid, 112, rowY(2) + 5), White) << "no line at the even split";
+
+    pressRow(*grid, 2);
+    ASSERT_TRUE(grid->txtText()->isVisible());
+    EXPECT_EQ(grid->txtText()->geometry().left(), separator);
+    EXPECT_EQ(grid->txtText()->geometry().right(), 200);
+}
+
+TEST_F(GridTest, AValueCutByTheScrollBarIsOfferedWhole)
+{
+    const QString longValue = QStringLiteral("hatPasswortfeld12345");
+    const auto category = grid->AddCategory("general", "Allgemein");
+    category->AddProperty("name", "Name", tString, longValue);
+    category->AddProperty("left", "Links", tNumber, 90);
+    grid->resize(150, 200);
+    grid->Refresh();
+    EXPECT_EQ(grid->cutValueAt(rowY(2)), longValue);
+    EXPECT_EQ(grid->cutValueAt(rowY(3)), QString()) << "a short value shows whole";
+    EXPECT_EQ(grid->cutValueAt(rowY(1)), QString()) << "a category row";
+    EXPECT_EQ(grid->cutValueAt(rowY(6)), QString()) << "below the rows";
+}
+
+struct WheelRowsCase
+{
+    const char* name;
+    int value;          // scroll value before
+    int delta;          // wheel angle
+    int expectValue;
+};
+
+class GridWheel : public GridTest, public ::testing::WithParamInterface<WheelRowsCase>
+{
+};
+
+// 30 rows in 441 pixels scroll over 1..8; a notch moves three rows.
+TEST_P(GridWheel, ScrollsThreeRowsPerNotch)
+{
+    closedCategories(30);
+    grid->Refresh(true);
+    grid->vScroll()->setValue(qint16(GetParam().value));
+    QWheelEvent e(QPointF(50, 50), grid->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, GetParam().delta),
+                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.get(), &e);
+    EXPECT_EQ(grid->vScroll()->Value(), GetParam().expectValue);
+    EXPECT_EQ(grid->firstRow(), GetParam().expectValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GridWheel,
+                         ::testing::Values(WheelRowsCase{"TowardsTheUser", 1, -120, 4},
+                                           WheelRowsCase{"AwayFromTheUser", 5, 120, 2},
+                                           WheelRowsCase{"StopsAtTheLastPage", 7, -240, 8},
+                                           WheelRowsCase{"StopsAtTheTop", 2, 120, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GridTest, TrackPressPagesByTheShownRows)
+{
+    closedCategories(60);
+    grid->Refresh(true);
+    ASSERT_TRUE(grid->vScroll()->Enabled());
+    EXPECT_EQ(grid->vScroll()->LargeChange(), 23);
+    QTest::mouseClick(grid->vScroll(), Qt::LeftButton, {}, QPoint(9, 400));
+    EXPECT_EQ(grid->vScroll()->Value(), 24);
+    EXPECT_EQ(grid->firstRow(), 24);
+}
+
+TEST_F(GridTest, ArrowKeysMoveBetweenRowsAndScrollThemIntoView)
+{
+    closedCategories(30);
+    grid->Refresh(true);
+    QTest::keyClick(grid.get(), Qt::Key_Down);
+    EXPECT_EQ(grid->SelectedIndex(), 1);
+    QTest::keyClick(grid.get(), Qt::Key_Up);
+    EXPECT_EQ(grid->SelectedIndex(), 1) << "stays on the first row";
+    for (int i = 0; i < 23; ++i)
+        QTest::keyClick(grid.get(), Qt::Key_Down);
+    EXPECT_EQ(grid->SelectedIndex(), 24);
+    EXPECT_EQ(grid->firstRow(), 2) << "row 24 is the last one shown";
+    EXPECT_EQ(colourAt(*grid, 100, 23 * RowHeight - 9), SelectionGrey);
+    QTest::keyClick(grid.get(), Qt::Key_End);
+    EXPECT_EQ(grid->SelectedIndex(), 30);
+    EXPECT_EQ(grid->firstRow(), 8);
+    QTest::keyClick(grid.get(), Qt::Key_Down);
+    EXPECT_EQ(grid->SelectedIndex(), 30);
+    QTest::keyClick(grid.get(), Qt::Key_Home);
+    EXPECT_EQ(grid->SelectedIndex(), 1);
+    EXPECT_EQ(grid->firstRow(), 1);
+}
+
+TEST_F(GridTest, EnterOnACategoryOpensAndClosesIt)
+{
+    grid->AddCategory("general", "Allgemein", false)->AddProperty("a", "A", tString, QStringLiteral("x"));
+    grid->Refresh(true);
+    QTest::keyClick(grid.get(), Qt::Key_Down);
+    QTest::keyClick(grid.get(), Qt::Key_Return);
+    EXPECT_EQ(grid->RowKeys().size(), 3) << "opened";
+    QTest::keyClick(grid.get(), Qt::Key_Left);
+    EXPECT_EQ(grid->RowKeys().size(), 2) << "closed";
+    QTest::keyClick(grid.get(), Qt::Key_Right);
+    EXPECT_EQ(grid->RowKeys().size(), 3) << "opened again";
+}
+
+TEST_F(GridTest, EnterOpensTheTextEditorAndEnterThereCommits)
+{
+    ChangeLog log(*grid);
+    oneProperty(tString, QStringLiteral("alt"));
+    QTest::keyClick(grid.get(), Qt::Key_Down);
+    QTest::keyClick(grid.get(), Qt::Key_Down);
+    QTest::keyClick(grid.get(), Qt::Key_Return);
+    ASSERT_TRUE(grid->txtText()->isVisible());
+    EXPECT_EQ(grid->txtText()->geometry().top(), RowHeight);
+    enterText(*grid, QStringLiteral("neu"));
+    ASSERT_EQ(log.changes.size(), 1u);
+    EXPECT_EQ(log.changes[0].value, QVariant(QStringLiteral("neu")));
+}
+
+TEST_F(GridTest, EnterOpensTheListAndTheArrowsChooseFromIt)
+{
+    ChangeLog log(*grid);
+    const auto property = oneProperty(tEnum, QStringLiteral("0"), QStringLiteral("0|Links|1|Mitte|2|Rechts"));
+    grid->setSelectedIndex(2);
+    QTest::keyClick(grid.get(), Qt::Key_Return);
+    ASSERT_TRUE(grid->cmbEnum()->isVisible());
+    QTest::keyClick(grid->cmbEnum(), Qt::Key_Down);
+    QTest::keyClick(grid->cmbEnum(), Qt::Key_Down);
+    QTest::keyClick(grid->cmbEnum(), Qt::Key_Down);
+    QTest::keyClick(grid->cmbEnum(), Qt::Key_Return);
+    EXPECT_FALSE(grid->cmbEnum()->isVisible());
+    ASSERT_EQ(log.changes.size(), 1u);
+    EXPECT_EQ(property->Value(), QVariant(QStringLiteral("2")));
+
+    QTest::keyClick(grid.get(), Qt::Key_Return);
+    QTest::keyClick(grid->cmbEnum(), Qt::Key_Up);
+    QTest::keyClick(grid->cmbEnum(), Qt::Key_Escape);
+    EXPECT_FALSE(grid->cmbEnum()->isVisible());
+    EXPECT_EQ(log.changes.size(), 1u) << "Escape takes nothing";
 }
 
 TEST_F(GridTest, StringEditorCommitsExactlyWhatWasTyped)

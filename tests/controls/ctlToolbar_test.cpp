@@ -443,3 +443,52 @@ TEST(ToolbarRegistry, CreatedByClassIdentifier)
 }
 
 } // namespace
+
+// ---- keyboard and paging -----------------------------------------------------
+
+struct ToolKeyCase
+{
+    const char* name;
+    int start;                  // selected before; 0: none
+    std::vector<Qt::Key> keys;
+    int expectSelected;
+    int expectFirst;            // first item shown (300 pixels: 7 rows)
+};
+
+class ToolbarKeyTest : public ::testing::TestWithParam<ToolKeyCase>, public ToolbarFixture
+{
+};
+
+TEST_P(ToolbarKeyTest, ArrowKeysPickAToolAndKeepItInView)
+{
+    const ToolKeyCase& c = GetParam();
+    fill(15);
+    if (c.start > 0)
+        bar->setSelectedIndex(qint16(c.start));
+    selections.clear();
+    for (Qt::Key key : c.keys)
+        QTest::keyClick(bar.get(), key);
+    EXPECT_EQ(bar->SelectedIndex(), c.expectSelected);
+    EXPECT_EQ(selections.size(), c.keys.size()) << "each key picks as a click would";
+    EXPECT_EQ(bar->firstShownItem(), c.expectFirst);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ToolbarKeyTest,
+    ::testing::Values(ToolKeyCase{"DownFromNothingPicksTheFirst", 0, {Qt::Key_Down}, 1, 1},
+                      ToolKeyCase{"DownAndUp", 3, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, 4, 1},
+                      ToolKeyCase{"RightAndLeftToo", 3, {Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}, 2, 1},
+                      ToolKeyCase{"DownPastTheShownRowsScrolls", 7, {Qt::Key_Down}, 8, 2},
+                      ToolKeyCase{"EndShowsTheLast", 5, {Qt::Key_End}, 15, 9},
+                      ToolKeyCase{"UpAtTheTopStays", 1, {Qt::Key_Up}, 1, 1},
+                      ToolKeyCase{"UpAboveTheShownRowsScrolls", 15, {Qt::Key_Home, Qt::Key_Down}, 2, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ToolbarTest, TrackPressPagesByTheShownRows)
+{
+    fill(15);
+    EXPECT_EQ(bar->vScroll()->LargeChange(), 7);
+    QTest::mouseClick(bar->vScroll(), Qt::LeftButton, {}, QPoint(9, 250));
+    EXPECT_EQ(bar->vScroll()->Value(), 8);
+    EXPECT_EQ(bar->firstShownItem(), 8);
+}

@@ -20,8 +20,21 @@ TEST(frmErrorTest, ShowsTheFilledReportInFiveCrlfLines)
     EXPECT_TRUE(dialog.txtError()->isReadOnly());
     EXPECT_EQ(dialog.parentWidget(), &owner);
     EXPECT_EQ(dialog.windowTitle(), "Korvi - Fehlermeldung");
-    EXPECT_EQ(dialog.size(), QSize(350, 394));
+    EXPECT_EQ(dialog.width(), 350);
+    EXPECT_GE(dialog.height(), 394) << "at least as designed, taller when the text needs it";
     EXPECT_EQ(dialog.cmdClose()->Caption(), QString::fromUtf8("Meldung schließen"));
+}
+
+// The handling text is shown whole: the label is as high as its text at its
+// width, and the button lies below it inside the window.
+TEST(frmErrorTest, HandlingTextIsNeverCut)
+{
+    app::frmError dialog(9, "D", "", "eine.sehr.lange.adresse.fuer.hilfe@example.invalid", nullptr);
+    const QLabel* label = dialog.findChild<QLabel*>(QStringLiteral("lblHandling"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    EXPECT_GE(dialog.cmdClose()->y(), label->geometry().bottom());
+    EXPECT_LE(dialog.cmdClose()->geometry().bottom(), dialog.height() - 1);
 }
 
 TEST(frmErrorTest, EmptyTagAndTagInsideTheDescription)

@@ -57,7 +57,8 @@ TEST_F(ProjectSettingsTest, OpensWithTheStoredValuesAndTheirRatio)
 {
     frmProjectSettings& d = open(640, 480, QString());
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Korvi - Projekteinstellungen"));
-    EXPECT_EQ(d.size(), QSize(185, 210));
+    EXPECT_EQ(d.height(), 210);
+    EXPECT_GE(d.width(), 185) << "at least as designed, wider when the title needs it";
     EXPECT_EQ(d.txtWidth()->text(), QStringLiteral("640"));
     EXPECT_EQ(d.txtHeight()->text(), QStringLiteral("480"));
     EXPECT_EQ(d.txtAuthor()->text(), QString());
@@ -69,7 +70,7 @@ TEST_F(ProjectSettingsTest, OpensWithTheStoredValuesAndTheirRatio)
     EXPECT_EQ(d.chkConnect()->geometry(), QRect(128, 36, 16, 16));
     EXPECT_EQ(d.cmdCancel()->Caption(), QStringLiteral("Abbrechen"));
     EXPECT_EQ(d.cmdAccept()->Caption(), QStringLiteral("Übernehmen"));
-    EXPECT_EQ(d.cmdAccept()->geometry(), QRect(8, 168, 169, 25));
+    EXPECT_EQ(d.cmdAccept()->geometry(), QRect(8, 168, d.width() - 16, 25));
 }
 
 TEST_F(ProjectSettingsTest, TickedBoxKeepsTheRatioWhileTyping)
