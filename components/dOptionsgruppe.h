@@ -29,6 +29,11 @@ public:
     // The buttons of the last repaint, in entry order.
     const std::vector<cRadioButton>& RadioButtons() const { return m_radioButtons; }
 
+signals:
+    // A new value of OptionButtons was stored.
+    void OptionButtonsSet();
+
+public:
     QString CreateHeaderText() const override;
     QString CreateInitText(float x, float y) const override;
     QString CreateEventText() const override;

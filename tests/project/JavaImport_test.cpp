@@ -5,8 +5,11 @@
 #include "components/dOptionsgruppe.h"
 #include "platform/Collection.h"
 #include "project/JavaGenerator.h"
+#include "project/KVIWriter.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -68,8 +71,6 @@ TEST_F(JavaImportTest, GenerateImportGenerateGivesTheSameJava)
     model.Sql.SqlUser = QStringLiteral("root");
     model.Sql.SqlPassword = QStringLiteral("pw");
     model.Sql.SqlDatabase = QStringLiteral("schule");
-    model.Sql.SqlTable = QStringLiteral("schueler");
-    model.Sql.SQLFunctionFlags = {false, true, false, true};
 
     const QString first = project::GenerateCode(model, false, true);
     ASSERT_FALSE(first.isEmpty());
@@ -97,7 +98,7 @@ class JavaImportSizeTest : public JavaImportTest, public ::testing::WithParamInt
 TEST_P(JavaImportSizeTest, WindowSizeFromTheSuperCall)
 {
     model.WindowWidth = 100;
-    import(QString::fromLatin1(GetParam().text));
+    import(QString::fromLatin1(GetParam().text) + QStringLiteral("\r\n        e = new Etikett(1, 2, 50, 20, \"a\");"));
     expectNoReport();
     EXPECT_EQ(model.WindowWidth, GetParam().width);
     EXPECT_EQ(model.WindowHeight, GetParam().height);
@@ -212,18 +213,27 @@ TEST_F(JavaImportTest, SoundGoesToTheOriginWithThePathOfItsLoadCall)
     EXPECT_EQ(property(15, 1, "File"), QStringLiteral("D:\\x.avi"));
 }
 
+// The imported design starts without database settings: the connection
+// call gives four of them, and nothing of the design open before (its
+// password least of all) moves into the imported one.
 TEST_F(JavaImportTest, ConnectionSettingsOnlyFromTheConnectionCall)
 {
+    const QString label = QStringLiteral("        e = new Etikett(1, 2, 50, 20, \"a\");\r\n");
     model.Sql.SqlServer = QStringLiteral("alt");
+    model.Sql.SqlPassword = QStringLiteral("geheim");
     model.Sql.SqlTable = QStringLiteral("tabelle");
     model.Sql.SQLFunctionFlags = {false, true, true, true};
-    import(QStringLiteral("class A {}"));
-    EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("alt"));
-
-    import(QStringLiteral("        lFehler = hatDatenbank.verbindeMySQL(\"db\", \" host \", \"user\", \"pw\");\r\n"));
+    import(label);
     expectNoReport();
-    EXPECT_EQ(sqlSettings(), QStringList({"host", "user", "pw", "db", "tabelle"}));
-    EXPECT_TRUE(model.Sql.SQLFunctionFlags[1]);
+    EXPECT_EQ(sqlSettings(), QStringList({"", "", "", "", ""}));
+    EXPECT_EQ(model.Sql.SQLFunctionFlags, (std::array<bool, 4>{}));
+    EXPECT_FALSE(model.Sql.SQLFunctionCode[1].isEmpty());
+
+    model.Sql.SqlTable = QStringLiteral("tabelle");
+    import(label +
+           QStringLiteral("        lFehler = hatDatenbank.verbindeMySQL(\"db\", \" host \", \"user\", \"pw\");\r\n"));
+    expectNoReport();
+    EXPECT_EQ(sqlSettings(), QStringList({"host", "user", "pw", "db", ""}));
 }
 
 // A Java string cannot hold a raw line break: values read from the Java
@@ -239,31 +249,177 @@ TEST_F(JavaImportTest, StringLiteralsEndAtTheirLinesEnd)
     EXPECT_EQ(sqlSettings(), QStringList({"host", "user", "pw", "schule  x", ""}));
 }
 
-TEST_F(JavaImportTest, FilmLinesBeyondThe16BitLimitAreReportedOnce)
+TEST_F(JavaImportTest, LinesFarIntoTheTextAreImported)
 {
     import(QStringLiteral("        hatEtikett1 = new Etikett(1, 2, 100, 20, \"a\");\r\n") +
-           QString(33000, QLatin1Char(' ')) +
-           QStringLiteral("\r\n        hatFilm1 = new Film(\"x.avi\");\r\n"));
-    ASSERT_EQ(notices.reports.size(), 1u);
-    EXPECT_EQ(notices.reports[0].errorFunction, QStringLiteral("Main.File.Import.GetAllLines"));
-    EXPECT_EQ(notices.reports[0].number, 6);
+           QString(70000, QLatin1Char(' ')) +
+           QStringLiteral("\r\n        hatFilm1 = new Film(\"x.avi\");\r\n"
+                          "        hatEtikett1.setzeSchriftgroesse(14);\r\n"));
+    expectNoReport();
     EXPECT_EQ(model.list(1).visibleCount(), 1);
-    EXPECT_EQ(model.list(15).count(), 1);
+    EXPECT_EQ(property(1, 1, "FontSize"), QStringLiteral("14"));
+    EXPECT_EQ(property(15, 1, "File"), QStringLiteral("x.avi"));
 }
 
-TEST_F(JavaImportTest, FailureEndsTheImportAndKeepsWhatCameBefore)
+// A text that cannot be imported leaves the design as it was, and says why:
+// through the error report when reading it fails, through a message box
+// when it is empty or holds no component.
+struct RefusedCase
 {
-    place(3, QStringLiteral("hatAlt"), 0, 0, 50, 20);
-    import(QStringLiteral("        hatEtikett1 = new Etikett(1, 2, 100, 20, \"a\");\r\n"
-                          "        hatKnopf1 = new Knopf();\r\n"
-                          "        hatKnopf2 = new Knopf(1, 2, 100, 20, \"b\");\r\n"));
-    ASSERT_EQ(notices.reports.size(), 1u);
-    EXPECT_EQ(notices.reports[0].errorFunction, QStringLiteral("Main.File.Import.Analyse"));
-    EXPECT_EQ(model.ErrorFunction, QString());
-    EXPECT_EQ(model.list(1).visibleCount(), 1);
-    EXPECT_EQ(model.list(2).visibleCount(), 0);
-    EXPECT_EQ(model.list(3).visibleCount(), 0);
+    const char* name;
+    QString text;
+    const QString* message; // nullptr: the error report
+    int number;
+};
+
+class JavaImportRefusedTest : public JavaImportTest, public ::testing::WithParamInterface<RefusedCase>
+{
+};
+
+TEST_P(JavaImportRefusedTest, LeavesTheDesignAsItWas)
+{
+    components::DesignComponent* old = place(3, QStringLiteral("hatAlt"), 0, 0, 50, 20);
+    addMenu(QStringLiteral("hatMenueAlt"), QStringLiteral("Alt"));
+    model.WindowWidth = 700;
+    model.Sql.SqlServer = QStringLiteral("vorher");
+    model.Sql.SqlPassword = QStringLiteral("geheim");
+
+    EXPECT_FALSE(AnalyseCode(model, GetParam().text));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    if (GetParam().message) {
+        EXPECT_TRUE(notices.reports.empty());
+        ASSERT_EQ(notices.boxes.size(), 1u);
+        EXPECT_EQ(notices.boxes[0].text, *GetParam().message);
+        EXPECT_EQ(notices.boxes[0].title, QStringLiteral("Fehler"));
+        EXPECT_EQ(notices.boxes[0].icon, platform::Notices::Icon::Critical);
+    } else {
+        EXPECT_TRUE(notices.boxes.empty());
+        ASSERT_EQ(notices.reports.size(), 1u);
+        EXPECT_EQ(notices.reports[0].errorFunction, QStringLiteral("Main.File.Import.Analyse"));
+        EXPECT_EQ(notices.reports[0].number, GetParam().number);
+        EXPECT_EQ(model.ErrorFunction, QString());
+    }
+    EXPECT_EQ(model.visibleComponents(), std::vector<components::DesignComponent*>{old});
+    for (int type = 1; type <= 15; ++type)
+        EXPECT_EQ(model.list(type).count(), type == 3 ? 2 : 1) << "type " << type;
+    EXPECT_EQ(model.Menus.size(), 2u);
+    EXPECT_EQ(model.WindowWidth, 700);
+    EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("vorher"));
+    EXPECT_EQ(model.Sql.SqlPassword, QStringLiteral("geheim"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JavaImportRefusedTest,
+    ::testing::Values(
+        RefusedCase{"Empty", QString(), &project::EmptyJavaMessage, 0},
+        RefusedCase{"Garbage", QStringLiteral("Einkaufsliste\r\nBrot, Milch\r\n"), &project::NoComponentMessage, 0},
+        RefusedCase{"OnlyWindowAndConnection",
+                    QStringLiteral("        super(800, 600);\r\n"
+                                   "        hatDatenbank.verbindeMySQL(\"db\", \"host\", \"u\", \"pw\");\r\n"),
+                    &project::NoComponentMessage, 0},
+        RefusedCase{"OnlyComponentsThatAreNotRead",
+                    QStringLiteral("        hatRegler1 = new Regler(1, 2, 100, 20, 5, 0, 10);\r\n"
+                                   "        hatRadiogruppe1 = new Radiogruppe();\r\n"),
+                    &project::NoComponentMessage, 0},
+        RefusedCase{"ButtonWithoutArguments",
+                    QStringLiteral("        hatEtikett1 = new Etikett(1, 2, 100, 20, \"a\");\r\n"
+                                   "        hatKnopf1 = new Knopf();\r\n"
+                                   "        hatKnopf2 = new Knopf(1, 2, 100, 20, \"b\");\r\n"),
+                    nullptr, 9},
+        // The project file could not store these places again.
+        RefusedCase{"PositionBeyond32Bits",
+                    QStringLiteral("        hatEtikett1 = new Etikett(3000000000, 10, 120, 20, \"a\");\r\n"), nullptr, 6},
+        RefusedCase{"PositionBelow32Bits",
+                    QStringLiteral("        hatKnopf1 = new Knopf(1, -2147483904, 120, 20, \"a\");\r\n"), nullptr, 6},
+        RefusedCase{"WindowSizeNoNumber",
+                    QStringLiteral("        super(breit, 480);\r\n        e = new Etikett(1, 2, 50, 20, \"a\");\r\n"),
+                    nullptr, 13}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The farthest places the project file stores are taken, and saved again.
+TEST_F(JavaImportTest, FarthestPositionsAreTaken)
+{
+    import(QStringLiteral("        hatEtikett1 = new Etikett(2147483520, -2147483648, 120, 20, \"a\");\r\n"));
+    expectNoReport();
+    EXPECT_EQ(element(1, 1)->Left(), 2147483520.0f);
+    EXPECT_FALSE(project::GenerateKVICode(model).isEmpty());
+    expectNoReport();
+}
+
+// What the import leaves out is told in one notice: name and kind, at most
+// a screenful of lines, then how many more.
+struct LeftOutCase
+{
+    const char* name;
+    QString text;
+    QStringList lines; // empty: no notice
+};
+
+class JavaImportLeftOutTest : public JavaImportTest, public ::testing::WithParamInterface<LeftOutCase>
+{
+};
+
+TEST_P(JavaImportLeftOutTest, OneNoticeListsWhatWasLeftOut)
+{
+    EXPECT_TRUE(AnalyseCode(model, QStringLiteral("        e = new Etikett(1, 2, 50, 20, \"a\");\r\n") +
+                                       GetParam().text));
+    expectNoReport();
+    if (GetParam().lines.isEmpty()) {
+        EXPECT_TRUE(notices.boxes.empty());
+        return;
+    }
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    EXPECT_EQ(notices.boxes[0].text,
+              (QStringList{QStringLiteral("Beim Import wurde nicht \u00fcbernommen:")} + GetParam().lines)
+                  .join(QStringLiteral("\r\n")));
+    EXPECT_EQ(notices.boxes[0].icon, platform::Notices::Icon::Information);
+    EXPECT_EQ(notices.boxes[0].buttons, platform::Notices::Buttons::Ok);
+}
+
+QString sliders(int count)
+{
+    QString text;
+    for (int i = 1; i <= count; ++i)
+        text += QStringLiteral("        hatRegler%1 = new Regler(1, 2, 100, 20, 5, 0, 10);\r\n").arg(i);
+    return text;
+}
+
+QStringList sliderLines(int from, int to)
+{
+    QStringList lines;
+    for (int i = from; i <= to; ++i)
+        lines << QStringLiteral("hatRegler%1 (Regler)").arg(i);
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JavaImportLeftOutTest,
+    ::testing::Values(
+        LeftOutCase{"NothingLeftOut",
+                    QStringLiteral("        hatRadioknopf1 = new Radioknopf(1, 2, 80, 20, \"Ja\");\r\n"
+                                   "        g = new Radiogruppe();\r\n        g.fuegeEin(hatRadioknopf1);\r\n"),
+                    {}},
+        LeftOutCase{"EveryKind",
+                    QStringLiteral("        hatAuswahl1 = new Auswahl(1, 2, 100, 20);\r\n"
+                                   "        hatRegler1 = new Regler(1, 2, 100, 20, 5, 0, 10);\r\n"
+                                   "        hatFortschrittsbalken1 = new Fortschrittsbalken(1, 2, 100, 20, 0, 100);\r\n"
+                                   "        hatTon1 = new Ton();\r\n        hatFilm1 = new Film(\"x.avi\");\r\n"
+                                   "        hatRadioknopf1 = new Radioknopf(1, 2, 80, 20, \"Ja\");\r\n"
+                                   "        hatRadioknopf2 = new Radioknopf(1, 30, 80, 20, \"Nein\");\r\n"
+                                   "        g = new Radiogruppe();\r\n        g.fuegeEin(hatRadioknopf1);\r\n"
+                                   "        leer = new Radiogruppe();\r\n"),
+                    {QStringLiteral("leer (Radiogruppe ohne Radiokn\u00f6pfe)"),
+                     QStringLiteral("hatTon1 (Ton): Position und Gr\u00f6\u00dfe"),
+                     QStringLiteral("hatFilm1 (Film): Position und Gr\u00f6\u00dfe"),
+                     QStringLiteral("hatRadioknopf2 (Radioknopf)"), QStringLiteral("hatAuswahl1 (Auswahl)"),
+                     QStringLiteral("hatRegler1 (Regler)"),
+                     QStringLiteral("hatFortschrittsbalken1 (Fortschrittsbalken)")}},
+        LeftOutCase{"AScreenful", sliders(project::LeftOutLinesShown),
+                    sliderLines(1, project::LeftOutLinesShown)},
+        LeftOutCase{"MoreThanAScreenful", sliders(project::LeftOutLinesShown + 7),
+                    sliderLines(1, project::LeftOutLinesShown) << QStringLiteral("und 7 weitere")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JavaImportTest, PasswordFieldTakesMaskAndContent)
 {

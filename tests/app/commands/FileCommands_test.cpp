@@ -21,7 +21,7 @@ protected:
     QByteArray projectBytes() { return platform::encodeCp1252(project::GenerateKVICode(model)); }
 
     int endRequests = 0;
-    FileCommands commands{model, fileDialog, [this] { ++endRequests; }};
+    FileCommands commands{model, fileDialog, options, [this] { ++endRequests; }};
 };
 
 // --- New ---
