@@ -4,7 +4,9 @@
 #include "SampleDesign.h"
 #include "components/dOptionsgruppe.h"
 #include "platform/Collection.h"
+#include "platform/Cp1252.h"
 #include "project/JavaGenerator.h"
+#include "project/KVIReader.h"
 #include "project/KVIWriter.h"
 #include "support/TestSupport.h"
 
@@ -490,4 +492,101 @@ TEST_F(JavaImportTest, LargeRadioGroupTakesEveryMemberAndIsPaintedForAllOfThem)
     painted.Move(group->Left(), group->Top(), group->CanvasWidth(), group->CanvasHeight());
     painted.setOptionButtons(group->OptionButtons());
     EXPECT_TRUE(std::as_const(painted).surface().image() == std::as_const(*group).surface().image());
+}
+
+// Every Java text the generator writes imports back, however long it is: a
+// design of several thousand components, whose Java runs far past 16-bit
+// positions, gives the same Java again.
+TEST_F(JavaImportTest, DesignOfThousandsOfComponentsImportsBack)
+{
+    constexpr int Rows = 1200;
+    for (int i = 1; i <= Rows; ++i) {
+        const double top = 10 + 30 * i;
+        components::DesignComponent* label = place(1, QStringLiteral("hatEtikett%1").arg(i), 10, top, 100, 20);
+        label->setProperty(QStringLiteral("Caption"), QStringLiteral("Etikett %1").arg(i));
+        label->setProperty(QStringLiteral("Align"), i % 3);
+        label->setProperty(QStringLiteral("FontSize"), i % 5 == 0 ? 12 : 8);
+        place(2, QStringLiteral("hatKnopf%1").arg(i), 120, top, 80, 25)
+            ->setProperty(QStringLiteral("Caption"), QStringLiteral("Knopf %1").arg(i));
+        place(6, QStringLiteral("hatKennwortfeld%1").arg(i), 210, top, 100, 20)
+            ->setProperty(QStringLiteral("Caption"), i % 2 ? QStringLiteral("geheim%1").arg(i) : QString());
+    }
+    for (int i = 1; i <= 100; ++i) {
+        place(8, QStringLiteral("hatRadiogruppe%1").arg(i), 320, 10 + 60 * i, 160, 50)
+            ->setProperty(QStringLiteral("OptionButtons"),
+                          QStringLiteral("hatR%1a|Ja|60|20|0|0|false").arg(i) + Nul +
+                              QStringLiteral("hatR%1b|Nein|60|20|70|20|false").arg(i));
+        place(12, QStringLiteral("hatTabelle%1").arg(i), 500, 10 + 120 * i, 200, 100)
+            ->setProperty(QStringLiteral("Columns"), QStringLiteral("Name") + Nul + QStringLiteral("Ort %1").arg(i));
+    }
+    const QString first = project::GenerateCode(model, false, false);
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_GT(first.size(), 20 * 32767);
+    const size_t placed = model.visibleComponents().size();
+    model.newProject();
+
+    import(first);
+    expectNoReport();
+    EXPECT_EQ(model.visibleComponents().size(), placed);
+    EXPECT_EQ(project::GenerateCode(model, false, false), first);
+}
+
+// A radio group's members are collected and its value is set once, however
+// many members it has: no member reads, copies and sets the whole value
+// again.
+TEST_F(JavaImportTest, RadioGroupValueIsSetOncePerGroup)
+{
+    int sets = 0;
+    QObject::connect(&model, &project::DesignModel::componentLoaded, &model, [&](components::DesignComponent* c) {
+        if (auto* group = qobject_cast<components::dOptionsgruppe*>(c))
+            QObject::connect(group, &components::dOptionsgruppe::OptionButtonsSet, &model, [&] { ++sets; });
+    });
+    constexpr int Members = 300;
+    QString java;
+    for (const char* group : {"hatGruppeA", "hatGruppeB"}) {
+        java += QStringLiteral("        %1 = new Radiogruppe();\r\n").arg(QString::fromLatin1(group));
+        for (int i = 0; i < Members; ++i)
+            java += QStringLiteral("        %1_%2 = new Radioknopf(10, %3, 80, 20, \"Wahl %2\");\r\n"
+                                   "        %1.fuegeEin(%1_%2);\r\n")
+                        .arg(QString::fromLatin1(group))
+                        .arg(i)
+                        .arg(10 + 20 * i);
+    }
+    import(java);
+    expectNoReport();
+    ASSERT_EQ(model.list(8).visibleCount(), 2);
+    EXPECT_EQ(platform::splitEntries(property(8, 2, "OptionButtons")).size(), Members);
+    EXPECT_EQ(sets, 2);
+}
+
+// Control characters in the Java never reach the design: a content holding
+// the character 0 or a title holding the character 1 is saved and reopened
+// with every field in its place.
+TEST_F(JavaImportTest, ImportedControlCharactersNeverReachTheProjectFile)
+{
+    import(QStringLiteral("        p = new Kennwortfeld(1, 2, 100, 20, '*');\r\n        p.setzeInhalt(\"a") + Nul +
+           QStringLiteral("b\");\r\n        t = new Tabelle(1, 40, 200, 100, 3, 2);\r\n"
+                          "        t.setzeSpaltentitelAn(\"N\u0001m\", 1);\r\n"
+                          "        e = new Etikett(1, 200, 100, 20, \"x\u0002y\");\r\n"));
+    expectNoReport();
+    EXPECT_EQ(property(6, 1, "Caption"), QStringLiteral("ab"));
+    EXPECT_EQ(property(12, 1, "Columns"), QStringLiteral("Nm") + Nul + QStringLiteral("B"));
+    EXPECT_EQ(property(1, 1, "Caption"), QStringLiteral("xy"));
+    const std::vector<bool> flags = element(6, 1)->handlerStates(
+        {QStringLiteral("EventChanged"), QStringLiteral("EventGotFocus"), QStringLiteral("EventLostFocus"),
+         QStringLiteral("EventValidate")});
+
+    const QString saved = project::GenerateKVICode(model);
+    ASSERT_FALSE(saved.isEmpty());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("import.kvi"));
+    platform::writeTextFile(path, saved);
+    ASSERT_TRUE(project::ReadKVIFile(model, path));
+    expectNoReport();
+    EXPECT_EQ(property(6, 1, "Caption"), QStringLiteral("ab"));
+    EXPECT_EQ(element(6, 1)->handlerStates({QStringLiteral("EventChanged"), QStringLiteral("EventGotFocus"),
+                                            QStringLiteral("EventLostFocus"), QStringLiteral("EventValidate")}),
+              flags);
+    EXPECT_EQ(property(12, 1, "Columns"), QStringLiteral("Nm") + Nul + QStringLiteral("B"));
+    EXPECT_EQ(project::GenerateKVICode(model), saved);
 }

@@ -387,6 +387,78 @@ TEST_F(KVIReaderTest, LineBreaksInValuesAreStoredAsBlanksAndTheFileReadsBackWhol
     EXPECT_TRUE(model.Sql.SQLFunctionFlags[3]);
 }
 
+// No value can split a record: the character 0 (the field separator), the
+// character 1 (the entry separator of a collection) and line breaks are
+// stored as blanks. The file reopens with every field in its place, the
+// handler flags after the value included, and saves to the same bytes.
+struct SeparatorCase
+{
+    const char* name;
+    int typeCode;
+    const char* property;
+    QString value;
+    QString reopened;
+};
+
+class KVIReaderSeparatorTest : public KVIReaderTest, public ::testing::WithParamInterface<SeparatorCase>
+{
+};
+
+TEST_P(KVIReaderSeparatorTest, ValueHoldingASeparatorSavesAndReopensWithItsFieldsInPlace)
+{
+    const SeparatorCase& c = GetParam();
+    components::DesignComponent* placed = place(c.typeCode, QStringLiteral("hatA"), 10, 10, 150, 60);
+    placed->setProperty(QString::fromLatin1(c.property), c.value);
+    std::vector<bool> flags;
+    for (const auto& handler : placed->handlers()) {
+        placed->setHandler(handler.flag, flags.size() % 2 == 0);
+        flags.push_back(placed->handler(handler.flag));
+    }
+    place(15, QStringLiteral("hatDanach"), 10, 100, 64, 64);
+
+    const QByteArray first = platform::encodeCp1252(GenerateKVICode(model));
+    ASSERT_FALSE(first.isEmpty());
+    read(first);
+    expectNoReport();
+
+    ASSERT_EQ(model.list(c.typeCode).visibleCount(), 1);
+    components::DesignComponent* back = model.list(c.typeCode).at(1);
+    EXPECT_EQ(back->getProperty(QString::fromLatin1(c.property)).toString(), c.reopened);
+    std::vector<bool> flagsBack;
+    for (const auto& handler : back->handlers())
+        flagsBack.push_back(back->handler(handler.flag));
+    EXPECT_EQ(flagsBack, flags);
+    ASSERT_EQ(model.list(15).visibleCount(), 1);
+    EXPECT_EQ(model.list(15).at(1)->ObjectName(), QStringLiteral("hatDanach"));
+    EXPECT_EQ(platform::encodeCp1252(GenerateKVICode(model)), first);
+}
+
+const QChar Zero(0);
+const QChar One(1);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KVIReaderSeparatorTest,
+    ::testing::Values(
+        SeparatorCase{"LabelCaptionWithZero", 1, "Caption", QStringLiteral("a") + Zero + QStringLiteral("b"),
+                      QStringLiteral("a b")},
+        SeparatorCase{"ButtonCaptionWithZero", 2, "Caption", QStringLiteral("a") + Zero + QStringLiteral("b"),
+                      QStringLiteral("a b")},
+        SeparatorCase{"PasswordCaptionWithOne", 6, "Caption", QStringLiteral("a") + One + QStringLiteral("b"),
+                      QStringLiteral("a b")},
+        SeparatorCase{"TextFieldWithEverySeparator", 3, "Caption",
+                      QStringLiteral("a") + Zero + One + QStringLiteral("\r\nb"), QStringLiteral("a    b")},
+        SeparatorCase{"NameWithZero", 7, "ObjectName", QStringLiteral("hat") + Zero + QStringLiteral("B"),
+                      QStringLiteral("hat B")},
+        SeparatorCase{"TableTitleWithOne", 12, "Columns",
+                      QStringLiteral("Na") + One + QStringLiteral("me") + Zero + QStringLiteral("Ort"),
+                      QStringLiteral("Na me") + Zero + QStringLiteral("Ort")},
+        SeparatorCase{"ListEntryWithOne", 9, "Entries",
+                      QStringLiteral("rot") + One + Zero + QStringLiteral("blau"),
+                      QStringLiteral("rot ") + Zero + QStringLiteral("blau")},
+        SeparatorCase{"SoundPathWithZero", 14, "File", QStringLiteral("C:\\a") + Zero + QStringLiteral("b.wav"),
+                      QStringLiteral("C:\\a b.wav")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------- menus and database
 
 TEST_F(KVIReaderTest, MenuLinesRebuildTheTree)
