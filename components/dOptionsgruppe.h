@@ -29,16 +29,15 @@ public:
     // The buttons of the last repaint, in entry order.
     const std::vector<cRadioButton>& RadioButtons() const { return m_radioButtons; }
 
-signals:
-    // A new value of OptionButtons was stored.
-    void OptionButtonsSet();
-
-public:
     QString CreateHeaderText() const override;
     QString CreateInitText(float x, float y) const override;
     QString CreateEventText() const override;
     QString CreateKVIString(int32_t x, int32_t y) const override;
     void Refresh() override;
+
+signals:
+    // A value of OptionButtons was stored (each call of the setter).
+    void OptionButtonsSet();
 
 protected:
     void handleResize() override;
