@@ -30,6 +30,10 @@ public:
     DesignComponent* load(int index);
     // Unloads elements 1..count-1: only the template stays.
     void unloadAll();
+    // Exchanges the elements, templates included, with another list of the
+    // same type: a design built aside takes the place of this one while
+    // everyone holding this list keeps holding it.
+    void swapElements(ComponentList& other) noexcept { m_elements.swap(other.m_elements); }
     int visibleCount() const;
     // The visible elements from 1 upwards.
     std::vector<DesignComponent*> visibleElements() const;

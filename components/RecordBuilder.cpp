@@ -6,16 +6,35 @@
 
 namespace components {
 
+namespace {
+
+// What a field may hold: a line break would end the record, the character 0
+// would split it into more fields and the character 1 a collection into
+// more entries when it is read. Each of them is stored as a blank.
+QString blanked(QString value, std::initializer_list<QChar> characters)
+{
+    for (QChar c : characters)
+        value.replace(c, QLatin1Char(' '));
+    return value;
+}
+
+QString fieldText(const QString& value)
+{
+    return blanked(value, {QChar('\r'), QChar('\n'), platform::EntrySeparator, platform::RecordEntrySeparator});
+}
+
+} // namespace
+
 RecordBuilder::RecordBuilder(int typeCode, int32_t x, int32_t y, double scaleWidth, double scaleHeight,
                              const QString& objectName)
 {
     m_fields << platform::intText(typeCode) << platform::intText(x) << platform::intText(y)
-             << platform::singleText(scaleWidth) << platform::singleText(scaleHeight) << objectName;
+             << platform::singleText(scaleWidth) << platform::singleText(scaleHeight) << fieldText(objectName);
 }
 
 RecordBuilder& RecordBuilder::text(const QString& value)
 {
-    m_fields << value;
+    m_fields << fieldText(value);
     return *this;
 }
 
@@ -46,14 +65,15 @@ RecordBuilder& RecordBuilder::flags(const std::vector<bool>& values)
 
 RecordBuilder& RecordBuilder::collection(const QString& value)
 {
-    m_fields << platform::toRecordForm(value);
+    // The entries stay apart; what an entry holds is made a field's text.
+    m_fields << platform::toRecordForm(
+        blanked(value, {QChar('\r'), QChar('\n'), platform::RecordEntrySeparator}));
     return *this;
 }
 
 QString RecordBuilder::build() const
 {
-    // A line break inside a field would end the record early when it is read.
-    return platform::withoutLineBreaks(m_fields.join(QChar(0))) + CRLF;
+    return m_fields.join(platform::EntrySeparator) + CRLF;
 }
 
 } // namespace components

@@ -1,7 +1,10 @@
 #pragma once
 // Builds one project-file record: fields joined by the character 0, CRLF
 // right after the last field. The first six fields are the same for every
-// component: type code, X, Y, inner width, inner height, object name.
+// component: type code, X, Y, inner width, inner height, object name. A
+// text (and each entry of a collection) holding CR, LF, the character 0 or
+// the character 1 has each of them stored as a blank, so that no value can
+// end the record or split it or its collection.
 #include <QString>
 #include <QStringList>
 #include <cstdint>

@@ -39,6 +39,7 @@ void dOptionsgruppe::setOptionButtons(const QString& value)
 {
     const QString previous = m_optionButtons;
     m_optionButtons = value;
+    emit OptionButtonsSet();
     if (deferRefresh())
         readNewEntries(previous);
     else

@@ -35,6 +35,10 @@ public:
     QString CreateKVIString(int32_t x, int32_t y) const override;
     void Refresh() override;
 
+signals:
+    // A value of OptionButtons was stored (each call of the setter).
+    void OptionButtonsSet();
+
 protected:
     void handleResize() override;
 

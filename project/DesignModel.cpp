@@ -2,6 +2,7 @@
 
 #include "components/DesignComponent.h"
 #include "platform/RuntimeError.h"
+#include "project/DesignDraft.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,12 +11,30 @@
 namespace project {
 
 DesignModel::DesignModel(QWidget* canvas, platform::Notices* notices)
-    : m_canvas(canvas), m_notices(notices), Menus(newMenuList())
+    : m_canvas(canvas), m_notices(notices), Menus(newMenuList()), m_lists(makeLists())
 {
+}
+
+DesignModel::Lists DesignModel::makeLists()
+{
+    Lists lists;
     for (const auto& type : components::componentTypes()) {
-        m_lists.push_back(std::make_unique<components::ComponentList>(type, canvas));
-        m_lists.back()->setLoadHook([this](components::DesignComponent* c) { emit componentLoaded(c); });
+        lists.push_back(std::make_unique<components::ComponentList>(type, m_canvas));
+        lists.back()->setLoadHook([this](components::DesignComponent* c) { emit componentLoaded(c); });
     }
+    return lists;
+}
+
+void DesignModel::unloadAll(Lists& lists)
+{
+    // A widget whose polish request is still waiting (no event loop has run
+    // since it was made, as while a file is read without one) searches the
+    // whole queue of posted events when it is destroyed. The requests are
+    // handled in one pass first, so that clearing stays linear in the size
+    // of the design.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+    for (auto& l : lists)
+        l->unloadAll();
 }
 
 DesignModel::~DesignModel() = default;
@@ -47,20 +66,34 @@ std::vector<components::DesignComponent*> DesignModel::visibleComponents() const
 void DesignModel::newProject()
 {
     emit selectionCleared();
-    // A widget whose polish request is still waiting (no event loop has run
-    // since it was made, as while a file is read without one) searches the
-    // whole queue of posted events when it is destroyed. The requests are
-    // handled in one pass first, so that clearing stays linear in the size
-    // of the design.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
-    for (auto& l : m_lists)
-        l->unloadAll();
+    unloadAll(m_lists);
     emit selectionCleared();
     Menus = newMenuList();
     WindowWidth = 640;
     WindowHeight = 480;
     Author.clear();
+    Sql = emptySqlSettings(Sql);
     formResize();
+}
+
+void DesignModel::replaceWith(DesignDraft& draft)
+{
+    emit selectionCleared();
+    unloadAll(m_lists);
+    emit selectionCleared();
+    for (size_t i = 0; i < m_lists.size(); ++i)
+        m_lists[i]->swapElements(*draft.m_lists[i]);
+    Menus = std::move(draft.Menus);
+    draft.Menus = newMenuList();
+    Sql = draft.Sql;
+    WindowWidth = draft.WindowWidth;
+    WindowHeight = draft.WindowHeight;
+    Author = draft.Author;
+    draft.m_replaced = true;
+    formResize();
+    for (const auto& c : draft.m_kept)
+        if (c)
+            c->setVisible(true);
 }
 
 void DesignModel::formResize()

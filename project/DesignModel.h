@@ -15,6 +15,8 @@
 
 namespace project {
 
+class DesignDraft;
+
 class DesignModel : public QObject
 {
     Q_OBJECT
@@ -42,11 +44,18 @@ public:
 
     // "&Neues Projekt" as far as the model goes: clears the selection, unloads
     // every designed component, empties Menus, sets 640 x 480 and no author,
-    // and lays the window out again. The SQL settings stay. The selection is
-    // cleared once more after the lists are emptied: hiding the focused
-    // component hands the focus, and with it the selection, to another one
-    // that is about to be freed.
+    // empties the database settings (the method texts stay) and lays the
+    // window out again. The selection is cleared once more after the lists
+    // are emptied: hiding the focused component hands the focus, and with it
+    // the selection, to another one that is about to be freed.
     void newProject();
+    // Puts a design built aside in place of the current one: the current
+    // components are unloaded as by newProject, the draft's lists, menus,
+    // database settings, window size and author take their place, the
+    // window is laid out again and the draft's kept components are shown in
+    // the order they were kept. Until this is called, a draft changes
+    // nothing of the design.
+    void replaceWith(DesignDraft& draft);
     // Gives the canvas the designed window's size and asks the window to
     // lay itself out again.
     void formResize();
@@ -66,9 +75,16 @@ signals:
     void componentLoaded(components::DesignComponent* component);
 
 private:
+    friend class DesignDraft;
+    using Lists = std::vector<std::unique_ptr<components::ComponentList>>;
+    // Fifteen lists on the canvas, each announcing its new elements.
+    Lists makeLists();
+    // Unloads every designed element of the lists; the templates stay.
+    static void unloadAll(Lists& lists);
+
     QWidget* m_canvas;
     platform::Notices* m_notices;
-    std::vector<std::unique_ptr<components::ComponentList>> m_lists;
+    Lists m_lists;
 };
 
 } // namespace project

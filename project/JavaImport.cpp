@@ -9,10 +9,12 @@
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
+#include "project/DesignDraft.h"
 #include "project/DesignModel.h"
 #include "project/JavaSearch.h"
 #include "project/ReportedText.h"
 
+#include <QHash>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -20,6 +22,10 @@
 namespace project {
 
 const QString AnalyseCodeTag = QStringLiteral("Main.File.Import.Analyse");
+const QString EmptyJavaMessage = QStringLiteral("Die Datei ist leer.\r\nDer Import wird abgebrochen!");
+const QString NoComponentMessage = QStringLiteral("Die Datei enthält keine Komponente, die importiert werden kann.\r\n"
+                                                  "Der Import wird abgebrochen!");
+const QString LeftOutHeading = QStringLiteral("Beim Import wurde nicht übernommen:");
 
 namespace {
 
@@ -81,25 +87,42 @@ QString singleBackslashes(QString path) { return path.replace(QStringLiteral("\\
 
 int16_t sum16(int a, int b) { return platform::toInt16(double(a) + b); }
 
+// The Java classes the import does not read, with their kind for the notice.
+const QStringList& classesNotRead()
+{
+    static const QStringList classes{QStringLiteral("Auswahl"), QStringLiteral("Regler"),
+                                     QStringLiteral("Fortschrittsbalken")};
+    return classes;
+}
+
 class Importer
 {
 public:
-    Importer(DesignModel& model, const QString& text) : m_model(model), m_text(text)
+    Importer(DesignModel& model, const QString& text)
+        : m_model(model), m_text(withoutTabs(text)), m_draft(model)
     {
-        m_text.replace(QLatin1Char('\t'), QStringLiteral("    "));
     }
 
     void run()
     {
         readWindowSize();
         for (const ImportedClass& c : importedClasses())
-            for (const QString& entry : terminatedPieces(GetAllLines(m_model, m_text, c.javaClass)))
+            for (const QString& entry : terminatedPieces(GetAllLines(m_model, m_text.text(), c.javaClass)))
                 readEntry(c, platform::splitPieces(entry, QStringLiteral(",")));
+        noteButtonsWithoutGroup();
+        for (const QString& javaClass : classesNotRead())
+            for (const QString& entry : terminatedPieces(GetAllLines(m_model, m_text.text(), javaClass)))
+                m_leftOut << field(platform::splitPieces(entry, QStringLiteral(",")), 0) + QStringLiteral(" (") +
+                                 javaClass + QLatin1Char(')');
         readConnection();
-        m_model.formResize();
     }
 
+    DesignDraft& draft() { return m_draft; }
+    // What the design does not take over, one line each: name and kind.
+    const QStringList& leftOut() const { return m_leftOut; }
+
 private:
+    static QString withoutTabs(QString text) { return text.replace(QLatin1Char('\t'), QStringLiteral("    ")); }
     static QString field(const QStringList& fields, int n) { return platform::fieldAt(fields, n).trimmed(); }
     static double number(const QStringList& fields, int n) { return platform::valueToSingle(field(fields, n)); }
 
@@ -113,8 +136,8 @@ private:
         const QStringList size =
             platform::splitPieces(value(QString(), QStringLiteral("super"), QStringLiteral("640, 480")).remove(QLatin1Char(' ')),
                         QStringLiteral(","));
-        m_model.WindowWidth = platform::valueToInt16(platform::fieldAt(size, 0));
-        m_model.WindowHeight = platform::valueToInt16(platform::fieldAt(size, 1));
+        m_draft.WindowWidth = platform::valueToInt16(platform::fieldAt(size, 0));
+        m_draft.WindowHeight = platform::valueToInt16(platform::fieldAt(size, 1));
     }
 
     void readEntry(const ImportedClass& c, const QStringList& fields)
@@ -126,17 +149,25 @@ private:
         // The preview is painted once, when the component is complete (a
         // group with all its members).
         components::RepaintBatch batch;
-        components::ComponentList& list = m_model.list(c.typeCode);
+        components::ComponentList& list = m_draft.list(c.typeCode);
         DesignComponent* element = list.load(list.count());
         const QString name = field(fields, 0);
         if (c.shape == Shape::RadioGroup) {
             readRadioGroup(element, name);
             return;
         }
-        if (c.shape == Shape::Sound || c.shape == Shape::Film)
+        if (c.shape == Shape::Sound || c.shape == Shape::Film) {
             element->Move(0, 0, 64, 64);
-        else
-            element->Move(number(fields, 1), number(fields, 2), number(fields, 3), number(fields, 4));
+            m_leftOut << name + QStringLiteral(" (") + c.javaClass + QStringLiteral("): Position und Größe");
+        } else {
+            const double left = number(fields, 1);
+            const double top = number(fields, 2);
+            // The project file stores a position as a 32-bit whole number:
+            // one it could not store fails here (6), not at the next save.
+            platform::toInt32(left);
+            platform::toInt32(top);
+            element->Move(left, top, number(fields, 3), number(fields, 4));
+        }
 
         switch (c.shape) {
         case Shape::Captioned:
@@ -166,7 +197,7 @@ private:
         element->setProperty(QStringLiteral("ObjectName"), name);
         if (c.typeCode == 1)
             readLabelSetters(element, name);
-        element->setVisible(true);
+        m_draft.keep(element);
     }
 
     void readLabelSetters(DesignComponent* label, const QString& name)
@@ -230,20 +261,29 @@ private:
         button.setTop(platform::valueToInt16(field(fields, 2)));
         button.setCaption(field(fields, 5));
         button.setObjectName(field(fields, 0));
+        m_buttonsByName[button.ObjectName()].push_back(m_radioButtons.size());
         m_radioButtons.push_back(button);
+        m_buttonInGroup.push_back(false);
     }
 
+    // The members are collected first and the group's value is set once:
+    // the work grows with the number of members, not with its square.
     void readRadioGroup(DesignComponent* group, const QString& name)
     {
         group->setProperty(QStringLiteral("ObjectName"), name);
-        group->setVisible(true);
         std::vector<cRadioButton> members;
-        for (const QString& member : terminatedPieces(GetValues(m_model, m_text, name, QStringLiteral("fuegeEin"))))
-            for (const cRadioButton& b : m_radioButtons)
-                if (b.ObjectName() == member)
-                    members.push_back(b);
+        for (const QString& member : terminatedPieces(GetValues(m_model, m_text, name, QStringLiteral("fuegeEin")))) {
+            const auto named = m_buttonsByName.constFind(member);
+            if (named == m_buttonsByName.constEnd())
+                continue;
+            for (size_t index : *named) {
+                members.push_back(m_radioButtons[index]);
+                m_buttonInGroup[index] = true;
+            }
+        }
+        // A group without members stays a hidden element of its list.
         if (members.empty()) {
-            group->setVisible(false);
+            m_leftOut << name + QStringLiteral(" (Radiogruppe ohne Radioknöpfe)");
             return;
         }
 
@@ -262,14 +302,22 @@ private:
 
         const float groupLeft = platform::valueToSingle(group->getProperty(QStringLiteral("Left")));
         const float groupTop = platform::valueToSingle(group->getProperty(QStringLiteral("Top")));
+        QStringList entries;
+        entries.reserve(static_cast<qsizetype>(members.size()));
         for (cRadioButton b : members) {
             b.setLeft(platform::toInt16(b.Left() - groupLeft));
             b.setTop(platform::toInt16(b.Top() - groupTop));
-            QString entries = platform::valueToText(group->getProperty(QStringLiteral("OptionButtons")));
-            if (!entries.isEmpty())
-                entries += platform::EntrySeparator;
-            group->setProperty(QStringLiteral("OptionButtons"), entries + b.toEntry());
+            entries << b.toEntry();
         }
+        group->setProperty(QStringLiteral("OptionButtons"), platform::joinEntries(entries));
+        m_draft.keep(group);
+    }
+
+    void noteButtonsWithoutGroup()
+    {
+        for (size_t i = 0; i < m_radioButtons.size(); ++i)
+            if (!m_buttonInGroup[i])
+                m_leftOut << m_radioButtons[i].ObjectName() + QStringLiteral(" (Radioknopf)");
     }
 
     void readConnection()
@@ -278,7 +326,7 @@ private:
             platform::splitPieces(value(QString(), QStringLiteral("verbindeMySQL"), QString()), QStringLiteral(","));
         if (pieces.isEmpty())
             return;
-        SqlSettings& sql = m_model.Sql;
+        SqlSettings& sql = m_draft.Sql;
         sql.SqlDatabase = field(pieces, 0);
         sql.SqlServer = field(pieces, 1);
         sql.SqlUser = field(pieces, 2);
@@ -286,19 +334,55 @@ private:
     }
 
     DesignModel& m_model;
-    QString m_text;
+    SearchedText m_text;
+    DesignDraft m_draft;
     std::vector<cRadioButton> m_radioButtons;
+    std::vector<bool> m_buttonInGroup;
+    QHash<QString, std::vector<size_t>> m_buttonsByName;
+    QStringList m_leftOut;
 };
 
 } // namespace
 
-void AnalyseCode(DesignModel& model, const QString& javaText)
+QString leftOutNotice(const QStringList& leftOut)
 {
-    model.newProject();
+    QString text = LeftOutHeading;
+    const qsizetype shown = std::min<qsizetype>(leftOut.size(), LeftOutLinesShown);
+    for (qsizetype i = 0; i < shown; ++i)
+        text += QStringLiteral("\r\n") + leftOut[i];
+    if (leftOut.size() > shown)
+        text += QStringLiteral("\r\nund %1 weitere").arg(leftOut.size() - shown);
+    return text;
+}
+
+bool AnalyseCode(DesignModel& model, const QString& javaText)
+{
+    const auto refuse = [&](const QString& message) {
+        model.notices().messageBox(message, platform::Notices::Icon::Critical, QStringLiteral("Fehler"),
+                                   platform::Notices::Buttons::Ok);
+    };
+    if (javaText.isEmpty()) {
+        refuse(EmptyJavaMessage);
+        return false;
+    }
+    bool replaced = false;
+    QStringList leftOut;
     reportedText(model, AnalyseCodeTag, [&] {
-        Importer(model, javaText).run();
+        Importer importer(model, javaText);
+        importer.run();
+        if (importer.draft().kept().empty()) {
+            refuse(NoComponentMessage);
+            return QString();
+        }
+        model.replaceWith(importer.draft());
+        replaced = true;
+        leftOut = importer.leftOut();
         return QString();
     });
+    if (replaced && !leftOut.isEmpty())
+        model.notices().messageBox(leftOutNotice(leftOut), platform::Notices::Icon::Information, QString(),
+                                   platform::Notices::Buttons::Ok);
+    return replaced;
 }
 
 } // namespace project

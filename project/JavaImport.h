@@ -5,6 +5,7 @@
 // connection settings. Selection lists, sliders, progress bars, handler
 // registrations and the menu bar are not read.
 #include <QString>
+#include <QStringList>
 
 namespace project {
 
@@ -12,9 +13,29 @@ class DesignModel;
 
 // The location tag under which a failure of AnalyseCode is reported.
 extern const QString AnalyseCodeTag;
+// The refusals (title "Fehler") of an empty text and of one in which no
+// component can be imported.
+extern const QString EmptyJavaMessage;
+extern const QString NoComponentMessage;
+// The first line of the notice on what an import left out.
+extern const QString LeftOutHeading;
+// At most this many lines of the notice name what was left out; the rest
+// is counted in a last line "und N weitere".
+constexpr int LeftOutLinesShown = 20;
 
-// Empties the project and imports the text. A failure ends the import,
-// is reported through the model, and keeps what was imported before it.
-void AnalyseCode(DesignModel& model, const QString& javaText);
+// The notice on what an import left out: the heading, a line per left-out
+// thing (name and kind) up to LeftOutLinesShown, and the count of the rest.
+QString leftOutNotice(const QStringList& leftOut);
+
+// Imports the text into a new design, which takes the place of the current
+// one when the whole text has been read and at least one component was
+// found; returns whether it did. The new design starts without menus and
+// database settings. An empty text or one without a component is refused
+// with a message box; a failure ends the import and is reported through
+// the model. Either way the current design stays as it was. After an
+// import that left components or their places out (selection lists,
+// sliders, progress bars, radio buttons without group, groups without
+// buttons, the places of sounds and films), one notice lists them.
+bool AnalyseCode(DesignModel& model, const QString& javaText);
 
 } // namespace project

@@ -14,59 +14,67 @@ const QString GetValuesTag = QStringLiteral("Main.File.Import.GetValues");
 
 namespace {
 
-constexpr qsizetype LastPosition = 32767;
-
-// Positions count from 1, 0 meaning "not found", and must fit 16 bits.
-int position(qsizetype p)
+// Each character on its own, so that positions in the folded text are those
+// of the text.
+QString folded(const QString& text)
 {
-    if (p > LastPosition)
-        throw platform::RuntimeError::overflow();
-    return static_cast<int>(p);
+    QString result(text.size(), Qt::Uninitialized);
+    QChar* out = result.data();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = QChar(QChar::toCaseFolded(text.at(i).unicode()));
+    return result;
 }
 
-int find(const QString& text, const QString& what, int from, Qt::CaseSensitivity cs = Qt::CaseSensitive)
+// The last match at or before the index, -1 when there is none.
+qsizetype lastAtOrBefore(const QString& text, const QString& what, qsizetype index)
 {
-    const qsizetype i = text.indexOf(what, from - 1, cs);
-    return i < 0 ? 0 : position(i + 1);
+    return index < 0 ? -1 : text.lastIndexOf(what, index);
 }
 
-// The last match that ends at or before the position, 0 when there is none.
-int findBackEndingAt(const QString& text, const QString& what, int end)
-{
-    const int start = end - static_cast<int>(what.size()) + 1;
-    if (start < 1)
-        return 0;
-    const qsizetype i = text.lastIndexOf(what, start - 1);
-    return i < 0 ? 0 : position(i + 1);
-}
-
-// The text between "(" (the first one after the match at p) and the first
-// ");" that starts after the first character of that text. A call without
+// The text between "(" (the first one after the match) and the first ");"
+// that starts after the first character of that text. A call without
 // arguments, "();", has the empty text and needs no later ");".
 struct Arguments
 {
-    int start = 0; // position of the first character
+    qsizetype start = 0; // index of the first character
     QString text;
 };
 
-Arguments argumentsAfter(const QString& text, int match)
+Arguments argumentsAfter(const QString& text, qsizetype match)
 {
-    const int open = find(text, QStringLiteral("("), position(qsizetype(match) + 1));
-    Arguments a;
-    a.start = position(qsizetype(open) + 1);
-    if (text.mid(a.start - 1, 2) == QLatin1String(");"))
-        return a;
-    const int close = find(text, QStringLiteral(");"), position(qsizetype(a.start) + 1));
-    if (close == 0)
+    const qsizetype open = text.indexOf(QLatin1Char('('), match + 1);
+    if (open < 0)
         throw platform::RuntimeError::invalidArgument();
-    a.text = text.mid(a.start - 1, close - a.start);
+    Arguments a;
+    a.start = open + 1;
+    if (QStringView(text).mid(a.start, 2) == QLatin1String(");"))
+        return a;
+    const qsizetype close = text.indexOf(QStringLiteral(");"), a.start + 1);
+    if (close < 0)
+        throw platform::RuntimeError::invalidArgument();
+    a.text = text.mid(a.start, close - a.start);
     return a;
 }
 
-// Double quotes removed. A Java string cannot hold a raw line break: a
-// string literal ends at its line's end, and a line break within the
-// arguments counts as a blank, so no value read from them holds one.
-QString withoutQuotes(QString text) { return platform::withoutLineBreaks(text.remove(QLatin1Char('"'))); }
+// What a value read from the Java may hold: no double quotes, and no
+// control character. A Java string cannot hold a raw line break (a string
+// literal ends at its line's end), so a line break within the arguments
+// counts as a blank; any other control character is dropped, since a value
+// holding one could not be stored in a project file as it stands.
+QString cleanValue(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (QChar c : text) {
+        if (c == QLatin1Char('"'))
+            continue;
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            result += QLatin1Char(' ');
+        else if (c.category() != QChar::Other_Control)
+            result += c;
+    }
+    return result;
+}
 
 QString callPattern(const QString& object, const QString& method)
 {
@@ -75,55 +83,106 @@ QString callPattern(const QString& object, const QString& method)
 
 } // namespace
 
+SearchedText::SearchedText(const QString& text) : m_text(text), m_folded(folded(text)) {}
+
+const SearchedText::Positions& SearchedText::callsOf(const QString& foldedTail) const
+{
+    auto it = m_calls.find(foldedTail);
+    if (it != m_calls.end())
+        return *it;
+    Positions positions;
+    for (qsizetype p = m_folded.indexOf(foldedTail); p >= 0; p = m_folded.indexOf(foldedTail, p + 1))
+        positions.push_back(p);
+    return *m_calls.insert(foldedTail, std::move(positions));
+}
+
+const QHash<QString, SearchedText::Positions>& SearchedText::byObject(const QString& foldedTail,
+                                                                      qsizetype objectLength) const
+{
+    const auto key = std::make_pair(foldedTail, objectLength);
+    auto it = m_objects.find(key);
+    if (it != m_objects.end())
+        return it->second;
+    QHash<QString, Positions> objects;
+    for (qsizetype p : callsOf(foldedTail))
+        if (p >= objectLength)
+            objects[m_folded.mid(p - objectLength, objectLength)].push_back(p - objectLength);
+    return m_objects.emplace(key, std::move(objects)).first->second;
+}
+
+qsizetype SearchedText::findCall(const QString& object, const QString& method, qsizetype from) const
+{
+    if (object.isEmpty())
+        return m_folded.indexOf(folded(callPattern(object, method)), from);
+    // Every match of "object.method(" holds ".method(" right after the
+    // object: the calls of the method are looked up by the text before them.
+    const QHash<QString, Positions>& objects =
+        byObject(folded(QStringLiteral(".") + method + QStringLiteral("(")), object.size());
+    const auto it = objects.find(folded(object));
+    if (it == objects.end())
+        return -1;
+    const auto at = std::lower_bound(it->begin(), it->end(), from);
+    return at == it->end() ? -1 : *at;
+}
+
 QString GetAllLines(DesignModel& model, const QString& text, const QString& javaClass)
 {
     return reportedText(model, GetAllLinesTag, [&] {
         const QString later = QStringLiteral(" = new ") + javaClass + QStringLiteral("(");
         QString list;
-        int p = find(text, later.mid(1), 1);
-        while (p > 0) {
+        qsizetype p = text.indexOf(later.mid(1));
+        while (p >= 0) {
             // The name stands between the last blank or line break and the
             // match; a first match without a blank may end on one.
-            const int blank = findBackEndingAt(text, QStringLiteral(" "), p - 2);
-            const int lineBreak = findBackEndingAt(text, QStringLiteral("\r\n"), p - 1);
-            const int nameStart = std::max(blank > 0 ? blank + 1 : 1, lineBreak > 0 ? lineBreak + 2 : 1);
-            list += text.mid(nameStart - 1, p - nameStart);
+            const qsizetype blank = lastAtOrBefore(text, QStringLiteral(" "), p - 2);
+            const qsizetype lineBreak = lastAtOrBefore(text, QStringLiteral("\r\n"), p - 2);
+            const qsizetype nameStart = std::max(blank >= 0 ? blank + 1 : 0, lineBreak >= 0 ? lineBreak + 2 : 0);
+            list += cleanValue(text.mid(nameStart, p - nameStart));
             const Arguments a = argumentsAfter(text, p);
             if (!a.text.isEmpty())
-                list += QLatin1Char(',') + a.text;
+                list += QLatin1Char(',') + cleanValue(a.text);
             list += QChar(0);
-            p = find(text, later, position(qsizetype(a.start) + 1));
+            p = text.indexOf(later, a.start + 1);
         }
-        return withoutQuotes(list);
+        return list;
+    });
+}
+
+QString GetValue(DesignModel& model, const SearchedText& text, const QString& object, const QString& method,
+                 const QString& defaultValue)
+{
+    return reportedText(model, GetValueTag, [&] {
+        const qsizetype p = text.findCall(object, method, 0);
+        if (p < 0)
+            return defaultValue;
+        const Arguments a = argumentsAfter(text.text(), p);
+        return a.text.isEmpty() ? defaultValue : cleanValue(a.text);
     });
 }
 
 QString GetValue(DesignModel& model, const QString& text, const QString& object, const QString& method,
                  const QString& defaultValue)
 {
-    QString result = reportedText(model, GetValueTag, [&] {
-        const int p = find(text, callPattern(object, method), 1, Qt::CaseInsensitive);
-        if (p == 0)
-            return defaultValue;
-        const Arguments a = argumentsAfter(text, p);
-        return a.text.isEmpty() ? defaultValue : withoutQuotes(a.text);
+    return GetValue(model, SearchedText(text), object, method, defaultValue);
+}
+
+QString GetValues(DesignModel& model, const SearchedText& text, const QString& object, const QString& method)
+{
+    return reportedText(model, GetValuesTag, [&] {
+        QString values;
+        qsizetype p = text.findCall(object, method, 0);
+        while (p >= 0) {
+            const Arguments a = argumentsAfter(text.text(), p);
+            values += cleanValue(a.text) + QChar(0);
+            p = text.findCall(object, method, a.start + 1);
+        }
+        return values;
     });
-    return result;
 }
 
 QString GetValues(DesignModel& model, const QString& text, const QString& object, const QString& method)
 {
-    return reportedText(model, GetValuesTag, [&] {
-        const QString pattern = callPattern(object, method);
-        QString values;
-        int p = find(text, pattern, 1, Qt::CaseInsensitive);
-        while (p > 0) {
-            const Arguments a = argumentsAfter(text, p);
-            values += a.text + QChar(0);
-            p = find(text, pattern, position(qsizetype(a.start) + 1), Qt::CaseInsensitive);
-        }
-        return withoutQuotes(values);
-    });
+    return GetValues(model, SearchedText(text), object, method);
 }
 
 } // namespace project

@@ -8,6 +8,7 @@
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
+#include "project/DesignDraft.h"
 #include "project/DesignModel.h"
 #include "project/HashFunction.h"
 #include "project/KVIWriter.h"
@@ -22,6 +23,10 @@ namespace project {
 
 const QString ReadKVIFileTag = QStringLiteral("Main.File.KVI.ReadKVIFile");
 const QString DamagedFileMessage = QStringLiteral("Die .kvi - Datei ist fehlerhaft oder wurde manuell verändert.\r\n"
+                                                  "Der Ladevorgang wird abgebrochen!");
+const QString EmptyFileMessage = QStringLiteral("Die Datei ist leer und enthält kein Korvi-Projekt.\r\n"
+                                                "Der Ladevorgang wird abgebrochen!");
+const QString ForeignFileMessage = QStringLiteral("Die Datei ist keine Korvi-Projektdatei.\r\n"
                                                   "Der Ladevorgang wird abgebrochen!");
 
 bool ConvertToBoolean(const QString& text)
@@ -99,24 +104,26 @@ QVariant fieldValue(const QString& property, const QString& field)
     return field;
 }
 
+// Reads the file into a draft; the design is replaced only when the whole
+// file has been read.
 class FileReader
 {
 public:
-    FileReader(DesignModel& model, const QString& text) : m_model(model), m_text(text) {}
+    FileReader(DesignModel& model, const QString& text) : m_model(model), m_text(text), m_draft(model) {}
 
-    void read()
+    // Whether the file replaced the design.
+    bool read()
     {
         m_lines = platform::splitPieces(m_text, QStringLiteral("\r\n"));
-        const QString digest = platform::fieldAt(m_lines, static_cast<int>(m_lines.size()) - 1);
+        const QString digest = m_lines.isEmpty() ? QString() : m_lines.back();
         if (ComputeSha1(m_text.left(m_text.size() - digest.size())) != digest) {
-            notices().messageBox(DamagedFileMessage, platform::Notices::Icon::Critical, QStringLiteral("Fehler"),
+            notices().messageBox(refusal(), platform::Notices::Icon::Critical, QStringLiteral("Fehler"),
                                  platform::Notices::Buttons::Ok);
-            return;
+            return false;
         }
-        m_model.WindowWidth = platform::valueToInt16(line(1));
-        m_model.WindowHeight = platform::valueToInt16(line(2));
-        m_model.Author = line(3);
-        m_model.formResize();
+        m_draft.WindowWidth = platform::valueToInt16(line(1));
+        m_draft.WindowHeight = platform::valueToInt16(line(2));
+        m_draft.Author = line(3);
 
         notices().loadingShow();
         m_loadingShown = true;
@@ -130,7 +137,7 @@ public:
         step();
 
         notices().loadingProcess(QStringLiteral("Lade Menüeinträge . . ."));
-        MenuLineReader menus(m_model.Menus);
+        MenuLineReader menus(m_draft.Menus);
         while (line(m_index) != KviSqlMarker) {
             menus.readLine(line(m_index));
             step();
@@ -142,7 +149,15 @@ public:
             readSqlLine(k, line(m_index));
             step();
         }
+
+        // The whole file is read: it takes the design's place, and each
+        // component takes the selection in turn, the last one keeping it.
+        m_model.replaceWith(m_draft);
+        for (const auto& c : m_draft.kept())
+            if (c)
+                c->SetFocus();
         closeLoading();
+        return true;
     }
 
     // The loading window does not outlast a failed load.
@@ -156,6 +171,17 @@ public:
 
 private:
     platform::Notices& notices() { return m_model.notices(); }
+
+    // Why a file whose digest disagrees is refused: an empty file and one
+    // that does not start as a project file are no project at all.
+    QString refusal() const
+    {
+        if (m_text.isEmpty())
+            return EmptyFileMessage;
+        if (!m_text.startsWith(KviWindowMarker))
+            return ForeignFileMessage;
+        return DamagedFileMessage;
+    }
 
     // Line by its index from 0; past the last line fails with 9.
     const QString& line(int index) const
@@ -186,7 +212,7 @@ private:
         // writer could not store again fails here (6) instead of at the next save.
         platform::toInt32(left);
         platform::toInt32(top);
-        components::ComponentList& list = m_model.list(type);
+        components::ComponentList& list = m_draft.list(type);
         DesignComponent* c = nullptr;
         {
             // The preview is painted once, when the record is read.
@@ -206,14 +232,12 @@ private:
             for (int i : order)
                 c->setProperty(layout[i], fieldValue(layout[i], fieldAt(fields, 6 + i)));
         }
-
-        c->setVisible(true);
-        c->SetFocus();
+        m_draft.keep(c);
     }
 
     void readSqlLine(int k, const QString& text)
     {
-        SqlSettings& sql = m_model.Sql;
+        SqlSettings& sql = m_draft.Sql;
         switch (k) {
         case 1:
             sql.SqlServer = text;
@@ -246,6 +270,7 @@ private:
 
     DesignModel& m_model;
     QString m_text;
+    DesignDraft m_draft;
     QStringList m_lines;
     int m_index = 0;
     bool m_loadingShown = false;
@@ -253,21 +278,22 @@ private:
 
 } // namespace
 
-void ReadKVIFile(DesignModel& model, const QString& path)
+bool ReadKVIFile(DesignModel& model, const QString& path)
 {
-    model.newProject();
+    bool replaced = false;
     reportedText(model, ReadKVIFileTag, [&] {
-        std::unique_ptr<FileReader> reader;
+        // The reader and its draft are gone, and the loading window closed,
+        // before a failure is reported.
+        FileReader reader(model, platform::readTextFile(path));
         try {
-            reader = std::make_unique<FileReader>(model, platform::readTextFile(path));
-            reader->read();
+            replaced = reader.read();
         } catch (...) {
-            if (reader)
-                reader->closeLoading();
+            reader.closeLoading();
             throw;
         }
         return QString();
     });
+    return replaced;
 }
 
 } // namespace project

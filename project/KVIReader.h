@@ -11,14 +11,20 @@ class DesignModel;
 
 // The location tag under which a failure of ReadKVIFile is reported.
 extern const QString ReadKVIFileTag;
-// The message shown (title "Fehler") for a file whose digest disagrees.
+// The messages shown (title "Fehler") for a file whose digest disagrees:
+// an empty file, one that does not start as a project file, and a damaged
+// or hand-edited project file.
 extern const QString DamagedFileMessage;
+extern const QString EmptyFileMessage;
+extern const QString ForeignFileMessage;
 
-// Replaces the design by the one stored in the file. The design is emptied
-// first; a file whose digest disagrees is refused with a message box and
-// leaves it empty. A failure on the way closes the loading window, is
-// reported through the model, and keeps what was loaded before it.
-void ReadKVIFile(DesignModel& model, const QString& path);
+// Replaces the design by the one stored in the file, once the whole file
+// has been read; returns whether it did. A file whose digest disagrees is
+// refused with a message box. A failure on the way (a file that cannot be
+// read, a record or line the reader cannot take) closes the loading window
+// and is reported through the model. A refused or failed file leaves the
+// design, its menus, database settings, window size and author as they were.
+bool ReadKVIFile(DesignModel& model, const QString& path);
 
 // A stored handler flag: "wahr", "true" and "-1" in any letter case are
 // true, every other text false.

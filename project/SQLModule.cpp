@@ -24,6 +24,13 @@ QString javaMethod(const QString& signature, const QString& returnedExpression)
 
 } // namespace
 
+SqlSettings emptySqlSettings(const SqlSettings& current)
+{
+    SqlSettings settings;
+    settings.SQLFunctionCode = current.SQLFunctionCode;
+    return settings;
+}
+
 void InitSQLFunctions(SqlSettings& settings)
 {
     settings.SQLFunctionCode[1] =

@@ -1,6 +1,7 @@
 #pragma once
 // The database settings of the design and the three predefined database
-// methods. They live for the whole run; a new project leaves them alone.
+// methods. The method texts live for the whole run; the settings belong to
+// the design: a new project starts without them.
 #include <QString>
 #include <array>
 
@@ -17,6 +18,10 @@ struct SqlSettings
     std::array<bool, 4> SQLFunctionFlags{};
     std::array<QString, 4> SQLFunctionCode;
 };
+
+// Settings with nothing set and no method chosen; the method texts are
+// those of the given settings.
+SqlSettings emptySqlSettings(const SqlSettings& current);
 
 // Fills SQLFunctionCode[1..3] with the Java text of the three predefined
 // database methods. Called once at start-up; the rest is left alone.

@@ -19,6 +19,12 @@ void CodeOptions::enableFor(const project::DesignModel& model) const
     m_sql->setEnabled(hasDatabase(model));
 }
 
+void CodeOptions::clearTicks() const
+{
+    m_menu->setChecked(false);
+    m_sql->setChecked(false);
+}
+
 QString CodeOptions::generate(project::DesignModel& model) const
 {
     return project::GenerateCode(model, menuIncluded(), sqlIncluded());

@@ -30,6 +30,10 @@ public:
     // stay.
     void enableFor(const project::DesignModel& model) const;
 
+    // Removes both ticks: a design that is new, or that has no database
+    // settings, starts without them.
+    void clearTicks() const;
+
     // The Java text of the design with the options in force; "" when the
     // generator failed (it has reported the failure).
     QString generate(project::DesignModel& model) const;

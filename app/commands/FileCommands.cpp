@@ -15,20 +15,37 @@ namespace app {
 const QString FileCommands::ProjectFilter = QStringLiteral("kvi - Dateien (*.kvi)|*.kvi|Alle Dateien (*.*)|*.*");
 const QString FileCommands::JavaImportFilter = QStringLiteral("SuMAnwendung.java|SuMAnwendung.java");
 
-FileCommands::FileCommands(project::DesignModel& model, platform::CommonDialog& fileDialog, EndProgram endProgram)
-    : m_model(model), m_dialog(fileDialog), m_endProgram(std::move(endProgram))
+FileCommands::FileCommands(project::DesignModel& model, platform::CommonDialog& fileDialog, CodeOptions options,
+                           EndProgram endProgram)
+    : m_model(model), m_dialog(fileDialog), m_options(options), m_endProgram(std::move(endProgram))
 {
 }
 
-void FileCommands::mnuFileNew_Click() { m_model.newProject(); }
+void FileCommands::mnuFileNew_Click()
+{
+    m_model.newProject();
+    m_options.clearTicks();
+}
 
 void FileCommands::mnuFileOpen_Click()
 {
+    const QString previousName = m_dialog.Filename();
     m_dialog.setFilter(ProjectFilter);
     m_dialog.setFlags(platform::CommonDialog::FileMustExist);
     m_dialog.ShowOpen();
     if (!m_dialog.Filename().isEmpty())
-        project::ReadKVIFile(m_model, m_dialog.Filename());
+        fileTaken(project::ReadKVIFile(m_model, m_dialog.Filename()), previousName);
+}
+
+void FileCommands::fileTaken(bool replaced, const QString& previousName)
+{
+    if (!replaced) {
+        // The next save is not offered the refused file's name.
+        m_dialog.setFilename(previousName);
+        return;
+    }
+    if (!CodeOptions::hasDatabase(m_model))
+        m_options.clearTicks();
 }
 
 void FileCommands::mnuFileSave_Click()
@@ -40,6 +57,7 @@ void FileCommands::mnuFileSave_Click()
 
 void FileCommands::mnuFileImportJava_Click()
 {
+    const QString previousName = m_dialog.Filename();
     m_dialog.setFilter(JavaImportFilter);
     m_dialog.setFlags(platform::CommonDialog::FileMustExist);
     m_dialog.ShowOpen();
@@ -48,7 +66,9 @@ void FileCommands::mnuFileImportJava_Click()
         return;
     QString text;
     if (fileStep(m_model, [&] { text = platform::readTextFile(path); }))
-        project::AnalyseCode(m_model, text);
+        fileTaken(project::AnalyseCode(m_model, text), previousName);
+    else
+        fileTaken(false, previousName);
 }
 
 void FileCommands::mnuFileEnd_Click() { m_endProgram(); }

@@ -58,7 +58,7 @@ frmMain::frmMain(AppState& state, SettingsStore& settings, platform::Notices& no
     setInnerSize(InitialInnerWidth, InitialInnerHeight);
 
     const CodeOptions codeOptions(mnuCodeMenu, mnuCodeSQL);
-    m_fileCommands = std::make_unique<FileCommands>(*m_model, fileDialog());
+    m_fileCommands = std::make_unique<FileCommands>(*m_model, fileDialog(), codeOptions);
     m_exportCommands = std::make_unique<ExportCommands>(*m_model, m_state, fileDialog(), codeOptions);
     m_codeCommands = std::make_unique<CodeCommands>(*m_model, m_modal, this, codeOptions);
     m_updateCommand = std::make_unique<UpdateCommand>(m_settings, *m_notices, m_modal, this);

@@ -6,6 +6,7 @@
 #include "platform/Cp1252.h"
 #include "platform/FailsWith.h"
 #include "platform/RuntimeError.h"
+#include "project/DesignDraft.h"
 #include "project/JavaGenerator.h"
 #include "project/JavaImport.h"
 #include "project/KVIReader.h"
@@ -72,7 +73,9 @@ TEST_F(DesignModelTest, WalkersSkipHiddenElements)
     EXPECT_EQ(labels.count(), 3);
 }
 
-TEST_F(DesignModelTest, NewProjectResetsAllButSql)
+// A new project carries nothing of the one before, its database password
+// least of all; only the method texts, which belong to the program, stay.
+TEST_F(DesignModelTest, NewProjectResetsEverythingButTheMethodTexts)
 {
     model.list(1).load(1)->setVisible(true);
     model.list(2).load(1)->setVisible(true);
@@ -80,7 +83,13 @@ TEST_F(DesignModelTest, NewProjectResetsAllButSql)
     model.WindowHeight = 600;
     model.Author = "Anna";
     model.Menus.push_back(std::make_shared<cMenu>());
+    project::InitSQLFunctions(model.Sql);
+    const auto methodTexts = model.Sql.SQLFunctionCode;
     model.Sql.SqlServer = "localhost";
+    model.Sql.SqlUser = "root";
+    model.Sql.SqlPassword = "geheim";
+    model.Sql.SqlDatabase = "schule";
+    model.Sql.SqlTable = "schueler";
     model.Sql.SQLFunctionFlags[2] = true;
     QSignalSpy cleared(&model, &DesignModel::selectionCleared);
     QSignalSpy layout(&model, &DesignModel::layoutRequested);
@@ -95,8 +104,56 @@ TEST_F(DesignModelTest, NewProjectResetsAllButSql)
     EXPECT_EQ(model.WindowHeight, 480);
     EXPECT_TRUE(model.Author.isEmpty());
     EXPECT_EQ(canvas.size(), QSize(640, 480));
-    EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("localhost"));
-    EXPECT_TRUE(model.Sql.SQLFunctionFlags[2]);
+    const SqlSettings& sql = model.Sql;
+    EXPECT_EQ(QStringList({sql.SqlServer, sql.SqlUser, sql.SqlPassword, sql.SqlDatabase, sql.SqlTable}),
+              QStringList({"", "", "", "", ""}));
+    EXPECT_EQ(model.Sql.SQLFunctionFlags, (std::array<bool, 4>{}));
+    EXPECT_EQ(model.Sql.SQLFunctionCode, methodTexts);
+}
+
+// A design built aside changes nothing until it replaces the design; one
+// that is dropped takes its components with it, and one that replaces the
+// design leaves the lists that others hold filled with its components.
+using DesignDraftTest = testsupport::DesignFixture;
+
+TEST_F(DesignDraftTest, ChangesNothingUntilItReplacesTheDesign)
+{
+    components::DesignComponent* old = place(1, "hatAlt", 5, 5, 50, 20);
+    components::ComponentList& labels = model.list(1);
+    model.WindowWidth = 700;
+    model.Sql.SqlPassword = "alt";
+    QPointer<components::DesignComponent> dropped;
+    {
+        project::DesignDraft draft(model);
+        dropped = draft.list(1).load(1);
+        draft.keep(dropped);
+        draft.WindowWidth = 900;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dropped.isNull());
+    EXPECT_EQ(model.visibleComponents(), std::vector<components::DesignComponent*>{old});
+    EXPECT_EQ(model.WindowWidth, 700);
+
+    project::DesignDraft draft(model);
+    EXPECT_EQ(draft.Sql.SqlPassword, QString()) << "a draft starts without database settings";
+    EXPECT_EQ(draft.Sql.SQLFunctionCode, model.Sql.SQLFunctionCode);
+    components::DesignComponent* kept = draft.list(1).load(1);
+    draft.list(1).load(2); // loaded but never kept: stays hidden
+    draft.keep(kept);
+    draft.WindowWidth = 900;
+    draft.Sql.SqlServer = "neu";
+    EXPECT_FALSE(kept->Visible());
+    EXPECT_TRUE(old->Visible());
+
+    model.replaceWith(draft);
+    EXPECT_EQ(labels.count(), 3);
+    EXPECT_EQ(labels.at(1), kept);
+    EXPECT_EQ(model.visibleComponents(), std::vector<components::DesignComponent*>{kept});
+    EXPECT_FALSE(old->Visible());
+    EXPECT_EQ(model.WindowWidth, 900);
+    EXPECT_EQ(canvas.width(), 900);
+    EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("neu"));
+    EXPECT_EQ(model.Sql.SqlPassword, QString());
 }
 
 TEST_F(DesignModelTest, ReportFailureSetsAndClearsTheTag)
@@ -168,10 +225,10 @@ TEST_F(AnnouncedComponentsTest, ReaderAnnouncesEachComponentBeforeItsFocus)
     project::ReadKVIFile(model, path);
 
     ASSERT_TRUE(notices.reports.empty());
-    EXPECT_EQ(log, (QStringList{QStringLiteral("loaded dEtikett(1) at 0"), QStringLiteral("focus hatEtikett1"),
-                                QStringLiteral("loaded dButton(1) at 0"), QStringLiteral("focus hatKnopf1"),
-                                QStringLiteral("loaded dTabelle(1) at 0"),
-                                QStringLiteral("focus hatTabelle1")}));
+    // The file is read whole before its components take the selection in turn.
+    EXPECT_EQ(log, (QStringList{QStringLiteral("loaded dEtikett(1) at 0"), QStringLiteral("loaded dButton(1) at 0"),
+                                QStringLiteral("loaded dTabelle(1) at 0"), QStringLiteral("focus hatEtikett1"),
+                                QStringLiteral("focus hatKnopf1"), QStringLiteral("focus hatTabelle1")}));
     // The last component loaded and focused is the selection.
     EXPECT_EQ(selection, model.list(12).at(1));
 }

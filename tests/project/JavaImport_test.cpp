@@ -4,9 +4,14 @@
 #include "SampleDesign.h"
 #include "components/dOptionsgruppe.h"
 #include "platform/Collection.h"
+#include "platform/Cp1252.h"
 #include "project/JavaGenerator.h"
+#include "project/KVIReader.h"
+#include "project/KVIWriter.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -68,8 +73,6 @@ TEST_F(JavaImportTest, GenerateImportGenerateGivesTheSameJava)
     model.Sql.SqlUser = QStringLiteral("root");
     model.Sql.SqlPassword = QStringLiteral("pw");
     model.Sql.SqlDatabase = QStringLiteral("schule");
-    model.Sql.SqlTable = QStringLiteral("schueler");
-    model.Sql.SQLFunctionFlags = {false, true, false, true};
 
     const QString first = project::GenerateCode(model, false, true);
     ASSERT_FALSE(first.isEmpty());
@@ -97,7 +100,7 @@ class JavaImportSizeTest : public JavaImportTest, public ::testing::WithParamInt
 TEST_P(JavaImportSizeTest, WindowSizeFromTheSuperCall)
 {
     model.WindowWidth = 100;
-    import(QString::fromLatin1(GetParam().text));
+    import(QString::fromLatin1(GetParam().text) + QStringLiteral("\r\n        e = new Etikett(1, 2, 50, 20, \"a\");"));
     expectNoReport();
     EXPECT_EQ(model.WindowWidth, GetParam().width);
     EXPECT_EQ(model.WindowHeight, GetParam().height);
@@ -212,18 +215,27 @@ TEST_F(JavaImportTest, SoundGoesToTheOriginWithThePathOfItsLoadCall)
     EXPECT_EQ(property(15, 1, "File"), QStringLiteral("D:\\x.avi"));
 }
 
+// The imported design starts without database settings: the connection
+// call gives four of them, and nothing of the design open before (its
+// password least of all) moves into the imported one.
 TEST_F(JavaImportTest, ConnectionSettingsOnlyFromTheConnectionCall)
 {
+    const QString label = QStringLiteral("        e = new Etikett(1, 2, 50, 20, \"a\");\r\n");
     model.Sql.SqlServer = QStringLiteral("alt");
+    model.Sql.SqlPassword = QStringLiteral("geheim");
     model.Sql.SqlTable = QStringLiteral("tabelle");
     model.Sql.SQLFunctionFlags = {false, true, true, true};
-    import(QStringLiteral("class A {}"));
-    EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("alt"));
-
-    import(QStringLiteral("        lFehler = hatDatenbank.verbindeMySQL(\"db\", \" host \", \"user\", \"pw\");\r\n"));
+    import(label);
     expectNoReport();
-    EXPECT_EQ(sqlSettings(), QStringList({"host", "user", "pw", "db", "tabelle"}));
-    EXPECT_TRUE(model.Sql.SQLFunctionFlags[1]);
+    EXPECT_EQ(sqlSettings(), QStringList({"", "", "", "", ""}));
+    EXPECT_EQ(model.Sql.SQLFunctionFlags, (std::array<bool, 4>{}));
+    EXPECT_FALSE(model.Sql.SQLFunctionCode[1].isEmpty());
+
+    model.Sql.SqlTable = QStringLiteral("tabelle");
+    import(label +
+           QStringLiteral("        lFehler = hatDatenbank.verbindeMySQL(\"db\", \" host \", \"user\", \"pw\");\r\n"));
+    expectNoReport();
+    EXPECT_EQ(sqlSettings(), QStringList({"host", "user", "pw", "db", ""}));
 }
 
 // A Java string cannot hold a raw line break: values read from the Java
@@ -239,31 +251,177 @@ TEST_F(JavaImportTest, StringLiteralsEndAtTheirLinesEnd)
     EXPECT_EQ(sqlSettings(), QStringList({"host", "user", "pw", "schule  x", ""}));
 }
 
-TEST_F(JavaImportTest, FilmLinesBeyondThe16BitLimitAreReportedOnce)
+TEST_F(JavaImportTest, LinesFarIntoTheTextAreImported)
 {
     import(QStringLiteral("        hatEtikett1 = new Etikett(1, 2, 100, 20, \"a\");\r\n") +
-           QString(33000, QLatin1Char(' ')) +
-           QStringLiteral("\r\n        hatFilm1 = new Film(\"x.avi\");\r\n"));
-    ASSERT_EQ(notices.reports.size(), 1u);
-    EXPECT_EQ(notices.reports[0].errorFunction, QStringLiteral("Main.File.Import.GetAllLines"));
-    EXPECT_EQ(notices.reports[0].number, 6);
+           QString(70000, QLatin1Char(' ')) +
+           QStringLiteral("\r\n        hatFilm1 = new Film(\"x.avi\");\r\n"
+                          "        hatEtikett1.setzeSchriftgroesse(14);\r\n"));
+    expectNoReport();
     EXPECT_EQ(model.list(1).visibleCount(), 1);
-    EXPECT_EQ(model.list(15).count(), 1);
+    EXPECT_EQ(property(1, 1, "FontSize"), QStringLiteral("14"));
+    EXPECT_EQ(property(15, 1, "File"), QStringLiteral("x.avi"));
 }
 
-TEST_F(JavaImportTest, FailureEndsTheImportAndKeepsWhatCameBefore)
+// A text that cannot be imported leaves the design as it was, and says why:
+// through the error report when reading it fails, through a message box
+// when it is empty or holds no component.
+struct RefusedCase
 {
-    place(3, QStringLiteral("hatAlt"), 0, 0, 50, 20);
-    import(QStringLiteral("        hatEtikett1 = new Etikett(1, 2, 100, 20, \"a\");\r\n"
-                          "        hatKnopf1 = new Knopf();\r\n"
-                          "        hatKnopf2 = new Knopf(1, 2, 100, 20, \"b\");\r\n"));
-    ASSERT_EQ(notices.reports.size(), 1u);
-    EXPECT_EQ(notices.reports[0].errorFunction, QStringLiteral("Main.File.Import.Analyse"));
-    EXPECT_EQ(model.ErrorFunction, QString());
-    EXPECT_EQ(model.list(1).visibleCount(), 1);
-    EXPECT_EQ(model.list(2).visibleCount(), 0);
-    EXPECT_EQ(model.list(3).visibleCount(), 0);
+    const char* name;
+    QString text;
+    const QString* message; // nullptr: the error report
+    int number;
+};
+
+class JavaImportRefusedTest : public JavaImportTest, public ::testing::WithParamInterface<RefusedCase>
+{
+};
+
+TEST_P(JavaImportRefusedTest, LeavesTheDesignAsItWas)
+{
+    components::DesignComponent* old = place(3, QStringLiteral("hatAlt"), 0, 0, 50, 20);
+    addMenu(QStringLiteral("hatMenueAlt"), QStringLiteral("Alt"));
+    model.WindowWidth = 700;
+    model.Sql.SqlServer = QStringLiteral("vorher");
+    model.Sql.SqlPassword = QStringLiteral("geheim");
+
+    EXPECT_FALSE(AnalyseCode(model, GetParam().text));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    if (GetParam().message) {
+        EXPECT_TRUE(notices.reports.empty());
+        ASSERT_EQ(notices.boxes.size(), 1u);
+        EXPECT_EQ(notices.boxes[0].text, *GetParam().message);
+        EXPECT_EQ(notices.boxes[0].title, QStringLiteral("Fehler"));
+        EXPECT_EQ(notices.boxes[0].icon, platform::Notices::Icon::Critical);
+    } else {
+        EXPECT_TRUE(notices.boxes.empty());
+        ASSERT_EQ(notices.reports.size(), 1u);
+        EXPECT_EQ(notices.reports[0].errorFunction, QStringLiteral("Main.File.Import.Analyse"));
+        EXPECT_EQ(notices.reports[0].number, GetParam().number);
+        EXPECT_EQ(model.ErrorFunction, QString());
+    }
+    EXPECT_EQ(model.visibleComponents(), std::vector<components::DesignComponent*>{old});
+    for (int type = 1; type <= 15; ++type)
+        EXPECT_EQ(model.list(type).count(), type == 3 ? 2 : 1) << "type " << type;
+    EXPECT_EQ(model.Menus.size(), 2u);
+    EXPECT_EQ(model.WindowWidth, 700);
+    EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("vorher"));
+    EXPECT_EQ(model.Sql.SqlPassword, QStringLiteral("geheim"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JavaImportRefusedTest,
+    ::testing::Values(
+        RefusedCase{"Empty", QString(), &project::EmptyJavaMessage, 0},
+        RefusedCase{"Garbage", QStringLiteral("Einkaufsliste\r\nBrot, Milch\r\n"), &project::NoComponentMessage, 0},
+        RefusedCase{"OnlyWindowAndConnection",
+                    QStringLiteral("        super(800, 600);\r\n"
+                                   "        hatDatenbank.verbindeMySQL(\"db\", \"host\", \"u\", \"pw\");\r\n"),
+                    &project::NoComponentMessage, 0},
+        RefusedCase{"OnlyComponentsThatAreNotRead",
+                    QStringLiteral("        hatRegler1 = new Regler(1, 2, 100, 20, 5, 0, 10);\r\n"
+                                   "        hatRadiogruppe1 = new Radiogruppe();\r\n"),
+                    &project::NoComponentMessage, 0},
+        RefusedCase{"ButtonWithoutArguments",
+                    QStringLiteral("        hatEtikett1 = new Etikett(1, 2, 100, 20, \"a\");\r\n"
+                                   "        hatKnopf1 = new Knopf();\r\n"
+                                   "        hatKnopf2 = new Knopf(1, 2, 100, 20, \"b\");\r\n"),
+                    nullptr, 9},
+        // The project file could not store these places again.
+        RefusedCase{"PositionBeyond32Bits",
+                    QStringLiteral("        hatEtikett1 = new Etikett(3000000000, 10, 120, 20, \"a\");\r\n"), nullptr, 6},
+        RefusedCase{"PositionBelow32Bits",
+                    QStringLiteral("        hatKnopf1 = new Knopf(1, -2147483904, 120, 20, \"a\");\r\n"), nullptr, 6},
+        RefusedCase{"WindowSizeNoNumber",
+                    QStringLiteral("        super(breit, 480);\r\n        e = new Etikett(1, 2, 50, 20, \"a\");\r\n"),
+                    nullptr, 13}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The farthest places the project file stores are taken, and saved again.
+TEST_F(JavaImportTest, FarthestPositionsAreTaken)
+{
+    import(QStringLiteral("        hatEtikett1 = new Etikett(2147483520, -2147483648, 120, 20, \"a\");\r\n"));
+    expectNoReport();
+    EXPECT_EQ(element(1, 1)->Left(), 2147483520.0f);
+    EXPECT_FALSE(project::GenerateKVICode(model).isEmpty());
+    expectNoReport();
+}
+
+// What the import leaves out is told in one notice: name and kind, at most
+// a screenful of lines, then how many more.
+struct LeftOutCase
+{
+    const char* name;
+    QString text;
+    QStringList lines; // empty: no notice
+};
+
+class JavaImportLeftOutTest : public JavaImportTest, public ::testing::WithParamInterface<LeftOutCase>
+{
+};
+
+TEST_P(JavaImportLeftOutTest, OneNoticeListsWhatWasLeftOut)
+{
+    EXPECT_TRUE(AnalyseCode(model, QStringLiteral("        e = new Etikett(1, 2, 50, 20, \"a\");\r\n") +
+                                       GetParam().text));
+    expectNoReport();
+    if (GetParam().lines.isEmpty()) {
+        EXPECT_TRUE(notices.boxes.empty());
+        return;
+    }
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    EXPECT_EQ(notices.boxes[0].text,
+              (QStringList{QStringLiteral("Beim Import wurde nicht \u00fcbernommen:")} + GetParam().lines)
+                  .join(QStringLiteral("\r\n")));
+    EXPECT_EQ(notices.boxes[0].icon, platform::Notices::Icon::Information);
+    EXPECT_EQ(notices.boxes[0].buttons, platform::Notices::Buttons::Ok);
+}
+
+QString sliders(int count)
+{
+    QString text;
+    for (int i = 1; i <= count; ++i)
+        text += QStringLiteral("        hatRegler%1 = new Regler(1, 2, 100, 20, 5, 0, 10);\r\n").arg(i);
+    return text;
+}
+
+QStringList sliderLines(int from, int to)
+{
+    QStringList lines;
+    for (int i = from; i <= to; ++i)
+        lines << QStringLiteral("hatRegler%1 (Regler)").arg(i);
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JavaImportLeftOutTest,
+    ::testing::Values(
+        LeftOutCase{"NothingLeftOut",
+                    QStringLiteral("        hatRadioknopf1 = new Radioknopf(1, 2, 80, 20, \"Ja\");\r\n"
+                                   "        g = new Radiogruppe();\r\n        g.fuegeEin(hatRadioknopf1);\r\n"),
+                    {}},
+        LeftOutCase{"EveryKind",
+                    QStringLiteral("        hatAuswahl1 = new Auswahl(1, 2, 100, 20);\r\n"
+                                   "        hatRegler1 = new Regler(1, 2, 100, 20, 5, 0, 10);\r\n"
+                                   "        hatFortschrittsbalken1 = new Fortschrittsbalken(1, 2, 100, 20, 0, 100);\r\n"
+                                   "        hatTon1 = new Ton();\r\n        hatFilm1 = new Film(\"x.avi\");\r\n"
+                                   "        hatRadioknopf1 = new Radioknopf(1, 2, 80, 20, \"Ja\");\r\n"
+                                   "        hatRadioknopf2 = new Radioknopf(1, 30, 80, 20, \"Nein\");\r\n"
+                                   "        g = new Radiogruppe();\r\n        g.fuegeEin(hatRadioknopf1);\r\n"
+                                   "        leer = new Radiogruppe();\r\n"),
+                    {QStringLiteral("leer (Radiogruppe ohne Radiokn\u00f6pfe)"),
+                     QStringLiteral("hatTon1 (Ton): Position und Gr\u00f6\u00dfe"),
+                     QStringLiteral("hatFilm1 (Film): Position und Gr\u00f6\u00dfe"),
+                     QStringLiteral("hatRadioknopf2 (Radioknopf)"), QStringLiteral("hatAuswahl1 (Auswahl)"),
+                     QStringLiteral("hatRegler1 (Regler)"),
+                     QStringLiteral("hatFortschrittsbalken1 (Fortschrittsbalken)")}},
+        LeftOutCase{"AScreenful", sliders(project::LeftOutLinesShown),
+                    sliderLines(1, project::LeftOutLinesShown)},
+        LeftOutCase{"MoreThanAScreenful", sliders(project::LeftOutLinesShown + 7),
+                    sliderLines(1, project::LeftOutLinesShown) << QStringLiteral("und 7 weitere")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JavaImportTest, PasswordFieldTakesMaskAndContent)
 {
@@ -334,4 +492,101 @@ TEST_F(JavaImportTest, LargeRadioGroupTakesEveryMemberAndIsPaintedForAllOfThem)
     painted.Move(group->Left(), group->Top(), group->CanvasWidth(), group->CanvasHeight());
     painted.setOptionButtons(group->OptionButtons());
     EXPECT_TRUE(std::as_const(painted).surface().image() == std::as_const(*group).surface().image());
+}
+
+// Every Java text the generator writes imports back, however long it is: a
+// design of several thousand components, whose Java runs far past 16-bit
+// positions, gives the same Java again.
+TEST_F(JavaImportTest, DesignOfThousandsOfComponentsImportsBack)
+{
+    constexpr int Rows = 1200;
+    for (int i = 1; i <= Rows; ++i) {
+        const double top = 10 + 30 * i;
+        components::DesignComponent* label = place(1, QStringLiteral("hatEtikett%1").arg(i), 10, top, 100, 20);
+        label->setProperty(QStringLiteral("Caption"), QStringLiteral("Etikett %1").arg(i));
+        label->setProperty(QStringLiteral("Align"), i % 3);
+        label->setProperty(QStringLiteral("FontSize"), i % 5 == 0 ? 12 : 8);
+        place(2, QStringLiteral("hatKnopf%1").arg(i), 120, top, 80, 25)
+            ->setProperty(QStringLiteral("Caption"), QStringLiteral("Knopf %1").arg(i));
+        place(6, QStringLiteral("hatKennwortfeld%1").arg(i), 210, top, 100, 20)
+            ->setProperty(QStringLiteral("Caption"), i % 2 ? QStringLiteral("geheim%1").arg(i) : QString());
+    }
+    for (int i = 1; i <= 100; ++i) {
+        place(8, QStringLiteral("hatRadiogruppe%1").arg(i), 320, 10 + 60 * i, 160, 50)
+            ->setProperty(QStringLiteral("OptionButtons"),
+                          QStringLiteral("hatR%1a|Ja|60|20|0|0|false").arg(i) + Nul +
+                              QStringLiteral("hatR%1b|Nein|60|20|70|20|false").arg(i));
+        place(12, QStringLiteral("hatTabelle%1").arg(i), 500, 10 + 120 * i, 200, 100)
+            ->setProperty(QStringLiteral("Columns"), QStringLiteral("Name") + Nul + QStringLiteral("Ort %1").arg(i));
+    }
+    const QString first = project::GenerateCode(model, false, false);
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_GT(first.size(), 20 * 32767);
+    const size_t placed = model.visibleComponents().size();
+    model.newProject();
+
+    import(first);
+    expectNoReport();
+    EXPECT_EQ(model.visibleComponents().size(), placed);
+    EXPECT_EQ(project::GenerateCode(model, false, false), first);
+}
+
+// A radio group's members are collected and its value is set once, however
+// many members it has: no member reads, copies and sets the whole value
+// again.
+TEST_F(JavaImportTest, RadioGroupValueIsSetOncePerGroup)
+{
+    int sets = 0;
+    QObject::connect(&model, &project::DesignModel::componentLoaded, &model, [&](components::DesignComponent* c) {
+        if (auto* group = qobject_cast<components::dOptionsgruppe*>(c))
+            QObject::connect(group, &components::dOptionsgruppe::OptionButtonsSet, &model, [&] { ++sets; });
+    });
+    constexpr int Members = 300;
+    QString java;
+    for (const char* group : {"hatGruppeA", "hatGruppeB"}) {
+        java += QStringLiteral("        %1 = new Radiogruppe();\r\n").arg(QString::fromLatin1(group));
+        for (int i = 0; i < Members; ++i)
+            java += QStringLiteral("        %1_%2 = new Radioknopf(10, %3, 80, 20, \"Wahl %2\");\r\n"
+                                   "        %1.fuegeEin(%1_%2);\r\n")
+                        .arg(QString::fromLatin1(group))
+                        .arg(i)
+                        .arg(10 + 20 * i);
+    }
+    import(java);
+    expectNoReport();
+    ASSERT_EQ(model.list(8).visibleCount(), 2);
+    EXPECT_EQ(platform::splitEntries(property(8, 2, "OptionButtons")).size(), Members);
+    EXPECT_EQ(sets, 2);
+}
+
+// Control characters in the Java never reach the design: a content holding
+// the character 0 or a title holding the character 1 is saved and reopened
+// with every field in its place.
+TEST_F(JavaImportTest, ImportedControlCharactersNeverReachTheProjectFile)
+{
+    import(QStringLiteral("        p = new Kennwortfeld(1, 2, 100, 20, '*');\r\n        p.setzeInhalt(\"a") + Nul +
+           QStringLiteral("b\");\r\n        t = new Tabelle(1, 40, 200, 100, 3, 2);\r\n"
+                          "        t.setzeSpaltentitelAn(\"N\u0001m\", 1);\r\n"
+                          "        e = new Etikett(1, 200, 100, 20, \"x\u0002y\");\r\n"));
+    expectNoReport();
+    EXPECT_EQ(property(6, 1, "Caption"), QStringLiteral("ab"));
+    EXPECT_EQ(property(12, 1, "Columns"), QStringLiteral("Nm") + Nul + QStringLiteral("B"));
+    EXPECT_EQ(property(1, 1, "Caption"), QStringLiteral("xy"));
+    const std::vector<bool> flags = element(6, 1)->handlerStates(
+        {QStringLiteral("EventChanged"), QStringLiteral("EventGotFocus"), QStringLiteral("EventLostFocus"),
+         QStringLiteral("EventValidate")});
+
+    const QString saved = project::GenerateKVICode(model);
+    ASSERT_FALSE(saved.isEmpty());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("import.kvi"));
+    platform::writeTextFile(path, saved);
+    ASSERT_TRUE(project::ReadKVIFile(model, path));
+    expectNoReport();
+    EXPECT_EQ(property(6, 1, "Caption"), QStringLiteral("ab"));
+    EXPECT_EQ(element(6, 1)->handlerStates({QStringLiteral("EventChanged"), QStringLiteral("EventGotFocus"),
+                                            QStringLiteral("EventLostFocus"), QStringLiteral("EventValidate")}),
+              flags);
+    EXPECT_EQ(property(12, 1, "Columns"), QStringLiteral("Nm") + Nul + QStringLiteral("B"));
+    EXPECT_EQ(project::GenerateKVICode(model), saved);
 }

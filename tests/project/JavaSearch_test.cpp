@@ -83,16 +83,56 @@ TEST_F(JavaSearchTest, ArgumentsWithoutClosingAreReported)
     expectReport(5, QStringLiteral("Main.File.Import.GetAllLines"));
 }
 
-// Positions are 16-bit: a match or call end beyond character 32,767 fails.
-TEST_F(JavaSearchTest, MatchBeyondThe16BitLimitIsReported)
+// Positions are of any size: matches and call ends far beyond 16 and 17
+// bits are found.
+TEST_F(JavaSearchTest, MatchesFarIntoTheTextAreFound)
 {
-    // The line's ");" starts 19 characters into it.
-    const QString line = QStringLiteral("  a = new Film(\"x\");\r\n");
-    EXPECT_EQ(allLines(QString(32748, QLatin1Char(' ')) + line, "Film"), QStringLiteral("a ,x") + Nul);
+    const QString far(200000, QLatin1Char(' '));
+    const QString text = far + QStringLiteral("  a = new Film(\"x\");\r\n") + far +
+                         QStringLiteral("  a.ladeTon(\"y\");\r\n  A.LADETON(z);\r\n");
+    EXPECT_EQ(allLines(text, "Film"), QStringLiteral("a ,x") + Nul);
+    EXPECT_EQ(GetValue(model, text, QStringLiteral("a"), QStringLiteral("ladeTon"), "d"), QStringLiteral("y"));
+    EXPECT_EQ(GetValues(model, text, QStringLiteral("a"), QStringLiteral("ladeTon")),
+              QStringLiteral("y") + Nul + QStringLiteral("z") + Nul);
     EXPECT_TRUE(notices.reports.empty());
-    EXPECT_EQ(allLines(QString(32749, QLatin1Char(' ')) + line, "Film"), QString());
-    expectReport(6, QStringLiteral("Main.File.Import.GetAllLines"));
 }
+
+// A value read holds no control character: line breaks become blanks, the
+// character 0, the character 1 and the like are dropped, so that none of
+// them can reach a project file's record.
+struct ControlCase
+{
+    const char* name;
+    QString text;
+    QString lines;  // GetAllLines of Etikett
+    QString values; // GetValues of p.setzeInhalt
+};
+
+class JavaSearchControlTest : public JavaSearchTest, public ::testing::WithParamInterface<ControlCase>
+{
+};
+
+TEST_P(JavaSearchControlTest, ValuesComeWithoutControlCharacters)
+{
+    EXPECT_EQ(allLines(GetParam().text, "Etikett"), GetParam().lines);
+    EXPECT_EQ(GetValues(model, GetParam().text, QStringLiteral("p"), QStringLiteral("setzeInhalt")), GetParam().values);
+    EXPECT_TRUE(notices.reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JavaSearchControlTest,
+    ::testing::Values(
+        ControlCase{"Nul", QStringLiteral("p.setzeInhalt(\"a") + Nul + QStringLiteral("b\");"), QString(),
+                    QStringLiteral("ab") + Nul},
+        ControlCase{"EntrySeparator", QStringLiteral("e = new Etikett(1, 2, 3, 4, \"a\u0001b\");"),
+                    QStringLiteral("e ,1, 2, 3, 4, ab") + Nul, QString()},
+        ControlCase{"NulInTheName", QStringLiteral("e") + Nul + QStringLiteral("x = new Etikett(1);"),
+                    QStringLiteral("ex ,1") + Nul, QString()},
+        ControlCase{"OtherControls", QStringLiteral("p.setzeInhalt(\"\u0007a\u001b\u007f\u0085b\");"), QString(),
+                    QStringLiteral("ab") + Nul},
+        ControlCase{"LineBreaksBecomeBlanks", QStringLiteral("p.setzeInhalt(\"a\r\nb c\");"), QString(),
+                    QStringLiteral("a  b c") + Nul}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JavaSearchTest, ValueIsFoundWithoutRegardToLetterCase)
 {

@@ -8,6 +8,8 @@
 #include "support/TestSupport.h"
 
 #include <QByteArrayList>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -163,47 +165,65 @@ struct Damage
 {
     const char* name;
     QByteArray (*apply)(QByteArray);
+    const QString* message;
 };
 
 class KVIReaderDamageTest : public KVIReaderTest, public ::testing::WithParamInterface<Damage>
 {
 };
 
-TEST_P(KVIReaderDamageTest, DamagedFileIsRefusedAndLeavesTheDesignEmpty)
+TEST_P(KVIReaderDamageTest, RefusedFileSaysWhyAndLeavesTheDesignAsItWas)
 {
-    place(1, QStringLiteral("hatAlt"), 0, 0, 50, 20);
+    components::DesignComponent* old = place(1, QStringLiteral("hatAlt"), 0, 0, 50, 20);
+    addMenu(QStringLiteral("hatMenueAlt"), QStringLiteral("Alt"));
+    model.WindowWidth = 700;
+    model.Author = QStringLiteral("Vorher");
     model.Sql.SqlServer = QStringLiteral("vorher");
+    model.Sql.SqlPassword = QStringLiteral("geheim");
     read(GetParam().apply(projectFile({fields({"1", "10", "10", "100", "20", "hatEtikett1", "Name", "0", "8"})},
                                       {}, {"neu", "", "", "", "", "-1;0;0"}, {"800", "600", "Autor"})));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     ASSERT_EQ(logged.boxes.size(), 1u);
-    EXPECT_EQ(logged.boxes[0].text,
-              QStringLiteral("Die .kvi - Datei ist fehlerhaft oder wurde manuell ver\u00e4ndert.\r\n"
-                             "Der Ladevorgang wird abgebrochen!"));
+    EXPECT_EQ(logged.boxes[0].text, *GetParam().message);
     EXPECT_EQ(logged.boxes[0].title, QStringLiteral("Fehler"));
     EXPECT_EQ(logged.boxes[0].icon, platform::Notices::Icon::Critical);
     EXPECT_EQ(logged.boxes[0].buttons, platform::Notices::Buttons::Ok);
     EXPECT_TRUE(logged.reports.empty());
     EXPECT_TRUE(logged.loadingLog.isEmpty());
-    EXPECT_TRUE(model.visibleComponents().empty());
-    EXPECT_EQ(model.WindowWidth, 640);
-    EXPECT_EQ(model.Author, QString());
+    EXPECT_EQ(model.visibleComponents(), std::vector<components::DesignComponent*>{old});
+    EXPECT_EQ(model.list(1).count(), 2);
+    ASSERT_EQ(model.Menus.size(), 2u);
+    EXPECT_EQ(model.Menus[1]->Name(), QStringLiteral("hatMenueAlt"));
+    EXPECT_EQ(model.WindowWidth, 700);
+    EXPECT_EQ(model.Author, QStringLiteral("Vorher"));
     EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("vorher"));
+    EXPECT_EQ(model.Sql.SqlPassword, QStringLiteral("geheim"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Damages, KVIReaderDamageTest,
-    ::testing::Values(Damage{"CrlfAfterDigest", [](QByteArray b) { return b + "\r\n"; }},
-                      Damage{"ChangedAuthorByte",
-                             [](QByteArray b) { return b.replace("Autor", "autor"); }},
-                      Damage{"ChangedRecordByte", [](QByteArray b) { return b.replace("hatEtikett1", "hatEtikett2"); }},
-                      Damage{"LowerCaseDigest",
-                             [](QByteArray b) {
-                                 const qsizetype at = b.lastIndexOf('\n') + 1;
-                                 return b.left(at) + b.mid(at).toLower();
-                             }},
-                      Damage{"NoDigestLine", [](QByteArray b) { return b.left(b.lastIndexOf('\n') + 1); }},
-                      Damage{"CutShort", [](QByteArray b) { return b.mid(0, 30) + b.right(40); }}),
+    ::testing::Values(
+        Damage{"CrlfAfterDigest", [](QByteArray b) { return b + "\r\n"; }, &project::DamagedFileMessage},
+        Damage{"ChangedAuthorByte", [](QByteArray b) { return b.replace("Autor", "autor"); },
+               &project::DamagedFileMessage},
+        Damage{"ChangedRecordByte", [](QByteArray b) { return b.replace("hatEtikett1", "hatEtikett2"); },
+               &project::DamagedFileMessage},
+        Damage{"LowerCaseDigest",
+               [](QByteArray b) {
+                   const qsizetype at = b.lastIndexOf('\n') + 1;
+                   return b.left(at) + b.mid(at).toLower();
+               },
+               &project::DamagedFileMessage},
+        Damage{"NoDigestLine", [](QByteArray b) { return b.left(b.lastIndexOf('\n') + 1); },
+               &project::DamagedFileMessage},
+        Damage{"CutShort", [](QByteArray b) { return b.mid(0, 30) + b.right(40); }, &project::DamagedFileMessage},
+        Damage{"LineFeedsOnly", [](QByteArray b) { return b.replace("\r\n", "\n"); }, &project::DamagedFileMessage},
+        Damage{"EmptyFile", [](QByteArray) { return QByteArray(); }, &project::EmptyFileMessage},
+        Damage{"TextFile", [](QByteArray) { return QByteArray("Einkaufsliste\r\nBrot\r\n"); },
+               &project::ForeignFileMessage},
+        Damage{"Picture", [](QByteArray) { return QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16); },
+               &project::ForeignFileMessage}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- records
@@ -296,18 +316,22 @@ INSTANTIATE_TEST_SUITE_P(Ranges, KVIReaderRangeTest,
                                            Range{"100", "101"}, Range{"-300", "-200"}),
     testsupport::caseNames([](const auto& c) { return "Min" + QString::fromLatin1(c.min) + "_Max" + QString::fromLatin1(c.max); }));
 
-TEST_F(KVIReaderTest, EveryLoadedComponentIsSelectedInTurn)
+// While the file is read, the design keeps the focus it had; once it is
+// read whole, its components take the focus in turn and the last keeps it.
+TEST_F(KVIReaderTest, LoadedComponentsTakeTheFocusOnceTheFileIsRead)
 {
     logged.focusSource = &canvas;
     canvas.show();
+    components::DesignComponent* old = place(3, QStringLiteral("hatAlt"), 0, 100, 50, 20);
+    old->SetFocus();
     read(projectFile({
         fields({"1", "0", "0", "100", "20", "hatEtikett1", "a", "0", "8"}),
         fields({"2", "0", "30", "100", "20", "hatKnopf1", "b", "Wahr", "Falsch", "Falsch"}),
     }));
     expectNoReport();
     ASSERT_GE(logged.focusAtStep.size(), 2);
-    EXPECT_EQ(logged.focusAtStep[0], list(1).at(1));
-    EXPECT_EQ(logged.focusAtStep[1], list(2).at(1));
+    EXPECT_EQ(logged.focusAtStep[0], old);
+    EXPECT_EQ(logged.focusAtStep[1], old);
     EXPECT_EQ(canvas.focusWidget(), list(2).at(1));
 }
 
@@ -363,6 +387,78 @@ TEST_F(KVIReaderTest, LineBreaksInValuesAreStoredAsBlanksAndTheFileReadsBackWhol
     EXPECT_TRUE(model.Sql.SQLFunctionFlags[3]);
 }
 
+// No value can split a record: the character 0 (the field separator), the
+// character 1 (the entry separator of a collection) and line breaks are
+// stored as blanks. The file reopens with every field in its place, the
+// handler flags after the value included, and saves to the same bytes.
+struct SeparatorCase
+{
+    const char* name;
+    int typeCode;
+    const char* property;
+    QString value;
+    QString reopened;
+};
+
+class KVIReaderSeparatorTest : public KVIReaderTest, public ::testing::WithParamInterface<SeparatorCase>
+{
+};
+
+TEST_P(KVIReaderSeparatorTest, ValueHoldingASeparatorSavesAndReopensWithItsFieldsInPlace)
+{
+    const SeparatorCase& c = GetParam();
+    components::DesignComponent* placed = place(c.typeCode, QStringLiteral("hatA"), 10, 10, 150, 60);
+    placed->setProperty(QString::fromLatin1(c.property), c.value);
+    std::vector<bool> flags;
+    for (const auto& handler : placed->handlers()) {
+        placed->setHandler(handler.flag, flags.size() % 2 == 0);
+        flags.push_back(placed->handler(handler.flag));
+    }
+    place(15, QStringLiteral("hatDanach"), 10, 100, 64, 64);
+
+    const QByteArray first = platform::encodeCp1252(GenerateKVICode(model));
+    ASSERT_FALSE(first.isEmpty());
+    read(first);
+    expectNoReport();
+
+    ASSERT_EQ(model.list(c.typeCode).visibleCount(), 1);
+    components::DesignComponent* back = model.list(c.typeCode).at(1);
+    EXPECT_EQ(back->getProperty(QString::fromLatin1(c.property)).toString(), c.reopened);
+    std::vector<bool> flagsBack;
+    for (const auto& handler : back->handlers())
+        flagsBack.push_back(back->handler(handler.flag));
+    EXPECT_EQ(flagsBack, flags);
+    ASSERT_EQ(model.list(15).visibleCount(), 1);
+    EXPECT_EQ(model.list(15).at(1)->ObjectName(), QStringLiteral("hatDanach"));
+    EXPECT_EQ(platform::encodeCp1252(GenerateKVICode(model)), first);
+}
+
+const QChar Zero(0);
+const QChar One(1);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KVIReaderSeparatorTest,
+    ::testing::Values(
+        SeparatorCase{"LabelCaptionWithZero", 1, "Caption", QStringLiteral("a") + Zero + QStringLiteral("b"),
+                      QStringLiteral("a b")},
+        SeparatorCase{"ButtonCaptionWithZero", 2, "Caption", QStringLiteral("a") + Zero + QStringLiteral("b"),
+                      QStringLiteral("a b")},
+        SeparatorCase{"PasswordCaptionWithOne", 6, "Caption", QStringLiteral("a") + One + QStringLiteral("b"),
+                      QStringLiteral("a b")},
+        SeparatorCase{"TextFieldWithEverySeparator", 3, "Caption",
+                      QStringLiteral("a") + Zero + One + QStringLiteral("\r\nb"), QStringLiteral("a    b")},
+        SeparatorCase{"NameWithZero", 7, "ObjectName", QStringLiteral("hat") + Zero + QStringLiteral("B"),
+                      QStringLiteral("hat B")},
+        SeparatorCase{"TableTitleWithOne", 12, "Columns",
+                      QStringLiteral("Na") + One + QStringLiteral("me") + Zero + QStringLiteral("Ort"),
+                      QStringLiteral("Na me") + Zero + QStringLiteral("Ort")},
+        SeparatorCase{"ListEntryWithOne", 9, "Entries",
+                      QStringLiteral("rot") + One + Zero + QStringLiteral("blau"),
+                      QStringLiteral("rot ") + Zero + QStringLiteral("blau")},
+        SeparatorCase{"SoundPathWithZero", 14, "File", QStringLiteral("C:\\a") + Zero + QStringLiteral("b.wav"),
+                      QStringLiteral("C:\\a b.wav")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------- menus and database
 
 TEST_F(KVIReaderTest, MenuLinesRebuildTheTree)
@@ -401,15 +497,19 @@ TEST_F(KVIReaderTest, DatabaseLinesAndFlags)
     EXPECT_TRUE(model.Sql.SQLFunctionFlags[3]);
 }
 
-TEST_F(KVIReaderTest, MissingDatabaseLinesKeepTheirSettings)
+// A project starts without database settings: nothing of the project open
+// before, its password least of all, moves into the one opened.
+TEST_F(KVIReaderTest, DatabaseSettingsTheFileLacksAreEmpty)
 {
+    model.Sql.SqlUser = QStringLiteral("alt");
+    model.Sql.SqlPassword = QStringLiteral("geheim");
     model.Sql.SqlTable = QStringLiteral("alt");
-    model.Sql.SQLFunctionFlags = {false, false, true, true};
-    read(projectFile({}, {}, {"server", "user", "pw", "db"}));
+    model.Sql.SQLFunctionFlags = {false, true, true, true};
+    read(projectFile({}, {}, {"server", "", "", "db"}));
     expectNoReport();
-    EXPECT_EQ(model.Sql.SqlDatabase, QStringLiteral("db"));
-    EXPECT_EQ(model.Sql.SqlTable, QStringLiteral("alt"));
-    EXPECT_TRUE(model.Sql.SQLFunctionFlags[3]);
+    EXPECT_EQ(sqlSettings(), QStringList({"server", "", "", "db", ""}));
+    EXPECT_EQ(model.Sql.SQLFunctionFlags, (std::array<bool, 4>{}));
+    EXPECT_FALSE(model.Sql.SQLFunctionCode[1].isEmpty());
 }
 
 // ---------------------------------------------------------------- failures
@@ -419,16 +519,21 @@ struct Failure
     const char* name;
     QByteArray file;
     int number;
-    int labelsKept; // labels on the canvas after the failure
 };
 
 class KVIReaderFailureTest : public KVIReaderTest, public ::testing::WithParamInterface<Failure>
 {
 };
 
-TEST_P(KVIReaderFailureTest, FailureClosesTheLoadingWindowThenReportsAndKeepsWhatWasLoaded)
+TEST_P(KVIReaderFailureTest, FailureClosesTheLoadingWindowThenReportsAndLeavesTheDesignAsItWas)
 {
+    components::DesignComponent* old = place(1, QStringLiteral("hatAlt"), 0, 0, 50, 20);
+    addMenu(QStringLiteral("hatMenueAlt"), QStringLiteral("Alt"));
+    model.WindowHeight = 500;
+    model.Sql.SqlServer = QStringLiteral("vorher");
+    model.Sql.SQLFunctionFlags = {false, false, true, false};
     read(GetParam().file);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(logged.reports.size(), 1u);
     EXPECT_EQ(logged.reports[0].number, GetParam().number);
     EXPECT_EQ(logged.reports[0].errorFunction, QStringLiteral("Main.File.KVI.ReadKVIFile"));
@@ -438,8 +543,15 @@ TEST_P(KVIReaderFailureTest, FailureClosesTheLoadingWindowThenReportsAndKeepsWha
     if (shown >= 0)
         EXPECT_EQ(logged.loadingLog.mid(logged.loadingLog.size() - 2),
                   QStringList({"close", QStringLiteral("report %1").arg(GetParam().number)}));
-    EXPECT_EQ(model.list(1).visibleCount(), GetParam().labelsKept);
     EXPECT_TRUE(logged.boxes.empty());
+    EXPECT_EQ(model.visibleComponents(), std::vector<components::DesignComponent*>{old});
+    for (int type = 1; type <= 15; ++type)
+        EXPECT_EQ(model.list(type).count(), type == 1 ? 2 : 1) << "type " << type;
+    ASSERT_EQ(model.Menus.size(), 2u);
+    EXPECT_EQ(model.Menus[1]->Children().size(), 1u);
+    EXPECT_EQ(model.WindowHeight, 500);
+    EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("vorher"));
+    EXPECT_EQ(model.Sql.SQLFunctionFlags, (std::array<bool, 4>{false, false, true, false}));
 }
 
 const QByteArray Label1 = fields({"1", "0", "0", "100", "20", "hatEtikett1", "a", "0", "8"});
@@ -464,29 +576,28 @@ QByteArrayList nestedSubmenus(int count)
 INSTANTIATE_TEST_SUITE_P(
     Failures, KVIReaderFailureTest,
     ::testing::Values(
-        Failure{"EmptyFile", QByteArray(), 9, 0},
-        Failure{"BlankLineBetweenRecords", projectFile({Label1, "", Label2}), 9, 1},
-        Failure{"RecordWithTooFewFields", projectFile({Label1, fields({"1", "0", "0", "100", "20", "x", "c"})}), 9, 1},
-        Failure{"PositionNoNumber", projectFile({fields({"1", "a", "0", "100", "20", "x", "c", "0", "8"})}), 13, 0},
+        Failure{"BlankLineBetweenRecords", projectFile({Label1, "", Label2}), 9},
+        Failure{"RecordWithTooFewFields", projectFile({Label1, fields({"1", "0", "0", "100", "20", "x", "c"})}), 9},
+        Failure{"PositionNoNumber", projectFile({fields({"1", "a", "0", "100", "20", "x", "c", "0", "8"})}), 13},
         Failure{"PositionBeyond32Bits",
-                projectFile({Label1, fields({"1", "2147483648", "0", "100", "20", "x", "c", "0", "8"})}), 6, 1},
+                projectFile({Label1, fields({"1", "2147483648", "0", "100", "20", "x", "c", "0", "8"})}), 6},
         Failure{"PositionRoundsBeyond32Bits",
-                projectFile({Label1, fields({"1", "0", "2147483647", "100", "20", "x", "c", "0", "8"})}), 6, 1},
+                projectFile({Label1, fields({"1", "0", "2147483647", "100", "20", "x", "c", "0", "8"})}), 6},
         Failure{"PositionBelow32Bits",
-                projectFile({Label1, fields({"1", "-3000000000", "0", "100", "20", "x", "c", "0", "8"})}), 6, 1},
+                projectFile({Label1, fields({"1", "-3000000000", "0", "100", "20", "x", "c", "0", "8"})}), 6},
         Failure{"AlignNoNumber", projectFile({Label1, fields({"1", "0", "0", "100", "20", "x", "c", "links", "8"})}),
-                13, 1},
+                13},
         Failure{"WindowSizeNoNumber", projectFile({Label1}, {}, {"", "", "", "", "", "0;0;0"}, {"breit", "480", ""}),
-                13, 0},
+                13},
         Failure{"WindowSizeTooLarge", projectFile({Label1}, {}, {"", "", "", "", "", "0;0;0"}, {"32768", "480", ""}),
-                6, 0},
-        Failure{"MenuDepthNoNumber", projectFile({Label1}, {fields({"x", "0", "a", "b"})}), 13, 1},
-        Failure{"MenuLineTooShort", projectFile({Label1}, {fields({"0", "0", "hatMenue"})}), 9, 1},
-        Failure{"FlagsWithFourParts", projectFile({Label1}, {}, {"", "", "", "", "", "0;0;0;0"}), 9, 1},
-        Failure{"FlagNoNumber", projectFile({Label1}, {}, {"", "", "", "", "", "0;ja;0"}), 13, 1},
-        Failure{"NoMenuMarker", withoutMarker("#Begin.Korvi.Menu"), 9, 1},
-        Failure{"SubmenusNestedWithoutEnd", projectFile({Label1}, nestedSubmenus(30000)), 28, 1},
-        Failure{"NoHashMarker", withoutMarker("#Begin.Korvi.Hash"), 380, 1}),
+                6},
+        Failure{"MenuDepthNoNumber", projectFile({Label1}, {fields({"x", "0", "a", "b"})}), 13},
+        Failure{"MenuLineTooShort", projectFile({Label1}, {fields({"0", "0", "hatMenue"})}), 9},
+        Failure{"FlagsWithFourParts", projectFile({Label1}, {}, {"", "", "", "", "", "0;0;0;0"}), 9},
+        Failure{"FlagNoNumber", projectFile({Label1}, {}, {"", "", "", "", "", "0;ja;0"}), 13},
+        Failure{"NoMenuMarker", withoutMarker("#Begin.Korvi.Menu"), 9},
+        Failure{"SubmenusNestedWithoutEnd", projectFile({Label1}, nestedSubmenus(30000)), 28},
+        Failure{"NoHashMarker", withoutMarker("#Begin.Korvi.Hash"), 380}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the reader takes, the writer can store again.
@@ -501,20 +612,22 @@ TEST_F(KVIReaderTest, FarthestPositionsLoadAndSaveAgain)
     expectNoReport();
 }
 
-TEST_F(KVIReaderTest, MissingFileIsReportedWithoutLoadingWindow)
+TEST_F(KVIReaderTest, MissingFileIsReportedWithoutLoadingWindowAndLeavesTheDesign)
 {
-    ReadKVIFile(model, dir.filePath(QStringLiteral("fehlt.kvi")));
+    components::DesignComponent* old = place(1, QStringLiteral("hatAlt"), 0, 0, 50, 20);
+    EXPECT_FALSE(ReadKVIFile(model, dir.filePath(QStringLiteral("fehlt.kvi"))));
     ASSERT_EQ(logged.reports.size(), 1u);
     EXPECT_EQ(logged.reports[0].number, 53);
     EXPECT_TRUE(logged.loadingLog.filter(QStringLiteral("show")).isEmpty());
+    EXPECT_EQ(model.visibleComponents(), std::vector<components::DesignComponent*>{old});
 }
 
-TEST_F(KVIReaderTest, FlagsKeptBeforeTheFailingFourthPart)
+TEST_F(KVIReaderTest, FlagsLineFailingAtItsFourthPartLeavesTheFlagsAsTheyWere)
 {
-    model.Sql.SQLFunctionFlags = {false, false, false, false};
+    model.Sql.SQLFunctionFlags = {false, false, true, false};
     read(projectFile({}, {}, {"", "", "", "", "", "-1;-1;-1;0"}));
     EXPECT_EQ(logged.reports.size(), 1u);
-    EXPECT_TRUE(model.Sql.SQLFunctionFlags[1] && model.Sql.SQLFunctionFlags[2] && model.Sql.SQLFunctionFlags[3]);
+    EXPECT_EQ(model.Sql.SQLFunctionFlags, (std::array<bool, 4>{false, false, true, false}));
 }
 
 // The line counter is 16 bits wide: the hash marker may stand at line 32,768

@@ -229,7 +229,7 @@ TEST_F(ReaderFuzzTest, FilesThatAreNoProjectFiles)
     survive("directory", 0, [&] { project::ReadKVIFile(model, dir.path()); });
     EXPECT_EQ(notices.reports.size(), 1u);
     survive("empty", 0, [&] { readFile(QByteArray()); });
-    EXPECT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.boxes.size(), 1u);
     survive("noise", 0, [&] { readFile(noise); });
     EXPECT_EQ(notices.boxes.size(), 1u);
     const QString sealed = platform::decodeCp1252(noise) + Crlf;

@@ -2,6 +2,7 @@
 
 #include "CanvasTestSupport.h"
 #include "platform/Cp1252.h"
+#include "project/HashFunction.h"
 #include "project/KVIReader.h"
 
 #include <QPointer>
@@ -305,8 +306,8 @@ class SelectionLifetimeTest : public ::testing::TestWithParam<bool>, public canv
 {
 };
 
-// Select one of two components, then empty the project: by New, or by a
-// file whose digest fails (the reader empties first and loads nothing).
+// Select one of two components, then empty the project: by New, or by
+// opening a project file without components in place of the design.
 TEST_P(SelectionLifetimeTest, EmptiedProjectLeavesNothingSelected)
 {
     activate();
@@ -322,10 +323,13 @@ TEST_P(SelectionLifetimeTest, EmptiedProjectLeavesNothingSelected)
     if (GetParam()) {
         model.newProject();
     } else {
-        const QString path = dir.filePath(QStringLiteral("kaputt.kvi"));
-        platform::writeFileBytes(path, QByteArray("#Begin.Korvi.Window\r\n640\r\n480\r\n\r\n#Begin.Korvi.Hash\r\n0000"));
-        project::ReadKVIFile(model, path);
-        ASSERT_EQ(notices.boxes.size(), 1u);
+        const QString path = dir.filePath(QStringLiteral("leer.kvi"));
+        const QString empty = QStringLiteral("#Begin.Korvi.Window\r\n640\r\n480\r\n\r\n#Begin.Korvi.Components\r\n"
+                                             "#Begin.Korvi.Menu\r\n#Begin.Korvi.SQL\r\n\r\n\r\n\r\n\r\n\r\n0;0;0\r\n"
+                                             "#Begin.Korvi.Hash\r\n");
+        platform::writeTextFile(path, empty + project::ComputeSha1(empty));
+        ASSERT_TRUE(project::ReadKVIFile(model, path));
+        ASSERT_TRUE(notices.boxes.empty());
     }
     EXPECT_FALSE(state.SelectedComponent);
     EXPECT_FALSE(state.IsMoving);
@@ -345,7 +349,7 @@ TEST_P(SelectionLifetimeTest, EmptiedProjectLeavesNothingSelected)
 
 INSTANTIATE_TEST_SUITE_P(Paths, SelectionLifetimeTest, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? std::string("New") : std::string("FailingDigest");
+                             return info.param ? std::string("New") : std::string("OpenedEmptyProject");
                          });
 
 } // namespace

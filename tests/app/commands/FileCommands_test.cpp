@@ -3,6 +3,7 @@
 #include "CommandFixture.h"
 #include "platform/Cp1252.h"
 #include "project/JavaGenerator.h"
+#include "project/JavaImport.h"
 #include "project/KVIReader.h"
 #include "project/KVIWriter.h"
 
@@ -21,7 +22,7 @@ protected:
     QByteArray projectBytes() { return platform::encodeCp1252(project::GenerateKVICode(model)); }
 
     int endRequests = 0;
-    FileCommands commands{model, fileDialog, [this] { ++endRequests; }};
+    FileCommands commands{model, fileDialog, options, [this] { ++endRequests; }};
 };
 
 // --- New ---
@@ -36,7 +37,7 @@ class FileCommandsNewTest : public FileCommandsTest, public ::testing::WithParam
 {
 };
 
-TEST_P(FileCommandsNewTest, EmptiesTheDesignAndKeepsEverythingElse)
+TEST_P(FileCommandsNewTest, EmptiesTheDesignItsDatabaseSettingsAndTheCodeTicks)
 {
     if (GetParam().designed) {
         placeOneOfEachType();
@@ -70,11 +71,13 @@ TEST_P(FileCommandsNewTest, EmptiesTheDesignAndKeepsEverythingElse)
     EXPECT_GE(cleared.count(), 1);
     EXPECT_GE(layout.count(), 1);
 
-    EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("db.example.invalid"));
-    EXPECT_EQ(model.Sql.SqlPassword, QStringLiteral("geheim"));
-    EXPECT_TRUE(model.Sql.SQLFunctionFlags[2]);
-    EXPECT_TRUE(includeMenu.isChecked());
-    EXPECT_TRUE(includeSql.isChecked());
+    // Nothing of the former design's database moves into the new one.
+    EXPECT_EQ(model.Sql.SqlServer, QString());
+    EXPECT_EQ(model.Sql.SqlPassword, QString());
+    EXPECT_FALSE(model.Sql.SQLFunctionFlags[2]);
+    EXPECT_FALSE(model.Sql.SQLFunctionCode[1].isEmpty());
+    EXPECT_FALSE(includeMenu.isChecked());
+    EXPECT_FALSE(includeSql.isChecked());
     EXPECT_EQ(state.SelectedTool, 7);
     EXPECT_EQ(fileDialog.Filename(), path("x.kvi"));
     EXPECT_EQ(fileDialog.FilterIndex(), 2);
@@ -282,19 +285,115 @@ TEST_F(FileCommandsTest, OpenLoadsTheChosenProject)
     EXPECT_TRUE(notices.boxes.empty());
 }
 
-TEST_F(FileCommandsTest, AnyFileChosenForOpeningGoesToTheReader)
+// A file that is refused leaves everything as it was: the design, its
+// database settings, the code ticks, and the name the next save offers.
+struct RefusedFileCase
+{
+    const char* name;
+    void (FileCommands::*command)();
+    const char* file;
+    QByteArray bytes; // nothing: the chosen path is a folder
+    const QString* message;
+};
+
+class FileCommandsRefusedTest : public FileCommandsTest, public ::testing::WithParamInterface<RefusedFileCase>
+{
+};
+
+TEST_P(FileCommandsRefusedTest, LeavesDesignTicksAndNameAsTheyWere)
 {
     placeOneOfEachType();
-    writeBytes(path("bild.png"), "\x89PNG\r\n");
-    choose(path("bild.png"), 2);
+    model.Sql.SqlServer = QStringLiteral("localhost");
+    model.Sql.SqlPassword = QStringLiteral("geheim");
+    includeMenu.setChecked(true);
+    includeSql.setChecked(true);
+    fileDialog.setFilename(path("mein.kvi"));
+    const QString chosen = path(QString::fromLatin1(GetParam().file));
+    if (GetParam().bytes.isNull())
+        ASSERT_TRUE(QDir().mkdir(chosen));
+    else
+        writeBytes(chosen, GetParam().bytes);
+    choose(chosen, 2);
 
-    commands.mnuFileOpen_Click();
+    (commands.*GetParam().command)();
 
-    ASSERT_EQ(notices.boxes.size(), 1u);
-    EXPECT_EQ(notices.boxes[0].text, project::DamagedFileMessage);
-    EXPECT_EQ(notices.boxes[0].title, QStringLiteral("Fehler"));
-    EXPECT_TRUE(model.visibleComponents().empty()) << "the reader empties the project first";
+    if (GetParam().message) {
+        ASSERT_EQ(notices.boxes.size(), 1u);
+        EXPECT_EQ(notices.boxes[0].text, *GetParam().message);
+        EXPECT_EQ(notices.boxes[0].title, QStringLiteral("Fehler"));
+        EXPECT_TRUE(notices.reports.empty()) << "bad input is no failure to report";
+    } else {
+        EXPECT_EQ(notices.reports.size(), 1u);
+    }
+    EXPECT_EQ(model.visibleComponents().size(), 15u);
+    EXPECT_EQ(model.Sql.SqlPassword, QStringLiteral("geheim"));
+    EXPECT_TRUE(includeMenu.isChecked());
+    EXPECT_TRUE(includeSql.isChecked());
+    EXPECT_EQ(fileDialog.Filename(), path("mein.kvi"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileCommandsRefusedTest,
+    ::testing::Values(
+        RefusedFileCase{"OpenPicture", &FileCommands::mnuFileOpen_Click, "bild.png", QByteArray("\x89PNG\r\n"),
+                        &project::ForeignFileMessage},
+        RefusedFileCase{"OpenEmptyFile", &FileCommands::mnuFileOpen_Click, "leer.kvi", QByteArray(""),
+                        &project::EmptyFileMessage},
+        RefusedFileCase{"OpenDamagedProject", &FileCommands::mnuFileOpen_Click, "alt.kvi",
+                        QByteArray("#Begin.Korvi.Window\r\n640\r\n480\r\n"), &project::DamagedFileMessage},
+        RefusedFileCase{"OpenFolder", &FileCommands::mnuFileOpen_Click, "ordner.kvi", QByteArray(), nullptr},
+        RefusedFileCase{"ImportEmptyFile", &FileCommands::mnuFileImportJava_Click, "SuMAnwendung.java",
+                        QByteArray(""), &project::EmptyJavaMessage},
+        RefusedFileCase{"ImportText", &FileCommands::mnuFileImportJava_Click, "SuMAnwendung.java",
+                        QByteArray("Hallo\r\nWelt\r\n"), &project::NoComponentMessage}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A design opened or imported without database settings starts with both
+// code ticks removed; one with a database server keeps the ticks as they are.
+struct TicksCase
+{
+    const char* name;
+    bool import;
+    bool database;
+};
+
+class FileCommandsTicksTest : public FileCommandsTest, public ::testing::WithParamInterface<TicksCase>
+{
+};
+
+TEST_P(FileCommandsTicksTest, TicksStayOnlyWithADatabase)
+{
+    place(2, QStringLiteral("hatKnopf1"), 10, 10, 80, 25);
+    if (GetParam().database) {
+        model.Sql.SqlServer = QStringLiteral("localhost");
+        model.Sql.SqlDatabase = QStringLiteral("schule");
+    }
+    const QString file = path(GetParam().import ? "SuMAnwendung.java" : "x.kvi");
+    writeBytes(file, GetParam().import ? platform::encodeCp1252(project::GenerateCode(model, false, true))
+                                       : projectBytes());
+    model.Sql.SqlServer = QStringLiteral("anderer");
+    includeMenu.setChecked(true);
+    includeSql.setChecked(true);
+    choose(file);
+
+    if (GetParam().import)
+        commands.mnuFileImportJava_Click();
+    else
+        commands.mnuFileOpen_Click();
+
+    ASSERT_EQ(model.list(2).visibleCount(), 1);
+    EXPECT_EQ(model.Sql.SqlServer, GetParam().database ? QStringLiteral("localhost") : QString());
+    EXPECT_EQ(includeMenu.isChecked(), GetParam().database);
+    EXPECT_EQ(includeSql.isChecked(), GetParam().database);
+    EXPECT_EQ(fileDialog.Filename(), file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileCommandsTicksTest,
+                         ::testing::Values(TicksCase{"OpenWithDatabase", false, true},
+                                           TicksCase{"OpenWithoutDatabase", false, false},
+                                           TicksCase{"ImportWithDatabase", true, true},
+                                           TicksCase{"ImportWithoutDatabase", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommandsTest, ImportBuildsTheDesignFromTheJavaFile)
 {
@@ -311,19 +410,6 @@ TEST_F(FileCommandsTest, ImportBuildsTheDesignFromTheJavaFile)
     EXPECT_GT(model.visibleComponents().size(), 0u);
     EXPECT_LE(model.visibleComponents().size(), placed);
     EXPECT_EQ(model.list(2).at(1)->getProperty(QStringLiteral("Caption")).toString(), QStringLiteral("OK"));
-}
-
-TEST_F(FileCommandsTest, EmptyJavaFileReachesTheImportAsEmptyText)
-{
-    placeOneOfEachType();
-    writeBytes(path("SuMAnwendung.java"), QByteArray());
-    choose(path("SuMAnwendung.java"));
-
-    commands.mnuFileImportJava_Click();
-
-    // The import empties the project and finds nothing in "".
-    EXPECT_TRUE(model.visibleComponents().empty());
-    EXPECT_TRUE(notices.reports.empty());
 }
 
 TEST_F(FileCommandsTest, UnreadableJavaFileIsReportedAndKeepsTheDesign)

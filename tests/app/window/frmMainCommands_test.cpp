@@ -87,16 +87,22 @@ TEST_F(MainWindowCommands, SaveAndExportShareTheWindowsFileDialog)
     EXPECT_EQ(backend->requests[1].filterIndex, 2);
 }
 
-TEST_F(MainWindowCommands, NewEmptiesTheDesignAndKeepsTheTicks)
+TEST_F(MainWindowCommands, NewEmptiesTheDesignAndRemovesTheCodeTicks)
 {
     app::frmMain& w = build();
     w.model().Author = QStringLiteral("Lea");
     w.model().WindowWidth = 800;
+    w.model().Sql.SqlServer = QStringLiteral("localhost");
+    w.model().Sql.SqlPassword = QStringLiteral("geheim");
     w.mnuCodeMenu->setChecked(true);
+    w.mnuCodeSQL->setChecked(true);
     w.mnuFileNew->trigger();
     EXPECT_EQ(w.model().Author, QString());
     EXPECT_EQ(w.model().WindowWidth, 640);
-    EXPECT_TRUE(w.mnuCodeMenu->isChecked());
+    EXPECT_EQ(w.model().Sql.SqlServer, QString());
+    EXPECT_EQ(w.model().Sql.SqlPassword, QString());
+    EXPECT_FALSE(w.mnuCodeMenu->isChecked());
+    EXPECT_FALSE(w.mnuCodeSQL->isChecked());
 }
 
 TEST_F(MainWindowCommands, HelpShowsItsNotice)

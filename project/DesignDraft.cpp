@@ -1,0 +1,28 @@
+#include "project/DesignDraft.h"
+
+#include "platform/RuntimeError.h"
+
+namespace project {
+
+DesignDraft::DesignDraft(DesignModel& model)
+    : Menus(newMenuList()), Sql(emptySqlSettings(model.Sql)), m_lists(model.makeLists())
+{
+}
+
+DesignDraft::~DesignDraft()
+{
+    // Either the draft's own components, or, once it replaced the design,
+    // what is left of the former lists.
+    DesignModel::unloadAll(m_lists);
+}
+
+components::ComponentList& DesignDraft::list(int typeCode)
+{
+    if (typeCode < 1 || typeCode > static_cast<int>(m_lists.size()))
+        throw platform::RuntimeError::subscriptOutOfRange();
+    return *m_lists[typeCode - 1];
+}
+
+void DesignDraft::keep(components::DesignComponent* component) { m_kept.emplace_back(component); }
+
+} // namespace project
