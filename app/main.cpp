@@ -8,7 +8,6 @@
 #include "app/window/frmMain.h"
 #include "platform/RuntimeError.h"
 #include "project/DesignModel.h"
-#include "project/KVIReader.h"
 #include "project/SQLModule.h"
 
 #include <QApplication>
@@ -38,6 +37,6 @@ int main(int argc, char** argv)
     window.show();
 
     if (!projectPath.isEmpty())
-        platform::guarded([&] { project::ReadKVIFile(window.model(), projectPath); });
+        platform::guarded([&] { window.openProject(projectPath); });
     return application.exec();
 }

@@ -60,7 +60,35 @@ void DesignModel::newProject()
     WindowWidth = 640;
     WindowHeight = 480;
     Author.clear();
+    m_projectFile.clear();
+    m_changed = false;
+    emit projectStateChanged();
     formResize();
+}
+
+void DesignModel::markChanged()
+{
+    ++m_changeCount;
+    if (m_changed)
+        return;
+    m_changed = true;
+    emit projectStateChanged();
+}
+
+void DesignModel::markUnchanged()
+{
+    if (!m_changed)
+        return;
+    m_changed = false;
+    emit projectStateChanged();
+}
+
+void DesignModel::setProjectFile(const QString& path)
+{
+    if (m_projectFile == path)
+        return;
+    m_projectFile = path;
+    emit projectStateChanged();
 }
 
 void DesignModel::formResize()

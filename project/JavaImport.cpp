@@ -297,6 +297,7 @@ void AnalyseCode(DesignModel& model, const QString& javaText)
     model.newProject();
     reportedText(model, AnalyseCodeTag, [&] {
         Importer(model, javaText).run();
+        model.loadCompleted();
         return QString();
     });
 }

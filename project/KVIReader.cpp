@@ -143,6 +143,7 @@ public:
             step();
         }
         closeLoading();
+        m_model.loadCompleted();
     }
 
     // The loading window does not outlast a failed load.

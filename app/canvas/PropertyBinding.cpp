@@ -71,6 +71,7 @@ void PropertyBinding::plProperties_PropertyChanged(const QString& nKey, const QV
             return;
         if (const PropertyRow* row = PropertyRowTable::row(nKey))
             c->setProperty(row->property, nValue);
+        m_model.markChanged();
         LoadProperties();
     });
 }

@@ -1,6 +1,7 @@
 #include "app/commands/FileCommands.h"
 
 #include "app/commands/FileSteps.h"
+#include "app/commands/SaveChangesQuestion.h"
 #include "platform/CommonDialog.h"
 #include "platform/Cp1252.h"
 #include "project/DesignModel.h"
@@ -9,37 +10,88 @@
 #include "project/KVIWriter.h"
 
 #include <QApplication>
+#include <QWidget>
 
 namespace app {
 
 const QString FileCommands::ProjectFilter = QStringLiteral("kvi - Dateien (*.kvi)|*.kvi|Alle Dateien (*.*)|*.*");
 const QString FileCommands::JavaImportFilter = QStringLiteral("SuMAnwendung.java|SuMAnwendung.java");
 
-FileCommands::FileCommands(project::DesignModel& model, platform::CommonDialog& fileDialog, EndProgram endProgram)
-    : m_model(model), m_dialog(fileDialog), m_endProgram(std::move(endProgram))
+FileCommands::FileCommands(project::DesignModel& model, platform::CommonDialog& fileDialog, const ModalRunner& modal,
+                           QWidget* owner, EndProgram endProgram)
+    : m_model(model), m_dialog(fileDialog), m_modal(modal), m_owner(owner), m_endProgram(std::move(endProgram))
 {
 }
 
-void FileCommands::mnuFileNew_Click() { m_model.newProject(); }
+bool FileCommands::mayDropDesign()
+{
+    if (!m_model.isChanged())
+        return true;
+    switch (SaveChangesQuestion::ask(m_modal, m_owner)) {
+    case SaveChangesQuestion::Answer::Save:
+        return m_model.projectFile().isEmpty() ? saveAs() : saveTo(m_model.projectFile());
+    case SaveChangesQuestion::Answer::Drop:
+        return true;
+    case SaveChangesQuestion::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void FileCommands::mnuFileNew_Click()
+{
+    if (!mayDropDesign())
+        return;
+    m_model.newProject();
+}
 
 void FileCommands::mnuFileOpen_Click()
 {
+    if (!mayDropDesign())
+        return;
     m_dialog.setFilter(ProjectFilter);
     m_dialog.setFlags(platform::CommonDialog::FileMustExist);
     m_dialog.ShowOpen();
     if (!m_dialog.Filename().isEmpty())
-        project::ReadKVIFile(m_model, m_dialog.Filename());
+        openProject(m_dialog.Filename());
 }
 
-void FileCommands::mnuFileSave_Click()
+void FileCommands::openProject(const QString& path)
+{
+    const int before = m_model.loadsCompleted();
+    project::ReadKVIFile(m_model, path);
+    if (m_model.loadsCompleted() == before)
+        return;
+    m_model.setProjectFile(path);
+    m_model.markUnchanged();
+}
+
+void FileCommands::mnuFileSave_Click() { saveAs(); }
+
+bool FileCommands::saveAs()
 {
     // The same flags as the open dialog; a save dialog accepts new names.
-    saveGeneratedText(m_model, m_dialog, ProjectFilter, platform::CommonDialog::FileMustExist,
-                      [this] { return project::GenerateKVICode(m_model); });
+    if (!saveGeneratedText(m_model, m_dialog, ProjectFilter, platform::CommonDialog::FileMustExist,
+                           [this] { return project::GenerateKVICode(m_model); }))
+        return false;
+    m_model.setProjectFile(m_dialog.Filename());
+    m_model.markUnchanged();
+    return true;
+}
+
+bool FileCommands::saveTo(const QString& path)
+{
+    const QString text = project::GenerateKVICode(m_model);
+    if (text.isEmpty() || !fileStep(m_model, [&] { platform::writeTextFile(path, text); }))
+        return false;
+    m_model.markUnchanged();
+    return true;
 }
 
 void FileCommands::mnuFileImportJava_Click()
 {
+    if (!mayDropDesign())
+        return;
     m_dialog.setFilter(JavaImportFilter);
     m_dialog.setFlags(platform::CommonDialog::FileMustExist);
     m_dialog.ShowOpen();
@@ -47,8 +99,13 @@ void FileCommands::mnuFileImportJava_Click()
     if (path.isEmpty())
         return;
     QString text;
-    if (fileStep(m_model, [&] { text = platform::readTextFile(path); }))
-        project::AnalyseCode(m_model, text);
+    if (!fileStep(m_model, [&] { text = platform::readTextFile(path); }))
+        return;
+    const int before = m_model.loadsCompleted();
+    project::AnalyseCode(m_model, text);
+    // An imported design has no project file yet: it counts as changed.
+    if (m_model.loadsCompleted() != before)
+        m_model.markChanged();
 }
 
 void FileCommands::mnuFileEnd_Click() { m_endProgram(); }
@@ -56,6 +113,11 @@ void FileCommands::mnuFileEnd_Click() { m_endProgram(); }
 void FileCommands::closeAllAndQuit()
 {
     QApplication::closeAllWindows();
+    // A window that refused to close (its user kept unsaved work) keeps the
+    // program running.
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return;
     QCoreApplication::quit();
 }
 

@@ -3,10 +3,12 @@
 // project and end the program. They work on the design model and the main
 // window's one file dialog, whose file name and filter entry carry over from
 // one dialog to the next; each command sets the filter and flags itself.
-// No project file name is kept, nothing is marked as changed, and no command
-// asks whether to discard the design.
+// The model keeps the project file and whether the design changed since; a
+// command that would drop a changed design asks first whether to save it.
 #include <QString>
 #include <functional>
+
+class QWidget;
 
 namespace platform {
 class CommonDialog;
@@ -18,6 +20,8 @@ class DesignModel;
 
 namespace app {
 
+class ModalRunner;
+
 class FileCommands
 {
 public:
@@ -26,28 +30,46 @@ public:
     static const QString ProjectFilter;
     static const QString JavaImportFilter;
 
-    // endProgram closes every window and quits (tests put a recorder there).
-    FileCommands(project::DesignModel& model, platform::CommonDialog& fileDialog,
-                 EndProgram endProgram = closeAllAndQuit);
+    // The save question runs through modal, owned by owner. endProgram
+    // closes every window and quits.
+    FileCommands(project::DesignModel& model, platform::CommonDialog& fileDialog, const ModalRunner& modal,
+                 QWidget* owner, EndProgram endProgram = closeAllAndQuit);
 
-    // "&Neues Projekt": empties the design; database settings, ticks, tool and
-    // dialog state stay.
+    // "&Neues Projekt": after the save question, empties the design;
+    // database settings, ticks, tool and dialog state stay.
     void mnuFileNew_Click();
-    // "&Öffnen": the reader empties the project, checks the file and reports
-    // its own failures.
+    // "&Öffnen": after the save question, reads the chosen file.
     void mnuFileOpen_Click();
     // "&Speichern unter . . .".
     void mnuFileSave_Click();
-    // "Aus SuMAnwendung.&java".
+    // "Aus SuMAnwendung.&java": after the save question.
     void mnuFileImportJava_Click();
-    // "&Beenden": no question, every window closes.
+    // "&Beenden": every window closes (the main window asks the save
+    // question as it closes) and the program ends, unless a window stays.
     void mnuFileEnd_Click();
 
+    // The save question, asked only for a changed design. Ja saves (to the
+    // project file, or under a name asked for when there is none), Nein
+    // drops, Abbrechen keeps. True when the caller may go on: nothing was
+    // changed, Nein, or Ja and the save succeeded.
+    bool mayDropDesign();
+    // Reads a project file; once the whole file is taken over it becomes
+    // the project file and the design counts as unchanged.
+    void openProject(const QString& path);
+
+    // Closes every window; quits unless one of them refused to close.
     static void closeAllAndQuit();
 
 private:
+    // The save dialog, then the write; true when the file was written.
+    bool saveAs();
+    // Writes the design to path; true when it was written.
+    bool saveTo(const QString& path);
+
     project::DesignModel& m_model;
     platform::CommonDialog& m_dialog;
+    const ModalRunner& m_modal;
+    QWidget* m_owner;
     EndProgram m_endProgram;
 };
 
