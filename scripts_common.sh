@@ -1,6 +1,6 @@
 # Shared by test.sh and run.sh: installs what is missing and builds.
 # Debian packages the build, the tests and the program need.
-KORVI_PACKAGES="cmake g++ ninja-build pkg-config qt6-base-dev libqt6network6 libqt6gui6 qt6-image-formats-plugins libgtest-dev libgmock-dev fonts-dejavu-core libssl-dev qt6-base-private-dev locales"
+KORVI_PACKAGES="cmake g++ ninja-build pkg-config qt6-base-dev libqt6network6 libqt6gui6 qt6-image-formats-plugins libgtest-dev libgmock-dev fonts-dejavu-core libssl-dev qt6-base-private-dev locales qt6-translations-l10n"
 
 korvi_install_missing() {
     local missing=""

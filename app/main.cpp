@@ -6,6 +6,7 @@
 #include "app/state/SettingsStore.h"
 #include "app/state/StartupSettings.h"
 #include "app/window/frmMain.h"
+#include "platform/QtTranslation.h"
 #include "platform/RuntimeError.h"
 #include "project/DesignModel.h"
 #include "project/SQLModule.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
 
     QApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(KORVI_VERSION));
+    // Qt's own dialogs and buttons in German, like the rest of the program.
+    platform::installQtGermanTranslation(&application);
 
     app::ModalRunner modal;
     app::IniSettingsStore settings;
