@@ -15,10 +15,11 @@ korvi_install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
 }
 
-# korvi_build DIR [BUILD_TYPE]: the tests build without optimisation (fast
-# to compile), the program with it.
+# korvi_build DIR [BUILD_TYPE [TARGET]]: the tests build without
+# optimisation (fast to compile), the program with it. Without a target
+# everything is built, the test programs too.
 korvi_build() {
-    local dir="$1" type="${2:-}"
+    local dir="$1" type="${2:-}" target="${3:-}"
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$(nproc)" ${target:+--target "$target"}
 }
