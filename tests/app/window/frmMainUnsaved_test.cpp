@@ -200,25 +200,29 @@ struct EndCase
     bool saved;
 };
 
+// Runs the program's event loop while the command runs: "&Beenden" closes
+// every window and quits, which ends the loop with 0. When the program goes
+// on, the loop is left with 7 right after. The timers end with the call, so
+// none is left to end a later loop.
+int runEventLoopAround(const std::function<void()>& command)
+{
+    QTimer start, leave, guard;
+    for (QTimer* t : {&start, &leave, &guard})
+        t->setSingleShot(true);
+    QObject::connect(&start, &QTimer::timeout, [&] {
+        command();
+        leave.start(0);
+    });
+    QObject::connect(&leave, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    // Only a hang ends here.
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    start.start(0);
+    guard.start(60000);
+    return QApplication::exec();
+}
+
 class MainWindowEndTest : public MainWindowUnsaved, public ::testing::WithParamInterface<EndCase>
 {
-protected:
-    // Runs the program's event loop while the command runs: "&Beenden"
-    // closes every window and quits, which ends the loop with 0. When the
-    // program goes on, the loop is left with 7 right after.
-    int runEventLoopAround(const std::function<void()>& command)
-    {
-        QTimer::singleShot(0, qApp, [command] {
-            command();
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(7); });
-        });
-        // Only a hang ends here.
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-        guard.start(60000);
-        return QApplication::exec();
-    }
 };
 
 TEST_P(MainWindowEndTest, AsksBeforeAChangedDesignIsDropped)
@@ -258,9 +262,7 @@ TEST_F(MainWindowUnsaved, EndWithoutChangesQuitsWithoutAQuestion)
     app::frmMain& w = buildAndShow();
     apptest::SaveQuestionHook question;
     question.install(modal, QStringLiteral("Abbrechen"));
-    QTimer::singleShot(0, qApp, [&] { w.mnuFileEnd->trigger(); });
-    QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(99); });
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(runEventLoopAround([&] { w.mnuFileEnd->trigger(); }), 0);
     EXPECT_EQ(question.asked, 0);
     EXPECT_FALSE(w.isVisible());
 }
