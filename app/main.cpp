@@ -1,18 +1,43 @@
 // The designer program: reads the user's settings, shows the main window
-// and opens the project file named on the command line.
+// and opens the project file named on the command line. With the single
+// argument --install-desktop it instead makes itself a program of the
+// user's desktop (entry, icon, the file type of .kvi files) and ends.
 #include "app/state/AppState.h"
 #include "app/window/DialogNotices.h"
 #include "app/state/ModalRunner.h"
 #include "app/state/SettingsStore.h"
 #include "app/state/StartupSettings.h"
 #include "app/window/frmMain.h"
+#include "app/window/DesktopEntry.h"
+#include "app/window/ProgramIcon.h"
+#include "platform/QtTranslation.h"
 #include "platform/RuntimeError.h"
 #include "project/DesignModel.h"
-#include "project/KVIReader.h"
 #include "project/SQLModule.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QStandardPaths>
 #include <QStringList>
+#include <cstdio>
+
+namespace {
+
+int installDesktopEntry(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString failure = app::DesktopEntry::install(dataHome, QCoreApplication::applicationFilePath());
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "%s\n", failure.toLocal8Bit().constData());
+        return 1;
+    }
+    std::printf("%s\n", QStringLiteral("Korvi ist jetzt unter %1 eingetragen.").arg(dataHome).toLocal8Bit().constData());
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -21,10 +46,18 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    if (arguments.size() == 2 && arguments[1] == QLatin1String("--install-desktop"))
+        return installDesktopEntry(argc, argv);
     const QString projectPath = app::commandLinePath(arguments);
 
     QApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(KORVI_VERSION));
+    // Qt's own dialogs and buttons in German, like the rest of the program.
+    platform::installQtGermanTranslation(&application);
+    QIcon icon;
+    for (int size : app::DesktopEntry::IconSizes)
+        icon.addPixmap(QPixmap::fromImage(app::drawProgramIcon(size)));
+    QApplication::setWindowIcon(icon);
 
     app::ModalRunner modal;
     app::IniSettingsStore settings;
@@ -38,6 +71,6 @@ int main(int argc, char** argv)
     window.show();
 
     if (!projectPath.isEmpty())
-        platform::guarded([&] { project::ReadKVIFile(window.model(), projectPath); });
+        platform::guarded([&] { window.openProject(projectPath); });
     return application.exec();
 }

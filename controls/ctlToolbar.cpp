@@ -131,11 +131,12 @@ void ctlToolbar::drawItem(int index, int top, int itemWidth)
 {
     auto& s = surface();
     const clsToolBarItem& it = *m_items.at(index);
-    QColor textColour = Qt::black;
+    // Black reads well on white and on the light grey of the selection
+    // alike; white on that grey would not.
+    const QColor textColour = Qt::black;
     if (it.Selected()) {
         s.box(0, top, itemWidth, top + RowHeight, highlightColour(), true);
         s.box(1, top + 1, itemWidth - 1, top + RowHeight - 1, Qt::white, false);
-        textColour = Qt::white;
     }
     s.box(0, top, itemWidth, top + RowHeight, frameColour(), false);
     if (!it.Icon().isNull()) {

@@ -86,14 +86,25 @@ QStringList CommonDialog::qtNameFilters(const QString& filter)
     const QStringList parts = filter.split(QLatin1Char('|'));
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QStringList patterns = parts[i + 1].split(QLatin1Char(';'));
-        for (QString& pattern : patterns) {
+        for (QString& pattern : patterns)
             pattern = pattern.trimmed();
-            // "*.*" means every file, also those without an extension.
+        patterns.removeAll(QString());
+        // A description that already ends with its patterns in brackets
+        // ("kvi - Dateien (*.kvi)") loses them: the brackets added below
+        // show them once.
+        QString description = parts[i];
+        if (description.endsWith(QLatin1Char(')'))) {
+            const int open = description.lastIndexOf(QLatin1Char('('));
+            QString shown = description.mid(open + 1, description.size() - open - 2);
+            shown.replace(QLatin1Char(';'), QLatin1Char(' '));
+            if (open >= 0 && shown.split(QLatin1Char(' '), Qt::SkipEmptyParts) == patterns)
+                description = description.left(open).trimmed();
+        }
+        // "*.*" means every file, also those without an extension.
+        for (QString& pattern : patterns)
             if (pattern == QLatin1String("*.*"))
                 pattern = QStringLiteral("*");
-        }
-        patterns.removeAll(QString());
-        result << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(QLatin1Char(' ')));
+        result << QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
     }
     return result;
 }

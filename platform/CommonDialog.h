@@ -92,8 +92,10 @@ public:
     static void setBackend(std::shared_ptr<CommonDialogBackend> backend);
     static CommonDialogBackend& backend();
 
-    // The entries of a filter in the common-dialog form as Qt name filters
-    // ("Alle Dateien (*.*) (*)"): the pattern "*.*" stands for every file.
+    // The entries of a filter in the common-dialog form as Qt name filters:
+    // "kvi - Dateien (*.kvi)|*.kvi" gives "kvi - Dateien (*.kvi)", with the
+    // patterns shown once, and the pattern "*.*" stands for every file
+    // ("Alle Dateien (*.*)|*.*" gives "Alle Dateien (*)").
     static QStringList qtNameFilters(const QString& filter);
 
 private:

@@ -73,6 +73,9 @@ void DesignModel::newProject()
     WindowHeight = 480;
     Author.clear();
     Sql = emptySqlSettings(Sql);
+    m_projectFile.clear();
+    m_changed = false;
+    emit projectStateChanged();
     formResize();
 }
 
@@ -94,6 +97,31 @@ void DesignModel::replaceWith(DesignDraft& draft)
     for (const auto& c : draft.m_kept)
         if (c)
             c->setVisible(true);
+}
+
+void DesignModel::markChanged()
+{
+    ++m_changeCount;
+    if (m_changed)
+        return;
+    m_changed = true;
+    emit projectStateChanged();
+}
+
+void DesignModel::markUnchanged()
+{
+    if (!m_changed)
+        return;
+    m_changed = false;
+    emit projectStateChanged();
+}
+
+void DesignModel::setProjectFile(const QString& path)
+{
+    if (m_projectFile == path)
+        return;
+    m_projectFile = path;
+    emit projectStateChanged();
 }
 
 void DesignModel::formResize()

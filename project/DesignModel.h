@@ -64,6 +64,21 @@ public:
     // ErrorFunction again.
     void reportFailure(const QString& tag, const platform::RuntimeError& error, QWidget* owner = nullptr);
 
+    // ---- unsaved work
+    // True when the design changed since it was last opened, created or
+    // saved. Every edit of the design calls markChanged; a new project starts
+    // unchanged and without a file.
+    bool isChanged() const { return m_changed; }
+    void markChanged();
+    // Counts every markChanged, so that a caller can tell whether anything
+    // changed since it last looked.
+    int changeCount() const { return m_changeCount; }
+    void markUnchanged();
+    // The project file the design was last opened from or saved to; empty
+    // for a new or imported design.
+    const QString& projectFile() const { return m_projectFile; }
+    void setProjectFile(const QString& path);
+
 signals:
     // The selection is gone; the property grid shows "Kein Objekt gewählt".
     void selectionCleared();
@@ -73,6 +88,8 @@ signals:
     // project-file reader or the Java import), before it is moved, named,
     // shown or focused.
     void componentLoaded(components::DesignComponent* component);
+    // The changed mark or the project file changed (the title shows both).
+    void projectStateChanged();
 
 private:
     friend class DesignDraft;
@@ -85,6 +102,9 @@ private:
     QWidget* m_canvas;
     platform::Notices* m_notices;
     Lists m_lists;
+    bool m_changed = false;
+    QString m_projectFile;
+    int m_changeCount = 0;
 };
 
 } // namespace project

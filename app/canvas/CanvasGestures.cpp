@@ -120,6 +120,7 @@ components::DesignComponent* CanvasGestures::create(int tool)
     c->setVisible(true);
     // Its focus handler makes it the selection.
     c->SetFocus();
+    m_model.markChanged();
     return c;
 }
 

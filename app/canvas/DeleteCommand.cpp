@@ -70,6 +70,7 @@ void DeleteCommand::Form_KeyDown(int keyCode, int)
     if (m_canvas)
         m_canvas->setFocus(Qt::OtherFocusReason);
     c->setVisible(false);
+    m_model.markChanged();
     components::ComponentList& list = m_model.list(c->className());
     if (list.visibleCount() == 0)
         list.unloadAll();

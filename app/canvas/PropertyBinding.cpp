@@ -97,6 +97,7 @@ void PropertyBinding::plProperties_PropertyChanged(const QString& nKey, const QV
         if (const PropertyRow* row = PropertyRowTable::row(nKey)) {
             checkPlacement(row->property, nValue);
             c->setProperty(row->property, nValue);
+            m_model.markChanged();
         }
         LoadProperties();
     });

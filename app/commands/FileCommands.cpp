@@ -1,6 +1,7 @@
 #include "app/commands/FileCommands.h"
 
 #include "app/commands/FileSteps.h"
+#include "app/commands/SaveChangesQuestion.h"
 #include "platform/CommonDialog.h"
 #include "platform/Cp1252.h"
 #include "project/DesignModel.h"
@@ -9,6 +10,7 @@
 #include "project/KVIWriter.h"
 
 #include <QApplication>
+#include <QWidget>
 
 namespace app {
 
@@ -16,47 +18,91 @@ const QString FileCommands::ProjectFilter = QStringLiteral("kvi - Dateien (*.kvi
 const QString FileCommands::JavaImportFilter = QStringLiteral("SuMAnwendung.java|SuMAnwendung.java");
 
 FileCommands::FileCommands(project::DesignModel& model, platform::CommonDialog& fileDialog, CodeOptions options,
-                           EndProgram endProgram)
-    : m_model(model), m_dialog(fileDialog), m_options(options), m_endProgram(std::move(endProgram))
+                           const ModalRunner& modal, QWidget* owner, EndProgram endProgram)
+    : m_model(model), m_dialog(fileDialog), m_options(options), m_modal(modal), m_owner(owner),
+      m_endProgram(std::move(endProgram))
 {
+}
+
+bool FileCommands::mayDropDesign()
+{
+    if (!m_model.isChanged())
+        return true;
+    switch (SaveChangesQuestion::ask(m_modal, m_owner)) {
+    case SaveChangesQuestion::Answer::Save:
+        return m_model.projectFile().isEmpty() ? saveAs() : saveTo(m_model.projectFile());
+    case SaveChangesQuestion::Answer::Drop:
+        return true;
+    case SaveChangesQuestion::Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void FileCommands::mnuFileNew_Click()
 {
+    if (!mayDropDesign())
+        return;
     m_model.newProject();
     m_options.clearTicks();
 }
 
 void FileCommands::mnuFileOpen_Click()
 {
+    if (!mayDropDesign())
+        return;
     const QString previousName = m_dialog.Filename();
     m_dialog.setFilter(ProjectFilter);
     m_dialog.setFlags(platform::CommonDialog::FileMustExist);
     m_dialog.ShowOpen();
     if (!m_dialog.Filename().isEmpty())
-        fileTaken(project::ReadKVIFile(m_model, m_dialog.Filename()), previousName);
+        fileTaken(openProject(m_dialog.Filename()), previousName);
 }
 
 void FileCommands::fileTaken(bool replaced, const QString& previousName)
 {
-    if (!replaced) {
-        // The next save is not offered the refused file's name.
+    // The next save is not offered a refused file's name.
+    if (!replaced)
         m_dialog.setFilename(previousName);
-        return;
-    }
-    if (!CodeOptions::hasDatabase(m_model))
-        m_options.clearTicks();
 }
 
-void FileCommands::mnuFileSave_Click()
+bool FileCommands::openProject(const QString& path)
+{
+    if (!project::ReadKVIFile(m_model, path))
+        return false;
+    if (!CodeOptions::hasDatabase(m_model))
+        m_options.clearTicks();
+    m_model.setProjectFile(path);
+    m_model.markUnchanged();
+    return true;
+}
+
+void FileCommands::mnuFileSave_Click() { saveAs(); }
+
+bool FileCommands::saveAs()
 {
     // The same flags as the open dialog; a save dialog accepts new names.
-    saveGeneratedText(m_model, m_dialog, ProjectFilter, platform::CommonDialog::FileMustExist,
-                      [this] { return project::GenerateKVICode(m_model); });
+    if (!saveGeneratedText(m_model, m_dialog, ProjectFilter, platform::CommonDialog::FileMustExist,
+                           [this] { return project::GenerateKVICode(m_model); }))
+        return false;
+    m_model.setProjectFile(m_dialog.Filename());
+    m_model.markUnchanged();
+    return true;
+}
+
+bool FileCommands::saveTo(const QString& path)
+{
+    const QString text = project::GenerateKVICode(m_model);
+    if (text.isEmpty() || !fileStep(m_model, [&] { platform::writeTextFile(path, text); }))
+        return false;
+    m_model.markUnchanged();
+    return true;
 }
 
 void FileCommands::mnuFileImportJava_Click()
 {
+    if (!mayDropDesign())
+        return;
     const QString previousName = m_dialog.Filename();
     m_dialog.setFilter(JavaImportFilter);
     m_dialog.setFlags(platform::CommonDialog::FileMustExist);
@@ -65,10 +111,19 @@ void FileCommands::mnuFileImportJava_Click()
     if (path.isEmpty())
         return;
     QString text;
-    if (fileStep(m_model, [&] { text = platform::readTextFile(path); }))
-        fileTaken(project::AnalyseCode(m_model, text), previousName);
-    else
+    if (!fileStep(m_model, [&] { text = platform::readTextFile(path); })) {
         fileTaken(false, previousName);
+        return;
+    }
+    const bool replaced = project::AnalyseCode(m_model, text);
+    fileTaken(replaced, previousName);
+    if (!replaced)
+        return;
+    if (!CodeOptions::hasDatabase(m_model))
+        m_options.clearTicks();
+    // An imported design has no project file yet: it counts as changed.
+    m_model.setProjectFile(QString());
+    m_model.markChanged();
 }
 
 void FileCommands::mnuFileEnd_Click() { m_endProgram(); }
@@ -76,6 +131,11 @@ void FileCommands::mnuFileEnd_Click() { m_endProgram(); }
 void FileCommands::closeAllAndQuit()
 {
     QApplication::closeAllWindows();
+    // A window that refused to close (its user kept unsaved work) keeps the
+    // program running.
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return;
     QCoreApplication::quit();
 }
 

@@ -7,12 +7,15 @@
 // read whole; one that is refused leaves the design as it was and the file
 // dialog with the name it had before. A new design, and one opened or
 // imported without database settings, starts with both "&Code" ticks
-// removed. No project file name is kept, nothing is marked as changed, and
-// no command asks whether to discard the design.
+// removed. The model keeps the project file and whether the design changed
+// since; a command that would drop a changed design asks first whether to
+// save it.
 #include "app/commands/CodeOptions.h"
 
 #include <QString>
 #include <functional>
+
+class QWidget;
 
 namespace platform {
 class CommonDialog;
@@ -24,6 +27,8 @@ class DesignModel;
 
 namespace app {
 
+class ModalRunner;
+
 class FileCommands
 {
 public:
@@ -32,32 +37,54 @@ public:
     static const QString ProjectFilter;
     static const QString JavaImportFilter;
 
-    // endProgram closes every window and quits (tests put a recorder there).
+    // The save question runs through modal, owned by owner. endProgram
+    // closes every window and quits (tests put a recorder there).
     FileCommands(project::DesignModel& model, platform::CommonDialog& fileDialog, CodeOptions options,
-                 EndProgram endProgram = closeAllAndQuit);
+                 const ModalRunner& modal, QWidget* owner, EndProgram endProgram = closeAllAndQuit);
 
-    // "&Neues Projekt": empties the design and its database settings and
-    // removes both code ticks; tool and dialog state stay.
+    // "&Neues Projekt": after the save question, empties the design and its
+    // database settings and removes both code ticks; tool and dialog state
+    // stay.
     void mnuFileNew_Click();
-    // "&Öffnen": the reader checks the file, reports its own failures and
-    // replaces the design only with a file it read whole.
+    // "&Öffnen": after the save question, the reader checks the file,
+    // reports its own failures and replaces the design only with a file it
+    // read whole.
     void mnuFileOpen_Click();
     // "&Speichern unter . . .".
     void mnuFileSave_Click();
-    // "Aus SuMAnwendung.&java".
+    // "Aus SuMAnwendung.&java": after the save question.
     void mnuFileImportJava_Click();
-    // "&Beenden": no question, every window closes.
+    // "&Beenden": every window closes (the main window asks the save
+    // question as it closes) and the program ends, unless a window stays.
     void mnuFileEnd_Click();
 
+    // The save question, asked only for a changed design. Ja saves (to the
+    // project file, or under a name asked for when there is none), Nein
+    // drops, Abbrechen keeps. True when the caller may go on: nothing was
+    // changed, Nein, or Ja and the save succeeded.
+    bool mayDropDesign();
+    // Reads a project file; once the whole file is taken over it becomes
+    // the project file and the design counts as unchanged. True when the
+    // file replaced the design.
+    bool openProject(const QString& path);
+
+    // Closes every window; quits unless one of them refused to close.
     static void closeAllAndQuit();
 
 private:
-    // After a file replaced the design, or was refused.
+    // After a file replaced the design, or was refused: a refused file's
+    // name goes back to the one the dialog had.
     void fileTaken(bool replaced, const QString& previousName);
+    // The save dialog, then the write; true when the file was written.
+    bool saveAs();
+    // Writes the design to path; true when it was written.
+    bool saveTo(const QString& path);
 
     project::DesignModel& m_model;
     platform::CommonDialog& m_dialog;
     CodeOptions m_options;
+    const ModalRunner& m_modal;
+    QWidget* m_owner;
     EndProgram m_endProgram;
 };
 

@@ -30,7 +30,7 @@ bool confirmOverwrite(platform::Notices& notices, const QString& path)
            == platform::Notices::Answer::Yes;
 }
 
-void saveGeneratedText(project::DesignModel& model, platform::CommonDialog& dialog, const QString& filter,
+bool saveGeneratedText(project::DesignModel& model, platform::CommonDialog& dialog, const QString& filter,
                        int flags, const std::function<QString()>& generate)
 {
     dialog.setFilter(filter);
@@ -38,13 +38,13 @@ void saveGeneratedText(project::DesignModel& model, platform::CommonDialog& dial
     dialog.ShowSave();
     const QString path = dialog.Filename();
     if (path.isEmpty())
-        return;
+        return false;
     if (!confirmOverwrite(model.notices(), path))
-        return;
+        return false;
     const QString text = generate();
     if (text.isEmpty())
-        return;
-    fileStep(model, [&] { platform::writeTextFile(path, text); });
+        return false;
+    return fileStep(model, [&] { platform::writeTextFile(path, text); });
 }
 
 } // namespace app

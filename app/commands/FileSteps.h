@@ -28,8 +28,8 @@ bool confirmOverwrite(platform::Notices& notices, const QString& path);
 // name: the overwrite question, the text, the write. An empty text means the
 // generator failed and has reported it: nothing is written. The write
 // replaces the file in one step, so a failed write leaves an old file as it
-// was; an old file is never deleted first.
-void saveGeneratedText(project::DesignModel& model, platform::CommonDialog& dialog, const QString& filter,
+// was; an old file is never deleted first. True when the file was written.
+bool saveGeneratedText(project::DesignModel& model, platform::CommonDialog& dialog, const QString& filter,
                        int flags, const std::function<QString()>& generate);
 
 } // namespace app

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QUrl>
 
@@ -66,6 +67,14 @@ frmDonate::frmDonate(const SettingsStore& settings, QWidget* owner)
     m_lblInfo2 = textLabel(this, 8, 140, 374, 64);
     m_image1 = picture(this, drawDonationButton(), 155, 207);
     m_image1->setCursor(Qt::PointingHandCursor);
+    // In place of the second text when no browser starts.
+    m_lblNoBrowser = textLabel(this, 8, 140, 374, 34);
+    m_lblNoBrowser->setText(NoBrowserText);
+    m_lblNoBrowser->hide();
+    m_txtAddress = new QLineEdit(this);
+    m_txtAddress->setGeometry(8, 176, 374, 24);
+    m_txtAddress->setReadOnly(true);
+    m_txtAddress->hide();
 
     const auto close = [this] { reject(); };
     ClickHandler::install(this, close);
@@ -98,7 +107,10 @@ void frmDonate::Form_Load()
     m_lblInfo2->setText(info2Text(m_paymentService));
 }
 
-void frmDonate::URLGoTo(QWidget* window, const QString& url)
+const QString frmDonate::NoBrowserText =
+    QStringLiteral("Es konnte kein Webbrowser gestartet werden. Bitte öffnen Sie diese Adresse selbst:");
+
+bool frmDonate::URLGoTo(QWidget* window, const QString& url)
 {
     Q_UNUSED(window);
     struct WaitCursor
@@ -106,9 +118,19 @@ void frmDonate::URLGoTo(QWidget* window, const QString& url)
         WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
         ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
     } waitCursor;
-    QDesktopServices::openUrl(QUrl(url));
+    return QDesktopServices::openUrl(QUrl(url));
 }
 
-void frmDonate::Image1_Click() { URLGoTo(this, m_donationAddress); }
+void frmDonate::Image1_Click()
+{
+    if (URLGoTo(this, m_donationAddress))
+        return;
+    m_lblInfo2->hide();
+    m_lblNoBrowser->show();
+    m_txtAddress->setText(m_donationAddress);
+    m_txtAddress->show();
+    m_txtAddress->selectAll();
+    m_txtAddress->setFocus();
+}
 
 } // namespace app

@@ -57,6 +57,12 @@ frmLoading::frmLoading(QWidget* owner, LoadingYield yield)
     m_pgStatus->setTextVisible(false);
     m_pgStatus->setRange(0, m_progress.maximum());
     m_pgStatus->setValue(0);
+
+    // Over the middle of the window it belongs to.
+    if (owner) {
+        const QRect over = owner->window()->geometry();
+        move(over.center() - QPoint(width() / 2, height() / 2));
+    }
 }
 
 void frmLoading::setMaximum(int maximum)

@@ -16,6 +16,7 @@ class frmLoading : public QWidget
 {
     Q_OBJECT
 public:
+    // Placed centred over the owner's window.
     explicit frmLoading(QWidget* owner, LoadingYield yield = LoadingYield());
 
     // Fails with 380 below 0 (a maximum of 0 makes the next value fail).

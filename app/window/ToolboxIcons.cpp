@@ -11,8 +11,6 @@ namespace app {
 
 const std::array<ToolboxTool, ToolCount>& toolboxTools()
 {
-    // The toolbox caption of tool 13 is "Mutlimedia: Bild" as the program
-    // has always shown it; the menu spells it right.
     static const std::array<ToolboxTool, ToolCount> tools{{
         {QStringLiteral("label"), QStringLiteral("Etikett"), QStringLiteral("label"), QStringLiteral("Etikett")},
         {QStringLiteral("button"), QStringLiteral("Knopf"), QStringLiteral("button"), QStringLiteral("Knopf")},
@@ -31,7 +29,7 @@ const std::array<ToolboxTool, ToolCount>& toolboxTools()
         {QStringLiteral("progressbar"), QStringLiteral("Fortschrittsbalken"), QStringLiteral("progress"),
          QStringLiteral("Fortschrittsbalken")},
         {QStringLiteral("table"), QStringLiteral("Tabelle"), QStringLiteral("table"), QStringLiteral("Tabelle")},
-        {QStringLiteral("picture"), QStringLiteral("Mutlimedia: Bild"), QStringLiteral("picture"),
+        {QStringLiteral("picture"), QStringLiteral("Multimedia: Bild"), QStringLiteral("picture"),
          QStringLiteral("Multimedia: Bild")},
         {QStringLiteral("sound"), QStringLiteral("Multimedia: Ton"), QStringLiteral("sound"),
          QStringLiteral("Multimedia: Ton")},

@@ -15,6 +15,8 @@
 #include "app/window/LayoutCalculation.h"
 #include "app/window/LoadingCanvasNotices.h"
 #include "app/window/PaneCycle.h"
+#include "app/window/MainWindowTitle.h"
+#include "app/commands/ProjectSnapshot.h"
 #include "app/canvas/PropertyBinding.h"
 #include "app/window/StatusBar.h"
 #include "app/commands/UpdateCommand.h"
@@ -58,7 +60,7 @@ frmMain::frmMain(AppState& state, SettingsStore& settings, platform::Notices& no
     setInnerSize(InitialInnerWidth, InitialInnerHeight);
 
     const CodeOptions codeOptions(mnuCodeMenu, mnuCodeSQL);
-    m_fileCommands = std::make_unique<FileCommands>(*m_model, fileDialog(), codeOptions);
+    m_fileCommands = std::make_unique<FileCommands>(*m_model, fileDialog(), codeOptions, m_modal, this);
     m_exportCommands = std::make_unique<ExportCommands>(*m_model, m_state, fileDialog(), codeOptions);
     m_codeCommands = std::make_unique<CodeCommands>(*m_model, m_modal, this, codeOptions);
     m_updateCommand = std::make_unique<UpdateCommand>(m_settings, *m_notices, m_modal, this);
@@ -249,6 +251,15 @@ void frmMain::connectModel()
             [this] { platform::guarded([&] { m_canvasGestures->selectionCleared(); }); });
     connect(m_model.get(), &project::DesignModel::layoutRequested, this,
             [this] { platform::guarded([&] { Form_Resize(); }); });
+    connect(m_model.get(), &project::DesignModel::projectStateChanged, this, &frmMain::updateTitle);
+    // Moving a component with the mouse and resizing it change the design.
+    connect(m_model.get(), &project::DesignModel::componentLoaded, this, [this](components::DesignComponent* c) {
+        connect(c, &components::DesignComponent::MouseMove, this, [this](int16_t button, int16_t, float, float) {
+            if (button != 0 && canvasState.IsMoving)
+                m_model->markChanged();
+        });
+        connect(c, &components::DesignComponent::ObjectResized, this, [this] { m_model->markChanged(); });
+    });
     // A failure inside an event handler, with no operation of its own to
     // report it, shows the error dialog without a location tag.
     platform::setErrorSink([this](const platform::RuntimeError& error) { m_model->reportFailure(QString(), error); });
@@ -318,9 +329,41 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    // Form_QueryUnload: closing is never refused and asks nothing; the
-    // design is discarded.
-    event->accept();
+    // A changed design is dropped only after the save question; Abbrechen
+    // or a failed save keeps the window open.
+    bool mayClose = true;
+    if (m_model->isChanged() && m_model->changeCount() != m_dropAgreedAt)
+        platform::guarded([&] { mayClose = askToSaveChanges(); });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool frmMain::askToSaveChanges()
+{
+    const bool goOn = m_fileCommands->mayDropDesign();
+    if (goOn)
+        m_dropAgreedAt = m_model->changeCount();
+    return goOn;
+}
+
+void frmMain::openProject(const QString& path) { m_fileCommands->openProject(path); }
+
+void frmMain::updateTitle() { setWindowTitle(mainWindowTitle(m_model->projectFile(), m_model->isChanged())); }
+
+void frmMain::markIfSettingsChanged(const std::function<void()>& command)
+{
+    const QString before = projectSnapshot(*m_model);
+    try {
+        command();
+    } catch (...) {
+        if (projectSnapshot(*m_model) != before)
+            m_model->markChanged();
+        throw;
+    }
+    if (projectSnapshot(*m_model) != before)
+        m_model->markChanged();
 }
 
 void frmMain::Form_Resize()
@@ -473,11 +516,11 @@ void frmMain::mnuCodeMenu_Click() {}
 void frmMain::mnuCodeSQL_Click() {}
 void frmMain::mnuFunctionsMenuGenerator_Click()
 {
-    platform::guarded([&] { m_codeCommands->mnuFunctionsMenuGenerator_Click(); });
+    platform::guarded([&] { markIfSettingsChanged([&] { m_codeCommands->mnuFunctionsMenuGenerator_Click(); }); });
 }
 void frmMain::mnuFunctionsSQLGenerator_Click()
 {
-    platform::guarded([&] { m_codeCommands->mnuFunctionsSQLGenerator_Click(); });
+    platform::guarded([&] { markIfSettingsChanged([&] { m_codeCommands->mnuFunctionsSQLGenerator_Click(); }); });
 }
 void frmMain::mnuHelpHelp_Click() { platform::guarded([&] { m_codeCommands->mnuHelpHelp_Click(); }); }
 
@@ -505,7 +548,10 @@ void frmMain::mnuProjectExportText_Click()
 
 // ---- dialogs
 void frmMain::mnuFileOptions_Click() { platform::guarded([&] { m_dialogCommands->mnuFileOptions_Click(); }); }
-void frmMain::mnuProjectSettings_Click() { platform::guarded([&] { m_dialogCommands->mnuProjectSettings_Click(); }); }
+void frmMain::mnuProjectSettings_Click()
+{
+    platform::guarded([&] { markIfSettingsChanged([&] { m_dialogCommands->mnuProjectSettings_Click(); }); });
+}
 void frmMain::mnuHelpDonate_Click() { platform::guarded([&] { m_dialogCommands->mnuHelpDonate_Click(); }); }
 void frmMain::mnuHelpAbout_Click() { platform::guarded([&] { m_dialogCommands->mnuHelpAbout_Click(); }); }
 

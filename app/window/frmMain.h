@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -119,6 +120,14 @@ public:
     void beginLoadUpdates();
     void endLoadUpdates();
 
+    // ---- unsaved work
+    // Asks "Die Änderungen am Projekt speichern?" when the design changed
+    // and saves on Ja; true when the caller may go on and drop the design.
+    // Closing the window right after does not ask again.
+    bool askToSaveChanges();
+    // Opens a project file as "&Öffnen" does after its dialog.
+    void openProject(const QString& path);
+
     // ---- menu bar
     QMenu* mnuFile = nullptr;
     QAction* mnuFileNew = nullptr;
@@ -220,6 +229,10 @@ private:
     void setInnerSize(int width, int height);
     void centreOnScreen();
     void picContainer_UpdatesReleased();
+    void updateTitle();
+    // Runs a dialog command and marks the design changed when the dialog
+    // changed its size, author, menus or database settings.
+    void markIfSettingsChanged(const std::function<void()>& command);
 
     AppState& m_state;
     SettingsStore& m_settings;
@@ -250,6 +263,8 @@ private:
     bool m_shownOnce = false;
     // A rebuild of the property grid asked for while a load held the canvas.
     bool m_propertiesPending = false;
+    // The model's change count when the user last agreed to drop the design.
+    int m_dropAgreedAt = -1;
 
     // ---- the commands, one helper per concern
     std::unique_ptr<FileCommands> m_fileCommands;

@@ -8,6 +8,8 @@
 #include "platform/FailsWith.h"
 
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <memory>
@@ -163,22 +165,44 @@ TEST_F(ToolbarTest, DrawsRowsFrameAndSelectedRow)
     EXPECT_EQ(at(3, 85), White);
 }
 
-TEST_F(ToolbarTest, CaptionIsBlackOrWhiteOnSelectedRow)
+// The contrast ratio of two colours as readers of screen text count it:
+// (lighter + 0.05) / (darker + 0.05) of their relative luminances.
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto channel = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](const QColor& c) {
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(ToolbarContrast, RatioOfKnownColours)
+{
+    EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(Qt::white, Qt::white), 1.0, 1e-9);
+}
+
+// Every caption, on a plain row and on the selected one, stands out from
+// its row by at least 4.5 : 1.
+TEST_F(ToolbarTest, CaptionsAreReadableOnEveryRow)
 {
     fill(2);
     bar->setSelectedIndex(2);
-    // The caption band of each row, below the icon place.
-    auto countIn = [this](int top, const QColor& c) {
-        int n = 0;
+    // The caption band of a row, below the icon place, inside its frames:
+    // the strongest contrast any caption pixel has against the row's fill.
+    auto strongestContrast = [this](int top, const QColor& fill) {
+        double best = 1.0;
         for (int y = top + 22; y < top + 38; ++y)
             for (int x = 2; x < ItemWidth - 1; ++x)
-                if (at(x, y) == c)
-                    ++n;
-        return n;
+                best = std::max(best, contrastRatio(at(x, y), fill));
+        return best;
     };
-    EXPECT_GT(countIn(0, Qt::black), 0);
-    EXPECT_GT(countIn(40, Qt::white), 0);
-    EXPECT_EQ(countIn(40, Qt::black), 0);
+    EXPECT_GE(strongestContrast(0, White), 4.5);
+    EXPECT_GE(strongestContrast(40, Highlight), 4.5);
 }
 
 TEST_F(ToolbarTest, RefreshStateFalseLeavesBlankUntilSetTrue)

@@ -62,13 +62,36 @@ TEST_F(CommonDialogTest, ColourKeepsItsValueOnCancel)
     EXPECT_EQ(dialog.Color(), 0xFFu);
 }
 
-TEST(CommonDialog, FiltersBecomeQtNameFilters)
+struct NameFilterCase
 {
-    EXPECT_EQ(CommonDialog::qtNameFilters("Alle Dateien (*.*)|*.*|Bilder|*.png;*.jpg"),
-              (QStringList{"Alle Dateien (*.*) (*)", "Bilder (*.png *.jpg)"}));
-    EXPECT_EQ(CommonDialog::qtNameFilters("Programm|bluej;*.*"), QStringList{"Programm (bluej *)"});
-    EXPECT_TRUE(CommonDialog::qtNameFilters("").isEmpty());
+    const char* name;
+    const char* filter;
+    QStringList expected;
+};
+
+class CommonDialogNameFilterTest : public ::testing::TestWithParam<NameFilterCase>
+{
+};
+
+// The patterns are shown once, also when the description names them.
+TEST_P(CommonDialogNameFilterTest, FiltersBecomeQtNameFilters)
+{
+    EXPECT_EQ(CommonDialog::qtNameFilters(QString::fromUtf8(GetParam().filter)), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommonDialogNameFilterTest,
+    ::testing::Values(
+        NameFilterCase{"ProjectFiles", "kvi - Dateien (*.kvi)|*.kvi|Alle Dateien (*.*)|*.*",
+                       {"kvi - Dateien (*.kvi)", "Alle Dateien (*)"}},
+        NameFilterCase{"SeveralPatterns", "Alle Dateien (*.*)|*.*|Bilder|*.png;*.jpg",
+                       {"Alle Dateien (*)", "Bilder (*.png *.jpg)"}},
+        NameFilterCase{"NamedPatternsInBrackets", "Bilder (*.png;*.jpg)|*.png;*.jpg", {"Bilder (*.png *.jpg)"}},
+        NameFilterCase{"OtherTextInBrackets", "Texte (alt)|*.txt", {"Texte (alt) (*.txt)"}},
+        NameFilterCase{"ExactName", "SuMAnwendung.java|SuMAnwendung.java", {"SuMAnwendung.java (SuMAnwendung.java)"}},
+        NameFilterCase{"NoExtension", "Programm|bluej;*.*", {"Programm (bluej *)"}},
+        NameFilterCase{"Empty", "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // "*.*" means every file: on Linux also the launcher "bluej", which has no
 // extension.

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ExportCommandsTest, JavaExportOnTheNameOfTheOpenedProjectAsksFirst)
 {
-    FileCommands files(model, fileDialog, options);
+    FileCommands files(model, fileDialog, options, modal, &owner);
     const QByteArray project = platform::encodeCp1252(project::GenerateKVICode(model));
     writeBytes(path("x.kvi"), project);
     choose(path("x.kvi"));

@@ -1,6 +1,7 @@
 #include "app/commands/FileCommands.h"
 
 #include "CommandFixture.h"
+#include "SaveQuestionHook.h"
 #include "platform/Cp1252.h"
 #include "project/JavaGenerator.h"
 #include "project/JavaImport.h"
@@ -21,8 +22,7 @@ class FileCommandsTest : public testsupport::CommandFixture
 protected:
     QByteArray projectBytes() { return platform::encodeCp1252(project::GenerateKVICode(model)); }
 
-    int endRequests = 0;
-    FileCommands commands{model, fileDialog, options, [this] { ++endRequests; }};
+    FileCommands commands{model, fileDialog, options, modal, &owner};
 };
 
 // --- New ---
@@ -425,15 +425,150 @@ TEST_F(FileCommandsTest, UnreadableJavaFileIsReportedAndKeepsTheDesign)
     EXPECT_EQ(model.visibleComponents().size(), 15u);
 }
 
-// --- End ---
+// --- Unsaved work ---
 
-TEST_F(FileCommandsTest, EndQuitsAtOnceWithoutAQuestion)
+// A command that may drop the design, with what shows that it went on.
+struct DropCommand
+{
+    const char* name;
+    void (FileCommands::*command)();
+};
+
+struct QuestionCase
+{
+    std::string name;
+    DropCommand command;
+    const char* button;     // "" when no question is expected
+    bool changed;           // the design has unsaved changes
+    bool named;             // the design has a project file
+    bool saveDialogAnswered; // the save dialog (Ja without a file) is confirmed
+    bool saveFails;
+    bool savedExpected;
+    bool wentOnExpected;
+};
+
+class FileCommandsQuestionTest : public FileCommandsTest, public ::testing::WithParamInterface<QuestionCase>
+{
+protected:
+    bool wentOn(const QuestionCase& c) const
+    {
+        if (c.command.command == &FileCommands::mnuFileNew_Click)
+            return model.visibleComponents().empty();
+        // Open and import went on to their own file dialog.
+        return !backend->requests.empty() && backend->requests.back().kind == CommonDialogRequest::Kind::Open;
+    }
+};
+
+TEST_P(FileCommandsQuestionTest, AsksBeforeDroppingAChangedDesign)
+{
+    const QuestionCase& c = GetParam();
+    apptest::SaveQuestionHook question;
+    question.install(modal, QString::fromUtf8(c.button));
+    placeOneOfEachType();
+    if (c.saveFails)
+        breakProjectGeneration();
+    if (c.named) {
+        writeBytes(path("alt.kvi"), "alt");
+        model.setProjectFile(path("alt.kvi"));
+    }
+    if (c.changed)
+        model.markChanged();
+    const QByteArray design = c.saveFails ? QByteArray() : projectBytes();
+    const size_t placed = model.visibleComponents().size();
+    if (c.saveDialogAnswered)
+        choose(path("neu.kvi"));
+
+    (commands.*c.command.command)();
+
+    EXPECT_EQ(question.asked, QString::fromUtf8(c.button).isEmpty() ? 0 : 1);
+    if (question.asked) {
+        EXPECT_EQ(question.captions, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
+        EXPECT_EQ(question.title, QStringLiteral("Korvi"));
+        EXPECT_EQ(question.icon, QMessageBox::Question);
+    }
+    const QString target = c.named ? path("alt.kvi") : path("neu.kvi");
+    if (c.savedExpected) {
+        EXPECT_EQ(bytesOf(target), design);
+        EXPECT_FALSE(model.isChanged());
+        if (c.command.command != &FileCommands::mnuFileNew_Click)
+            EXPECT_EQ(model.projectFile(), target);
+    } else {
+        EXPECT_EQ(bytesOf(path("alt.kvi")), c.named ? QByteArray("alt") : QByteArray());
+        EXPECT_FALSE(QFileInfo::exists(path("neu.kvi")));
+    }
+    EXPECT_EQ(wentOn(c), c.wentOnExpected);
+    if (!c.wentOnExpected) {
+        EXPECT_EQ(model.visibleComponents().size(), placed);
+        EXPECT_EQ(model.isChanged(), c.changed && !c.savedExpected);
+    }
+}
+
+const DropCommand New{"New", &FileCommands::mnuFileNew_Click};
+const DropCommand Open{"Open", &FileCommands::mnuFileOpen_Click};
+const DropCommand Import{"ImportJava", &FileCommands::mnuFileImportJava_Click};
+
+std::vector<QuestionCase> questionCases()
+{
+    std::vector<QuestionCase> cases;
+    for (const DropCommand& d : {New, Open, Import}) {
+        const std::string n = d.name;
+        auto add = [&](const char* suffix, const char* button, bool changed, bool named, bool answered, bool fails,
+                       bool saved, bool wentOn) {
+            cases.push_back({n + suffix, d, button, changed, named, answered, fails, saved, wentOn});
+        };
+        add("UnchangedAsksNothing", "", false, true, false, false, false, true);
+        add("YesWithoutFileSavesUnderTheChosenName", "&Ja", true, false, true, false, true, true);
+        add("YesWithFileSavesThereWithoutADialog", "&Ja", true, true, false, false, true, true);
+        add("YesWithCancelledSaveDialogStops", "&Ja", true, false, false, false, false, false);
+        add("YesWithFailedSaveStops", "&Ja", true, true, false, true, false, false);
+        add("NoDropsTheChanges", "&Nein", true, true, false, false, false, true);
+        add("CancelKeepsEverything", "Abbrechen", true, true, false, false, false, false);
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileCommandsQuestionTest, ::testing::ValuesIn(questionCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// Which file the design belongs to and whether it counts as changed after
+// each command.
+TEST_F(FileCommandsTest, CommandsKeepTheProjectFileAndTheChangedMark)
 {
     placeOneOfEachType();
-    commands.mnuFileEnd_Click();
-    EXPECT_EQ(endRequests, 1);
-    EXPECT_TRUE(notices.boxes.empty());
-    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    const QString java = project::GenerateCode(model, false, false);
+    writeBytes(path("SuMAnwendung.java"), platform::encodeCp1252(java));
+    writeBytes(path("x.kvi"), projectBytes());
+    writeBytes(path("kaputt.kvi"), "kein Projekt\r\n");
+
+    choose(path("x.kvi"));
+    commands.mnuFileOpen_Click();
+    EXPECT_EQ(model.projectFile(), path("x.kvi"));
+    EXPECT_FALSE(model.isChanged());
+
+    choose(path("kaputt.kvi"));
+    commands.mnuFileOpen_Click();
+    EXPECT_NE(model.projectFile(), path("kaputt.kvi")) << "a refused file does not become the project file";
+    EXPECT_FALSE(model.isChanged());
+
+    choose(path("SuMAnwendung.java"));
+    commands.mnuFileImportJava_Click();
+    EXPECT_EQ(model.projectFile(), QString()) << "an import has no project file";
+    EXPECT_TRUE(model.isChanged());
+
+    apptest::SaveQuestionHook question;
+    question.install(modal, QStringLiteral("&Ja"));
+    choose(path("neu.kvi"));
+    commands.mnuFileNew_Click();
+    EXPECT_EQ(question.asked, 1);
+    EXPECT_FALSE(bytesOf(path("neu.kvi")).isEmpty());
+    EXPECT_EQ(model.projectFile(), QString());
+    EXPECT_FALSE(model.isChanged());
+
+    model.markChanged();
+    choose(path("y.kvi"));
+    commands.mnuFileSave_Click();
+    EXPECT_EQ(model.projectFile(), path("y.kvi"));
+    EXPECT_FALSE(model.isChanged());
 }
 
 } // namespace

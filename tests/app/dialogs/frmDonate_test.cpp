@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -86,6 +87,32 @@ TEST_F(DonateTest, ButtonOpensTheDonationPageOnceAndTheWindowStays)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(settings.writes.isEmpty());
+}
+
+TEST_F(DonateTest, WithoutABrowserTheAddressIsShownToCopy)
+{
+    // A handler that cannot run stands for a browser that does not start.
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "missing");
+    settings.values.insert(QStringLiteral("DonationAddress"), QStringLiteral("https://example.invalid/geben"));
+    frmDonate d(settings);
+    d.show();
+    EXPECT_FALSE(d.lblNoBrowser()->isVisible());
+    EXPECT_FALSE(d.txtAddress()->isVisible());
+
+    QTest::mouseClick(d.Image1(), Qt::LeftButton, {}, QPoint(40, 15));
+
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.lblNoBrowser()->isVisible());
+    EXPECT_EQ(d.lblNoBrowser()->text(), QStringLiteral("Es konnte kein Webbrowser gestartet werden. Bitte öffnen Sie "
+                                                       "diese Adresse selbst:"));
+    EXPECT_FALSE(d.lblInfo2()->isVisible());
+    ASSERT_TRUE(d.txtAddress()->isVisible());
+    EXPECT_EQ(d.txtAddress()->text(), QStringLiteral("https://example.invalid/geben"));
+    EXPECT_TRUE(d.txtAddress()->isReadOnly());
+    EXPECT_EQ(d.txtAddress()->selectedText(), d.txtAddress()->text());
+    // A click into the address (to copy it) leaves the window open.
+    QTest::mouseClick(d.txtAddress(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(d.isVisible());
 }
 
 TEST_F(DonateTest, DefaultDonationAddressIsNeutral)

@@ -48,13 +48,20 @@ TEST(frmErrorTest, EmptyTagAndTagInsideTheDescription)
 
 TEST(frmErrorTest, HandlingTextHasFourParagraphsWithTheSupportAddress)
 {
-    const QString text = app::frmError::handlingText("hilfe@example.invalid");
-    const QStringList paragraphs = text.split("\r\n\r\n");
-    ASSERT_EQ(paragraphs.size(), 4);
-    EXPECT_EQ(paragraphs[0], QString::fromUtf8("Sie können diese Beschreibung kopieren und per eMail an den Autor "
-                                               "senden (hilfe@example.invalid)."));
-    EXPECT_TRUE(paragraphs[3].endsWith("Programmabsturz zu verhindern."));
-    EXPECT_FALSE(text.endsWith("\n"));
+    const QString expected = QString::fromUtf8(
+        "Sie können diese Beschreibung kopieren und per eMail an den Autor senden (hilfe@example.invalid)."
+        "\r\n\r\n"
+        "Sollte dieser Fehler während eines Dateizugriffs (Importieren, Exportieren, Laden, Speichern, ...) "
+        "aufgetreten sein, so senden Sie bitte die entsprechende Datei mit."
+        "\r\n\r\n"
+        "Wir werden uns so schnell wie möglich um Ihr Problem kümmern und ein Update der Software herausbringen, "
+        "sollte dies notwendig sein."
+        "\r\n\r\n"
+        "Der Vorgang wurde abgebrochen um Folgefehler bzw. einen Programmabsturz zu verhindern.");
+    EXPECT_EQ(app::frmError::handlingText("hilfe@example.invalid"), expected);
+    // What the user reads: the label holds all four paragraphs.
+    app::frmError dialog(9, "D", "", "hilfe@example.invalid", nullptr);
+    EXPECT_EQ(dialog.lblHandling()->text(), QString(expected).remove(QLatin1Char('\r')));
 }
 
 TEST(frmErrorTest, TheCloseButtonEndsTheDialog)

@@ -46,7 +46,7 @@ TEST(ToolboxTools, KeysCaptionsAndBitmapsInToolOrder)
                                  "movie"}));
     EXPECT_EQ(bitmaps, (QStringList{"label", "button", "text", "field", "rowfield", "password", "check", "option",
                                     "combo", "slider", "progress", "table", "picture", "sound", "movie"}));
-    EXPECT_EQ(captions[12], QStringLiteral("Mutlimedia: Bild"));
+    EXPECT_EQ(captions[12], QStringLiteral("Multimedia: Bild"));
     EXPECT_EQ(menu[12], QStringLiteral("Multimedia: Bild"));
     captions[12] = menu[12];
     EXPECT_EQ(captions, menu);

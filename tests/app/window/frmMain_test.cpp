@@ -54,7 +54,7 @@ TEST_F(MainWindow, LoadPutsTheDesignerIntoItsInitialState)
     EXPECT_EQ(w.model().WindowHeight, 480);
     ASSERT_EQ(w.tbComponents()->Count(), 15);
     EXPECT_EQ(w.tbComponents()->item(1).Key(), QStringLiteral("label"));
-    EXPECT_EQ(w.tbComponents()->item(13).Caption(), QStringLiteral("Mutlimedia: Bild"));
+    EXPECT_EQ(w.tbComponents()->item(13).Caption(), QStringLiteral("Multimedia: Bild"));
     EXPECT_EQ(w.tbComponents()->item(15).Icon().size(), QSize(16, 16));
     EXPECT_EQ(w.tbComponents()->SelectedIndex(), 1);
     EXPECT_EQ(tickedObjects(w), std::vector<int>{0});
