@@ -16,10 +16,10 @@ QString declarationLine(const QString& javaClass, const QString& objectName)
 QString constructionStart(const QString& objectName, const QString& javaClass, double x, double y, double width,
                           double height)
 {
-    using platform::singleText;
+    using platform::singleJavaText;
     return QStringLiteral("        ") + objectName + QStringLiteral(" = new ") + javaClass + QLatin1Char('(') +
-           singleText(x) + QStringLiteral(", ") + singleText(y) + QStringLiteral(", ") + singleText(width) +
-           QStringLiteral(", ") + singleText(height);
+           singleJavaText(x) + QStringLiteral(", ") + singleJavaText(y) + QStringLiteral(", ") +
+           singleJavaText(width) + QStringLiteral(", ") + singleJavaText(height);
 }
 
 QString captionTail(const QString& caption)

@@ -1,6 +1,7 @@
 #pragma once
 // The Java text forms shared by every design component. Every line ends
-// with CRLF; quoted values are inserted unchanged.
+// with CRLF; quoted values are inserted unchanged; numbers have "." as their
+// decimal point whatever the locale.
 #include <QString>
 #include <vector>
 

@@ -70,17 +70,18 @@ QString dOptionsgruppe::CreateHeaderText() const
 QString dOptionsgruppe::CreateInitText(float, float) const
 {
     using platform::fieldAt;
-    // Each button stands at the group's own place plus its offset.
+    // Each button stands at the group's own place plus its offset. Width
+    // and height are copied as they stand, but for a decimal comma.
     auto place = [](float groupPosition, const QString& offset) {
-        return platform::doubleText(double(groupPosition) + platform::valueToDouble(QVariant(offset)));
+        return platform::doubleJavaText(double(groupPosition) + platform::valueToDouble(QVariant(offset)));
     };
     QString text = QStringLiteral("        ") + ObjectName() + QStringLiteral(" = new Radiogruppe();") + CRLF;
     for (const QString& entry : platform::splitEntries(m_optionButtons)) {
         const QStringList f = entryFields(entry);
         const QString name = fieldAt(f, 0);
         const QString caption = fieldAt(f, 1);
-        const QString width = fieldAt(f, 2);
-        const QString height = fieldAt(f, 3);
+        const QString width = platform::javaNumberText(fieldAt(f, 2));
+        const QString height = platform::javaNumberText(fieldAt(f, 3));
         const QString left = place(Left(), fieldAt(f, 4));
         const QString top = place(Top(), fieldAt(f, 5));
         text += QStringLiteral("        ") + name + QStringLiteral(" = new Radioknopf(") + left +

@@ -67,11 +67,30 @@ QByteArray readFileBytes(const QString& path)
 
 void writeFileBytes(const QString& path, const QByteArray& bytes)
 {
+    const QFileInfo target(path);
+    if (target.isDir())
+        throw RuntimeError::fileAccess(path, QStringLiteral("ist ein Ordner."));
+
+    // The text goes into a new file beside the target, which replaces the
+    // target only once every byte has been written; until then an
+    // old file of that name stays as it was. Unbuffered, so every write is
+    // checked where it happens and no last flush can fail unseen.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw RuntimeError::pathNotFound();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw RuntimeError::fileAccess();
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const QFileInfo folder(target.absolutePath());
+        if (!folder.isDir())
+            throw RuntimeError::pathNotFound(path);
+        throw RuntimeError::fileAccess(path, QStringLiteral("kann nicht geschrieben werden."));
+    }
+    const bool complete =
+        file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
+    if (!complete)
+        file.cancelWriting(); // the new file is removed with the object
+    if (!complete || !file.commit())
+        throw RuntimeError::fileAccess(
+            path, QStringLiteral("konnte nicht vollständig geschrieben werden (Datenträger voll?). "
+                                 "Eine frühere Datei dieses Namens ist unverändert."));
 }
 
 QString readTextFile(const QString& path) { return decodeCp1252(readFileBytes(path)); }

@@ -13,27 +13,48 @@ namespace platform {
 
 namespace {
 
+// As printf's "%G" writes it in the C locale, whatever the C library's
+// locale is: fixed or exponent form, that many significant digits, no
+// trailing zeros, a point. Exponents have at least two digits (E+07, E-05).
 QString formatG(double value, int digits)
 {
     if (value == 0.0)
         return QStringLiteral("0"); // also for -0
-    // As printf's "%G" writes it in the C locale, whatever the C library's
-    // locale is: fixed or exponent form, that many significant digits, no
-    // trailing zeros, a point. Exponents have at least two digits (E+07, E-05).
     char buffer[64];
     const std::to_chars_result r =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-    QString text = QString::fromLatin1(buffer, r.ptr - buffer).toUpper();
-    QString sep = QLocale().decimalPoint();
-    text.replace(QLatin1Char('.'), sep);
+    return QString::fromLatin1(buffer, r.ptr - buffer).toUpper();
+}
+
+QString withLocalePoint(QString text)
+{
+    const QString sep = QLocale().decimalPoint();
+    if (sep != QLatin1String("."))
+        text.replace(QLatin1Char('.'), sep);
     return text;
 }
 
+float asSingle(double value) { return static_cast<float>(value); }
+
 } // namespace
 
-QString singleText(double value) { return formatG(static_cast<double>(static_cast<float>(value)), 7); }
+QString singleText(double value) { return withLocalePoint(formatG(asSingle(value), 7)); }
 
-QString doubleText(double value) { return formatG(value, 15); }
+QString doubleText(double value) { return withLocalePoint(formatG(value, 15)); }
+
+QString singleJavaText(double value) { return formatG(asSingle(value), 7); }
+
+QString doubleJavaText(double value) { return formatG(value, 15); }
+
+QString javaNumberText(const QString& text)
+{
+    const QString sep = QLocale().decimalPoint();
+    double value = 0;
+    if (sep == QLatin1String(".") || !text.contains(sep) || !parseNumber(text, &value))
+        return text;
+    QString java = text;
+    return java.replace(sep, QLatin1String("."));
+}
 
 QString intText(int64_t value) { return QString::number(value); }
 

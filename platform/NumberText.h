@@ -1,5 +1,5 @@
 #pragma once
-// The plain text form of numbers and Booleans, for Java text and records:
+// The plain text form of numbers and Booleans, for records and the user:
 // no leading blank, no thousands separator, a leading minus, the default
 // locale's decimal separator for a fraction; single precision keeps at most
 // seven significant digits, double precision fifteen. Very large or small
@@ -13,6 +13,15 @@ namespace platform {
 QString singleText(double value);
 QString doubleText(double value);
 QString intText(int64_t value);
+
+// The same forms with "." as the decimal point whatever the locale: Java
+// source reads nothing else (1.5, 1.234568E+07).
+QString singleJavaText(double value);
+QString doubleJavaText(double value);
+// A number text in the locale's form as Java reads it: the locale's decimal
+// separator becomes "." and every other character stays. A text that is no
+// number (see parseNumber) is returned unchanged.
+QString javaNumberText(const QString& text);
 
 // Reads a number written in the form above. Both the locale's decimal
 // separator and "." are taken as the decimal point; surrounding blanks are

@@ -1,6 +1,7 @@
 #include "platform/RuntimeError.h"
 
 #include <QDebug>
+#include <QDir>
 
 namespace platform {
 
@@ -37,6 +38,23 @@ RuntimeError RuntimeError::invalidPropertyValue()
 RuntimeError RuntimeError::resourceNotFound(const QString& name)
 {
     return RuntimeError(326, QStringLiteral("Ressource mit dem Bezeichner '%1' nicht gefunden").arg(name));
+}
+
+namespace {
+QString quotedPath(const QString& path) { return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"'); }
+} // namespace
+
+RuntimeError RuntimeError::pathNotFound(const QString& path)
+{
+    return RuntimeError(76, pathNotFound().description() + QStringLiteral(": ") + quotedPath(path));
+}
+
+RuntimeError RuntimeError::fileAccess(const QString& path, const QString& detail)
+{
+    QString description = fileAccess().description() + QStringLiteral(": ") + quotedPath(path);
+    if (!detail.isEmpty())
+        description += QLatin1Char(' ') + detail;
+    return RuntimeError(75, description);
 }
 
 namespace {

@@ -27,6 +27,10 @@ public:
     static RuntimeError objectNotSet();         // 91
     static RuntimeError invalidPropertyValue(); // 380
     static RuntimeError resourceNotFound(const QString& name); // 326
+    // The file failures that name the path concerned, with what went wrong
+    // when there is more to say ("ist ein Ordner").
+    static RuntimeError pathNotFound(const QString& path);                            // 76
+    static RuntimeError fileAccess(const QString& path, const QString& detail = {}); // 75
 
 private:
     int m_number;

@@ -29,23 +29,18 @@ QString quoted(const QString& value) { return QLatin1Char('"') + value + QLatin1
 
 } // namespace
 
-void JavaGenerator::addComponent(const components::DesignComponent& component)
-{
-    m_declarations += component.CreateHeaderText();
-    m_constructor += component.CreateInitText(component.Left(), component.Top());
-    m_methods += component.CreateEventText();
-}
+void JavaGenerator::addComponent(const components::DesignComponent& component) { m_components.push_back(&component); }
 
-void JavaGenerator::addMenuBar(const DesignModel& model)
-{
-    m_declarations += GetMenuCode(model.Menus, QStringLiteral("init"));
-    m_constructor += GetMenuCode(model.Menus, QStringLiteral("main"));
-    m_methods += GetMenuCode(model.Menus, QStringLiteral("events"));
-}
+void JavaGenerator::addMenuBar(const DesignModel& model) { m_menuModel = &model; }
 
-void JavaGenerator::addDatabase(const SqlSettings& sql)
+void JavaGenerator::addDatabase(const SqlSettings& sql) { m_database = &sql; }
+
+namespace {
+
+// The database start-up statements of the constructor.
+QString databaseStart(const SqlSettings& sql)
 {
-    m_constructor += lines({
+    return lines({
         QStringLiteral("        hatDatenbank = new Datenbank();"),
         QStringLiteral("        hatErgebnisliste = null;"),
         QString(),
@@ -56,13 +51,22 @@ void JavaGenerator::addDatabase(const SqlSettings& sql)
         QStringLiteral("            hatErgebnisliste = hatDatenbank.ergebnis();"),
         QStringLiteral("        }"),
     });
-    m_declarations += lines({
+}
+
+QString databaseFields()
+{
+    return lines({
         QStringLiteral("    Datenbank hatDatenbank;"),
         QStringLiteral("    SQLErgebnisliste hatErgebnisliste;"),
     });
+}
+
+// The connection method and the chosen predefined methods.
+QString databaseMethods(const SqlSettings& sql)
+{
     const QStringList connection{quoted(sql.SqlDatabase), quoted(sql.SqlServer), quoted(sql.SqlUser),
                                  quoted(sql.SqlPassword)};
-    m_methods += lines({
+    QString text = lines({
         QStringLiteral("    public boolean VerbindeMitDatenbank()"),
         QStringLiteral("    {"),
         QStringLiteral("        String lFehler;"),
@@ -76,8 +80,14 @@ void JavaGenerator::addDatabase(const SqlSettings& sql)
     });
     for (int i = 1; i <= 3; ++i)
         if (sql.SQLFunctionFlags[i])
-            m_methods += sql.SQLFunctionCode[i];
+            text += sql.SQLFunctionCode[i];
+    return text;
 }
+
+// A guess of the text per component, so that the buffer seldom grows.
+constexpr qsizetype TextPerComponent = 256;
+
+} // namespace
 
 QString JavaGenerator::text(const SqlSettings& sql, int width, int height) const
 {
@@ -89,22 +99,46 @@ QString JavaGenerator::text(const SqlSettings& sql, int width, int height) const
     if (!sql.SqlServer.isEmpty())
         imports << QStringLiteral("import sum.sql.*;");
     imports << QStringLiteral("//import sum.werkzeuge.*;") << QString();
+    imports << QStringLiteral("public class SuMAnwendung extends EBAnwendung") << QStringLiteral("{")
+            << QStringLiteral("    // Objekte");
 
-    return lines(imports) +
-           lines({
-               QStringLiteral("public class SuMAnwendung extends EBAnwendung"),
-               QStringLiteral("{"),
-               QStringLiteral("    // Objekte"),
-           }) +
-           m_declarations + CRLF +
-           lines({
-               QStringLiteral("    public SuMAnwendung()"),
-               QStringLiteral("    {"),
-               QStringLiteral("        // Initialisierung der Oberklasse"),
-               QStringLiteral("        super(") + platform::intText(width) + QStringLiteral(", ") +
-                   platform::intText(height) + QStringLiteral(");"),
-           }) +
-           m_constructor + lines({QStringLiteral("    }"), QString()}) + m_methods + QLatin1Char('}');
+    // The whole text goes into one buffer, part after part, each component
+    // visited once per part; nothing of megabyte size is copied again.
+    QString text;
+    text.reserve(4096 + TextPerComponent * static_cast<qsizetype>(m_components.size()));
+    text += lines(imports);
+
+    for (const components::DesignComponent* component : m_components)
+        text += component->CreateHeaderText();
+    if (m_menuModel)
+        text += GetMenuCode(m_menuModel->Menus, QStringLiteral("init"));
+    if (m_database)
+        text += databaseFields();
+    text += CRLF;
+
+    text += lines({
+        QStringLiteral("    public SuMAnwendung()"),
+        QStringLiteral("    {"),
+        QStringLiteral("        // Initialisierung der Oberklasse"),
+        QStringLiteral("        super(") + platform::intText(width) + QStringLiteral(", ") + platform::intText(height) +
+            QStringLiteral(");"),
+    });
+    for (const components::DesignComponent* component : m_components)
+        text += component->CreateInitText(component->Left(), component->Top());
+    if (m_menuModel)
+        text += GetMenuCode(m_menuModel->Menus, QStringLiteral("main"));
+    if (m_database)
+        text += databaseStart(*m_database);
+    text += lines({QStringLiteral("    }"), QString()});
+
+    for (const components::DesignComponent* component : m_components)
+        text += component->CreateEventText();
+    if (m_menuModel)
+        text += GetMenuCode(m_menuModel->Menus, QStringLiteral("events"));
+    if (m_database)
+        text += databaseMethods(*m_database);
+    text += QLatin1Char('}');
+    return text;
 }
 
 QString GenerateCode(DesignModel& model, bool includeMenu, bool includeSql)

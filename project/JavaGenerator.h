@@ -1,6 +1,7 @@
 #pragma once
 // The Java source "SuMAnwendung.java" of the current design.
 #include <QString>
+#include <vector>
 
 namespace components {
 class DesignComponent;
@@ -22,9 +23,12 @@ extern const QString GenerateCodeTag;
 // gives the empty text.
 QString GenerateCode(DesignModel& model, bool includeMenu, bool includeSql);
 
-// Collects the three parts of the class body (field declarations,
-// constructor statements, methods) and puts the class frame around them.
-// Every step may fail; GenerateCode then drops the whole text.
+// Puts the class together from three parts collected over the design (field
+// declarations, constructor statements, methods) inside the class frame.
+// The add steps only note what goes in; text writes the whole source into
+// one buffer, walking the components once per part. Every step of text may
+// fail; GenerateCode then drops the whole text. The design must not change
+// between the add steps and text.
 class JavaGenerator
 {
 public:
@@ -36,9 +40,9 @@ public:
     QString text(const SqlSettings& sql, int width, int height) const;
 
 private:
-    QString m_declarations;
-    QString m_constructor;
-    QString m_methods;
+    std::vector<const components::DesignComponent*> m_components;
+    const DesignModel* m_menuModel = nullptr;
+    const SqlSettings* m_database = nullptr;
 };
 
 } // namespace project

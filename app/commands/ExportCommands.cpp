@@ -9,6 +9,7 @@
 #include "project/DesignModel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -46,30 +47,46 @@ void ExportCommands::mnuProjectExportBlueJ_Click()
     const QString java = m_options.generate(m_model);
     if (java.isEmpty())
         return;
-    // mkdir, not mkpath: a name that exists already must fail.
-    if (!fileStep(m_model, [&] {
-            if (QDir().mkdir(folder))
-                return;
-            const QFileInfo info(folder);
-            if (!info.exists() && !info.absoluteDir().exists())
-                throw platform::RuntimeError::pathNotFound();
-            throw platform::RuntimeError::fileAccess();
-        }))
+    if (!fileStep(m_model, [&] { makeNewFolder(folder); }))
         return;
-    const QDir target(folder);
-    for (const BlueJTemplate& t : blueJTemplates()) {
-        const bool written = fileStep(m_model, [&] {
-            platform::writeFileBytes(target.filePath(t.fileName), blueJTemplateBytes(t.resourceName));
-        });
-        if (!written)
-            return;
-    }
-    const bool written = fileStep(
-        m_model, [&] { platform::writeTextFile(target.filePath(QStringLiteral("SuMAnwendung.java")), java); });
-    if (!written)
+    if (!fileStep(m_model, [&] { writeBlueJFiles(folder, java); }))
         return;
     if (blueJAvailable())
         startBlueJ({folder});
+}
+
+void ExportCommands::makeNewFolder(const QString& folder)
+{
+    // mkdir, not mkpath: a name that exists already must fail.
+    if (QDir().mkdir(folder))
+        return;
+    const QFileInfo info(folder);
+    if (info.exists())
+        throw platform::RuntimeError::fileAccess(folder, QStringLiteral("existiert bereits."));
+    if (!QFileInfo(info.absolutePath()).isDir())
+        throw platform::RuntimeError::pathNotFound(folder);
+    throw platform::RuntimeError::fileAccess(folder, QStringLiteral("kann nicht angelegt werden."));
+}
+
+void ExportCommands::writeBlueJFiles(const QString& folder, const QString& java)
+{
+    const QDir target(folder);
+    QStringList written;
+    try {
+        for (const BlueJTemplate& t : blueJTemplates()) {
+            const QString file = target.filePath(t.fileName);
+            platform::writeFileBytes(file, blueJTemplateBytes(t.resourceName));
+            written << file;
+        }
+        const QString file = target.filePath(QStringLiteral("SuMAnwendung.java"));
+        platform::writeTextFile(file, java);
+    } catch (const platform::RuntimeError&) {
+        // The folder is new and nothing but this export has written into it.
+        for (const QString& file : written)
+            QFile::remove(file);
+        QDir().rmdir(folder);
+        throw;
+    }
 }
 
 void ExportCommands::mnuFileStartBlueJ_Click()

@@ -37,12 +37,20 @@ public:
     void mnuProjectExportJava_Click();
     void mnuProjectExportText_Click();
     // "Als &BlueJ - Projekt". The text is generated before the folder is
-    // made, so a failed generation leaves no folder behind.
+    // made, so a failed generation leaves no folder behind; a file of the
+    // folder that cannot be written completely takes the new folder away
+    // again before the failure is reported, so no half project stays.
     void mnuProjectExportBlueJ_Click();
     // "BlueJ starten": BlueJ without an argument.
     void mnuFileStartBlueJ_Click();
 
 private:
+    // Makes the export's folder, which must be new; fails with 75 when the
+    // name exists, 76 when its parent folder is missing.
+    static void makeNewFolder(const QString& folder);
+    // The four templates and the Java into the new folder; on a failure the
+    // files written so far and the folder are removed, then it fails.
+    static void writeBlueJFiles(const QString& folder, const QString& java);
     // Whether BlueJPath names an existing ordinary file (a folder does not).
     bool blueJAvailable() const;
     void startBlueJ(const QStringList& arguments);

@@ -6,6 +6,7 @@
 #include "platform/RuntimeError.h"
 #include "project/DesignModel.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace app {
@@ -30,6 +31,13 @@ bool confirmOverwrite(platform::Notices& notices, const QString& path)
            == platform::Notices::Answer::Yes;
 }
 
+QString folderAsTargetMessage(const QString& path)
+{
+    return QStringLiteral("Unter diesem Namen gibt es einen Ordner, keine Datei:\r\n%1\r\n\r\n"
+                          "Bitte wählen Sie einen Dateinamen.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 bool saveGeneratedText(project::DesignModel& model, platform::CommonDialog& dialog, const QString& filter,
                        int flags, const std::function<QString()>& generate)
 {
@@ -39,6 +47,11 @@ bool saveGeneratedText(project::DesignModel& model, platform::CommonDialog& dial
     const QString path = dialog.Filename();
     if (path.isEmpty())
         return false;
+    if (QFileInfo(path).isDir()) {
+        model.notices().messageBox(folderAsTargetMessage(path), platform::Notices::Icon::Exclamation,
+                                   QStringLiteral("Fehler"), platform::Notices::Buttons::Ok);
+        return false;
+    }
     if (!confirmOverwrite(model.notices(), path))
         return false;
     const QString text = generate();

@@ -24,11 +24,17 @@ bool fileStep(project::DesignModel& model, const std::function<void()>& step);
 // Überschreiben?"; false when the user answers No.
 bool confirmOverwrite(platform::Notices& notices, const QString& path);
 
+// The notice that refuses a folder chosen as the file to save to.
+QString folderAsTargetMessage(const QString& path);
+
 // Shows the save dialog with this filter and these flags; then, for a chosen
-// name: the overwrite question, the text, the write. An empty text means the
-// generator failed and has reported it: nothing is written. The write
-// replaces the file in one step, so a failed write leaves an old file as it
-// was; an old file is never deleted first. True when the file was written.
+// name: a folder of that name is refused with a notice (title "Fehler"),
+// before any question; the overwrite question, the text, the write. An empty
+// text means the generator failed and has reported it: nothing is written.
+// The write replaces the file in one step, so a failed write (a full disk,
+// a quota) leaves an old file as it was and no partial file, and is reported
+// with the file's name; an old file is never deleted first. True when the
+// file was written.
 bool saveGeneratedText(project::DesignModel& model, platform::CommonDialog& dialog, const QString& filter,
                        int flags, const std::function<QString()>& generate);
 

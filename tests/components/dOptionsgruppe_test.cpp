@@ -76,7 +76,8 @@ class dOptionsgruppePlaceTest : public ::testing::TestWithParam<PlaceCase>
 
 } // namespace
 
-// Left and top are summed as numbers; width and height are copied as text.
+// Left and top are summed as numbers; width and height are copied as text,
+// but for a decimal comma: Java takes only a point (the tests run German).
 TEST_P(dOptionsgruppePlaceTest, LeftIsSummedWidthIsCopied)
 {
     QWidget canvas;
@@ -89,10 +90,10 @@ TEST_P(dOptionsgruppePlaceTest, LeftIsSummedWidthIsCopied)
 
 INSTANTIATE_TEST_SUITE_P(Numbers, dOptionsgruppePlaceTest,
                          ::testing::Values(PlaceCase{100, "8", "150", "108, 15, 150, 20"},
-                                           PlaceCase{100, "8,5", "150", "108,5, 15, 150, 20"},
+                                           PlaceCase{100, "8,5", "150", "108.5, 15, 150, 20"},
                                            PlaceCase{0, "-5", "150", "-5, 15, 150, 20"},
                                            PlaceCase{100, "08", "0150", "108, 15, 0150, 20"},
-                                           PlaceCase{10, "8", "1,5", "18, 15, 1,5, 20"}),
+                                           PlaceCase{10, "8", "1,5", "18, 15, 1.5, 20"}),
     testsupport::caseNames([](const auto& c) { return "Left" + c.left + "_Width" + c.width; }));
 
 TEST_F(dOptionsgruppeTest, TwoEntriesInEntryOrder)

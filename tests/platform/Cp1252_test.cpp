@@ -1,13 +1,17 @@
 #include "platform/Cp1252.h"
 
 #include "FailsWith.h"
+#include "support/ResourceLimits.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -134,9 +138,118 @@ TEST_F(Cp1252FileTest, ReadingAFolderFails75)
     EXPECT_TRUE(failsWith(75, [&] { platform::readFileBytes(path("ordner")); }));
 }
 
-TEST_F(Cp1252FileTest, WritingIntoMissingFolderFails76)
+// --- Writes that fail ---
+
+// The failure of one write, or number 0 when it succeeded.
+platform::RuntimeError failureOf(const std::function<void()>& write)
 {
-    EXPECT_TRUE(failsWith(76, [&] { platform::writeFileBytes(path("fehlt/x.txt"), QByteArray("x")); }));
+    try {
+        write();
+    } catch (const platform::RuntimeError& e) {
+        return e;
+    }
+    return platform::RuntimeError(0, QString());
+}
+
+struct CutShortCase
+{
+    const char* name;
+    bool oldFile;   // a file of that name exists before
+    int size;       // of the new content
+    rlim_t limit;   // the largest file the process may write
+};
+
+class Cp1252CutShortTest : public Cp1252FileTest, public ::testing::WithParamInterface<CutShortCase>
+{
+};
+
+// A full disk or a quota stops the write partway. Small texts are the
+// telling case: a buffered writer holds them until its final flush.
+TEST_P(Cp1252CutShortTest, LeavesTheOldFileAsItWasAndNothingHalfWritten)
+{
+    const CutShortCase& c = GetParam();
+    const QString target = path(QStringLiteral("projekt.kvi"));
+    const QByteArray old = c.oldFile ? QByteArray("alter Inhalt\r\n") + QByteArray(300, 'a') : QByteArray();
+    if (c.oldFile)
+        platform::writeFileBytes(target, old);
+    const QByteArray text(c.size, 'n');
+
+    platform::RuntimeError failure(0, QString());
+    {
+        testsupport::FileSizeLimit limit(c.limit);
+        ASSERT_TRUE(limit.active());
+        failure = failureOf([&] { platform::writeFileBytes(target, text); });
+    }
+
+    EXPECT_EQ(failure.number(), 75);
+    EXPECT_TRUE(failure.description().contains(QDir::toNativeSeparators(target)))
+        << failure.description().toStdString();
+    EXPECT_EQ(QFileInfo::exists(target), c.oldFile);
+    if (c.oldFile)
+        EXPECT_EQ(platform::readFileBytes(target), old);
+    const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(left, c.oldFile ? QStringList{QStringLiteral("projekt.kvi")} : QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Cp1252CutShortTest,
+    ::testing::Values(CutShortCase{"SmallTextOverAnOldFile", true, 4000, 1000},
+                      CutShortCase{"SmallTextAsANewFile", false, 4000, 1000},
+                      CutShortCase{"NothingFits", true, 2000, 0},
+                      CutShortCase{"LargeTextOverAnOldFile", true, 200000, 70000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedCase
+{
+    const char* name;
+    const char* target;  // in the test folder
+    int number;
+};
+
+class Cp1252RefusedTest : public Cp1252FileTest, public ::testing::WithParamInterface<RefusedCase>
+{
+};
+
+// A path whose folder is missing is 76; a target that is there but cannot
+// be written is an access failure, 75. Both name the target.
+TEST_P(Cp1252RefusedTest, FailsWithTheRightNumberAndNamesTheTarget)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ordner")));
+    QFile plain(path(QStringLiteral("datei")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString target = path(QString::fromUtf8(GetParam().target));
+
+    const platform::RuntimeError failure = failureOf([&] { platform::writeFileBytes(target, QByteArray("neu")); });
+
+    EXPECT_EQ(failure.number(), GetParam().number);
+    EXPECT_TRUE(failure.description().contains(QDir::toNativeSeparators(target)))
+        << failure.description().toStdString();
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("ordner"))).isDir());
+    EXPECT_EQ(QFileInfo(path(QStringLiteral("datei"))).size(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Cp1252RefusedTest,
+                         ::testing::Values(RefusedCase{"MissingFolder", "fehlt/x.txt", 76},
+                                           RefusedCase{"FileInPlaceOfTheFolder", "datei/x.txt", 76},
+                                           RefusedCase{"FolderAsTarget", "ordner", 75}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Cp1252FileTest, TargetThatCannotBeOpenedIsAnAccessFailure)
+{
+    const QString target = path(QStringLiteral("alt.kvi"));
+    platform::writeFileBytes(target, QByteArray("alt"));
+
+    platform::RuntimeError failure(0, QString());
+    {
+        testsupport::NoNewFiles noFiles;
+        ASSERT_TRUE(noFiles.active());
+        failure = failureOf([&] { platform::writeFileBytes(target, QByteArray("neu")); });
+    }
+
+    EXPECT_EQ(failure.number(), 75) << failure.description().toStdString();
+    EXPECT_TRUE(failure.description().contains(QDir::toNativeSeparators(target)));
+    EXPECT_EQ(platform::readFileBytes(target), QByteArray("alt"));
 }
 
 } // namespace

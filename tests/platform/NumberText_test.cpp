@@ -18,7 +18,7 @@ const QLocale English(QLocale::English, QLocale::UnitedStates);
 
 // ---------------------------------------------------------------- number to text
 
-enum class Form { Single, Double, Int };
+enum class Form { Single, Double, Int, SingleJava, DoubleJava };
 
 struct TextCase
 {
@@ -47,6 +47,8 @@ TEST_P(NumberTextTest, WritesPlainForm)
     case Form::Single: text = platform::singleText(c.value); break;
     case Form::Double: text = platform::doubleText(c.value); break;
     case Form::Int: text = platform::intText(static_cast<int64_t>(c.value)); break;
+    case Form::SingleJava: text = platform::singleJavaText(c.value); break;
+    case Form::DoubleJava: text = platform::doubleJavaText(c.value); break;
     }
     EXPECT_EQ(text, QString::fromUtf8(c.expected));
 }
@@ -87,6 +89,53 @@ INSTANTIATE_TEST_SUITE_P(Int, NumberTextTest,
                                            TextCase{De, Form::Int, -5, "-5"}, TextCase{De, Form::Int, 0, "0"},
                                            TextCase{En, Form::Int, 1234567, "1234567"}),
     testsupport::caseNames([](const auto& c) { return QLocale::languageToCode(c.language) + "_" + testsupport::num(c.value); }));
+
+// Java source takes "." whatever the locale; the forms are otherwise those above.
+INSTANTIATE_TEST_SUITE_P(
+    Java, NumberTextTest,
+    ::testing::Values(TextCase{De, Form::SingleJava, 13.5, "13.5"}, TextCase{De, Form::SingleJava, 640, "640"},
+                      TextCase{De, Form::SingleJava, -0.25, "-0.25"},
+                      TextCase{De, Form::SingleJava, 1.0 / 3.0, "0.3333333"},
+                      TextCase{De, Form::SingleJava, 1073741823, "1.073742E+09"},
+                      TextCase{De, Form::SingleJava, 0.000015, "1.5E-05"},
+                      TextCase{De, Form::SingleJava, -0.0, "0"},
+                      TextCase{De, Form::DoubleJava, 108.5, "108.5"},
+                      TextCase{De, Form::DoubleJava, 1.0 / 3.0, "0.333333333333333"},
+                      TextCase{En, Form::SingleJava, 13.5, "13.5"}, TextCase{En, Form::DoubleJava, -2.5, "-2.5"}),
+    testsupport::caseNames([](const auto& c) {
+        return QLocale::languageToCode(c.language) + "_" + (c.form == Form::SingleJava ? "single_" : "double_") +
+               testsupport::num(c.value);
+    }));
+
+struct JavaNumberCase
+{
+    QLocale::Language language;
+    const char* text;
+    const char* expected;
+};
+
+class JavaNumberTextTest : public ::testing::TestWithParam<JavaNumberCase>
+{
+};
+
+// Number texts typed in the locale's form reach the Java with a point; every
+// other character stays, and so does a text that is no number.
+TEST_P(JavaNumberTextTest, TurnsOnlyTheDecimalSeparatorOfANumber)
+{
+    LocaleGuard guard(GetParam().language == QLocale::German ? German : English);
+    EXPECT_EQ(platform::javaNumberText(QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JavaNumberTextTest,
+    ::testing::Values(JavaNumberCase{De, "1,5", "1.5"}, JavaNumberCase{De, "150", "150"},
+                      JavaNumberCase{De, "0150", "0150"}, JavaNumberCase{De, "1.5", "1.5"},
+                      JavaNumberCase{De, "-2,25E+03", "-2.25E+03"}, JavaNumberCase{De, "1,2,3", "1,2,3"},
+                      JavaNumberCase{De, "a,b", "a,b"}, JavaNumberCase{De, "", ""},
+                      JavaNumberCase{En, "1,5", "1,5"}, JavaNumberCase{En, "1.5", "1.5"}),
+    testsupport::caseNames([](const auto& c) {
+        return QLocale::languageToCode(c.language) + "_" + QString::fromUtf8(c.text).replace(',', 'c');
+    }));
 
 // ---------------------------------------------------------------- text to number
 
@@ -154,6 +203,8 @@ TEST(NumberTextCLocale, TextsDoNotFollowTheCLibrarysNumericLocale)
     LocaleGuard guard(German);
     EXPECT_EQ(platform::singleText(1.5), QStringLiteral("1,5"));
     EXPECT_EQ(platform::doubleText(0.000012345), QStringLiteral("1,2345E-05"));
+    EXPECT_EQ(platform::singleJavaText(1.5), QStringLiteral("1.5"));
+    EXPECT_EQ(platform::doubleJavaText(0.000012345), QStringLiteral("1.2345E-05"));
 }
 
 TEST(NumberTextRoundTrip, SingleTextIsStableWhenReadBack)

@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 
 #include <QByteArrayList>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using project::cMenu;
@@ -166,7 +167,7 @@ TEST_F(JavaGeneratorTest, OneComponentOfEachTypeInTheFixedOrder)
         "    {",
         "        // Initialisierung der Oberklasse",
         "        super(700, 500);",
-        "        hatEtikett1 = new Etikett(12,5, 10, 100, 20, \"Name:\");",
+        "        hatEtikett1 = new Etikett(12.5, 10, 100, 20, \"Name:\");",
         "        hatEtikett1.setzeAusrichtung(2);",
         "        hatEtikett1.setzeSchriftgroesse(12);",
         "        hatKnopf1 = new Knopf(120, 10, 80, 25, \"OK\");",
@@ -419,6 +420,28 @@ TEST_F(JavaGeneratorTest, AllThreeMethodsFollowTheConnectionInIndexOrder)
     const QString code = GenerateCode(model, false, true);
     const QString methods = model.Sql.SQLFunctionCode[1] + model.Sql.SQLFunctionCode[2] + model.Sql.SQLFunctionCode[3];
     EXPECT_TRUE(code.endsWith(QStringLiteral("    }\r\n\r\n") + methods + QLatin1Char('}'))) << code.toStdString();
+}
+
+// Java reads only "." as the decimal point. Under a German locale, the
+// program's and the C library's, every number of the source keeps it.
+TEST_F(JavaGeneratorTest, NumbersHaveAPointWhateverTheLocale)
+{
+    testsupport::CNumericLocaleGuard cLocale("de_DE.UTF-8");
+    testsupport::LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));
+    place(1, QStringLiteral("hatEtikett1"), 13.5, 20.25, 120, 40)
+        ->setProperty(QStringLiteral("Caption"), QStringLiteral("Etikett 1"));
+    place(8, QStringLiteral("hatRadiogruppe1"), 10.5, 50, 160, 50)
+        ->setProperty(QStringLiteral("OptionButtons"), QStringLiteral("hatRadioknopf1|Ja|60,5|20|8|4|true"));
+    place(2, QStringLiteral("hatKnopf1"), 0.75, 1e-5, 80, 25);
+
+    const QString java = GenerateCode(model, false, false);
+
+    EXPECT_TRUE(java.contains(QStringLiteral("        hatEtikett1 = new Etikett(13.5, 20.25, 120, 40, \"Etikett 1\");")))
+        << java.toStdString();
+    EXPECT_TRUE(java.contains(QStringLiteral("        hatRadioknopf1 = new Radioknopf(18.5, 54, 60.5, 20, \"Ja\");")));
+    EXPECT_TRUE(java.contains(QStringLiteral("        hatKnopf1 = new Knopf(0.75, 1E-05, 80, 25, ")));
+    EXPECT_FALSE(java.contains(QRegularExpression(QStringLiteral("\\d,\\d")))) << java.toStdString();
+    EXPECT_TRUE(notices.reports.empty());
 }
 
 TEST_F(JavaGeneratorTest, GenerationChangesNothingAndRepeats)

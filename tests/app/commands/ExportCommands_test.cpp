@@ -1,6 +1,8 @@
 #include "app/commands/ExportCommands.h"
 
 #include "CommandFixture.h"
+#include "app/commands/FileSteps.h"
+#include "support/ResourceLimits.h"
 #include "app/commands/FileCommands.h"
 #include "platform/Cp1252.h"
 #include "project/JavaGenerator.h"
@@ -108,6 +110,41 @@ TEST_P(TextExportTest, FailedGenerationWritesNothing)
     EXPECT_FALSE(QFileInfo::exists(path("neu.java")));
     ASSERT_EQ(notices.reports.size(), 1u);
     EXPECT_EQ(notices.reports[0].errorFunction, QStringLiteral("Main.File.Java.GenerateCode"));
+}
+
+TEST_P(TextExportTest, WriteCutShortIsReportedAndKeepsTheOldFile)
+{
+    placeOneOfEachType();
+    const QString target = path("SuMAnwendung.java");
+    writeBytes(target, "alter Stand");
+    choose(target);
+    answer(Notices::Answer::Yes);
+    {
+        testsupport::FileSizeLimit limit(javaBytes().size() / 2);
+        ASSERT_TRUE(limit.active());
+        run();
+    }
+
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].number, 75);
+    EXPECT_EQ(notices.reports[0].errorFunction, QString());
+    EXPECT_TRUE(notices.reports[0].description.contains(QDir::toNativeSeparators(target)));
+    EXPECT_EQ(bytesOf(target), "alter Stand");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"SuMAnwendung.java"});
+}
+
+TEST_P(TextExportTest, FolderAsTargetIsRefusedBeforeAnyQuestion)
+{
+    const QString folder = path("SuMAnwendung.java");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    choose(folder);
+    run();
+
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    EXPECT_EQ(notices.boxes[0].text, folderAsTargetMessage(folder));
+    EXPECT_TRUE(notices.reports.empty());
+    EXPECT_TRUE(QDir(folder).isEmpty());
 }
 
 TEST_P(TextExportTest, StaleTicksOfDisabledOptionsAddNothing)
@@ -289,6 +326,61 @@ TEST_F(ExportCommandsTest, BlueJExportIntoAMissingFolderIsReported)
     ASSERT_EQ(notices.reports.size(), 1u);
     EXPECT_EQ(notices.reports[0].number, 76);
     EXPECT_EQ(notices.reports[0].errorFunction, QString());
+}
+
+struct BlueJCutShortCase
+{
+    const char* name;
+    rlim_t limit;      // the largest file the process may write
+    const char* named; // the file the report names
+};
+
+class BlueJCutShortTest : public ExportCommandsTest, public ::testing::WithParamInterface<BlueJCutShortCase>
+{
+};
+
+// A full disk or a quota stops one of the files partway: the export is
+// reported with that file's name and takes its new folder away again, so no
+// half project is left and BlueJ is not started on one.
+TEST_P(BlueJCutShortTest, IsReportedAndLeavesNoFolder)
+{
+    placeOneOfEachType();
+    ASSERT_GT(javaBytes().size(), 2000);
+    state.BlueJPath = standIn();
+    const QString folder = path("Projekt");
+    choose(folder);
+    {
+        testsupport::FileSizeLimit limit(GetParam().limit);
+        ASSERT_TRUE(limit.active());
+        commands.mnuProjectExportBlueJ_Click();
+    }
+
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].number, 75);
+    EXPECT_EQ(notices.reports[0].errorFunction, QString());
+    EXPECT_TRUE(notices.reports[0].description.contains(
+        QDir::toNativeSeparators(QDir(folder).filePath(QString::fromUtf8(GetParam().named)))))
+        << notices.reports[0].description.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(state.BlueJPath).dir().filePath("aufruf.txt")));
+}
+
+// Every template is smaller than 1000 bytes, the Java of one component of
+// each kind larger.
+INSTANTIATE_TEST_SUITE_P(Cases, BlueJCutShortTest,
+                         ::testing::Values(BlueJCutShortCase{"AtTheJava", 1000, "SuMAnwendung.java"},
+                                           BlueJCutShortCase{"AtTheFirstTemplate", 0, "bluej.pkg"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExportCommandsTest, BlueJExportToAnExistingNameNamesIt)
+{
+    const QString target = path("Projekt");
+    ASSERT_TRUE(QDir().mkdir(target));
+    choose(target);
+    commands.mnuProjectExportBlueJ_Click();
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].number, 75);
+    EXPECT_TRUE(notices.reports[0].description.contains(QDir::toNativeSeparators(target)));
 }
 
 struct NoStartCase

@@ -2,12 +2,15 @@
 
 #include "CommandFixture.h"
 #include "SaveQuestionHook.h"
+#include "app/commands/FileSteps.h"
+#include "support/ResourceLimits.h"
 #include "platform/Cp1252.h"
 #include "project/JavaGenerator.h"
 #include "project/JavaImport.h"
 #include "project/KVIReader.h"
 #include "project/KVIWriter.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 
 using namespace app;
@@ -171,35 +174,102 @@ TEST_F(FileCommandsTest, GeneratorsSignalFailureOnlyByAnEmptyText)
     EXPECT_EQ(notices.reports.size(), 2u);
 }
 
-TEST_F(FileCommandsTest, UnwritableFolderIsReportedAndKeepsTheOldFile)
+struct CutShortSaveCase
 {
-    // A folder nobody may write to. Root may write into a read-only folder,
-    // so the test then uses /proc, where nobody may create a file.
-    const QString folder = path("gesperrt");
-    ASSERT_TRUE(QDir().mkdir(folder));
-    QString target = folder + QStringLiteral("/alt.kvi");
-    writeBytes(target, "alt");
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QFile probe(folder + QStringLiteral("/probe"));
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        target = QStringLiteral("/proc/version");
-    }
-    const QByteArray old = bytesOf(target);
-    ASSERT_FALSE(old.isEmpty());
-    choose(target);
-    answer(Notices::Answer::Yes);
+    const char* name;
+    bool oldFile; // the chosen name exists, the user answers Yes
+};
 
-    commands.mnuFileSave_Click();
+class FileCommandsCutShortSaveTest : public FileCommandsTest, public ::testing::WithParamInterface<CutShortSaveCase>
+{
+};
+
+// A full disk or a quota (here: the process may write no file larger than
+// half the project) stops the write partway.
+TEST_P(FileCommandsCutShortSaveTest, IsReportedWithTheFileNameAndLosesNothing)
+{
+    placeOneOfEachType();
+    const QString target = path("projekt.kvi");
+    const QByteArray old = QByteArray("#Begin.Korvi.Window\r\nder alte Stand\r\n");
+    if (GetParam().oldFile) {
+        writeBytes(target, old);
+        answer(Notices::Answer::Yes);
+    }
+    const QByteArray expected = projectBytes();
+    choose(target);
+    {
+        testsupport::FileSizeLimit limit(expected.size() / 2);
+        ASSERT_TRUE(limit.active());
+        commands.mnuFileSave_Click();
+    }
 
     ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].number, 75);
+    EXPECT_EQ(notices.reports[0].errorFunction, QString());
+    EXPECT_TRUE(notices.reports[0].description.contains(QDir::toNativeSeparators(target)))
+        << notices.reports[0].description.toStdString();
+    const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (GetParam().oldFile) {
+        EXPECT_EQ(bytesOf(target), old);
+        EXPECT_EQ(left, QStringList{"projekt.kvi"});
+    } else {
+        EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileCommandsCutShortSaveTest,
+                         ::testing::Values(CutShortSaveCase{"OverAnOldFile", true},
+                                           CutShortSaveCase{"AsANewFile", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommandsTest, TargetThatCannotBeOpenedIsAnAccessFailureAndKeepsTheOldFile)
+{
+    // No file can be opened at all, whoever runs the test.
+    const QString target = path("alt.kvi");
+    writeBytes(target, "alt");
+    choose(target);
+    answer(Notices::Answer::Yes);
+    {
+        testsupport::NoNewFiles noFiles;
+        ASSERT_TRUE(noFiles.active());
+        commands.mnuFileSave_Click();
+    }
+
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].number, 75) << "the folder is there: no 76 Pfad nicht gefunden";
     EXPECT_EQ(notices.reports[0].errorFunction, QString());
     EXPECT_EQ(platform::errorReportText(notices.reports[0].number, notices.reports[0].description,
                                         notices.reports[0].errorFunction)
                   .count(QStringLiteral("|Keine Angaben|")),
               1);
-    EXPECT_EQ(bytesOf(target), old);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(bytesOf(target), "alt");
+}
+
+TEST_F(FileCommandsTest, SaveIntoAMissingFolderIsPathNotFound)
+{
+    choose(path("fehlt/neu.kvi"));
+    commands.mnuFileSave_Click();
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].number, 76);
+    EXPECT_TRUE(notices.boxes.empty());
+}
+
+TEST_F(FileCommandsTest, FolderChosenAsSaveTargetIsRefusedBeforeAnyQuestion)
+{
+    const QString folder = path("Ordner.kvi");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    choose(folder);
+
+    commands.mnuFileSave_Click();
+
+    ASSERT_EQ(notices.boxes.size(), 1u) << "no overwrite question";
+    EXPECT_EQ(notices.boxes[0].text, folderAsTargetMessage(folder));
+    EXPECT_TRUE(notices.boxes[0].text.contains(QDir::toNativeSeparators(folder)));
+    EXPECT_EQ(notices.boxes[0].title, QStringLiteral("Fehler"));
+    EXPECT_EQ(notices.boxes[0].buttons, Notices::Buttons::Ok);
+    EXPECT_TRUE(notices.reports.empty());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(QDir(folder).isEmpty());
 }
 
 TEST_F(FileCommandsTest, CancelledSaveWritesNothing)
