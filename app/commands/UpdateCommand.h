@@ -1,8 +1,9 @@
 #pragma once
 // "Programmupdate" of the main window's help menu: loads the update dialog
-// and, when its version list loaded, shows it modally over the owner. Any
-// failure while loading or showing it is ignored; the main window goes on
-// as before.
+// and shows it modally over the owner at once, while its version list
+// loads. Any failure while loading or showing it is ignored; the main
+// window goes on as before. The options' mayEndProgram is asked before a
+// downloaded setup is started and the program ended.
 #include "app/update/Launcher.h"
 #include "app/update/frmUpdate.h"
 

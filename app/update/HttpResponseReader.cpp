@@ -24,6 +24,26 @@ std::optional<QByteArray> HttpResponse::headerValue(const QByteArray& name) cons
     return std::nullopt;
 }
 
+std::optional<qint64> HttpResponse::contentLength() const
+{
+    const auto value = headerValue("Content-Length");
+    if (!value || !isDigits(*value) || value->size() > 18)
+        return std::nullopt;
+    return value->toLongLong();
+}
+
+bool HttpResponse::closesConnection() const
+{
+    const QByteArray connection = headerValue("Connection").value_or(QByteArray()).toLower();
+    bool close = false;
+    bool keepAlive = false;
+    for (const QByteArray& token : connection.split(',')) {
+        close = close || token.trimmed() == "close";
+        keepAlive = keepAlive || token.trimmed() == "keep-alive";
+    }
+    return close || (statusLine.startsWith("HTTP/1.0") && !keepAlive);
+}
+
 void HttpResponseReader::reset()
 {
     m_buffer.clear();
@@ -83,6 +103,10 @@ bool HttpResponseReader::parseHeader(int headerEnd)
             fail(QStringLiteral("Ungültige Content-Length"));
             return false;
         }
+        if (m_bodyLimit && n > *m_bodyLimit) {
+            fail(QStringLiteral("Antwort zu lang"));
+            return false;
+        }
         m_contentLength = n;
     } else if (m_current.status / 100 == 1 || m_current.status == 204 || m_current.status == 304) {
         m_contentLength = 0; // these never carry a body
@@ -113,8 +137,12 @@ QList<HttpResponse> HttpResponseReader::feed(const QByteArray& bytes)
             if (!parseHeader(headerEnd))
                 return done;
         }
-        if (!m_contentLength)
-            return done; // body until the connection ends
+        if (!m_contentLength) {
+            // Body until the connection ends.
+            if (m_bodyLimit && m_buffer.size() > *m_bodyLimit)
+                fail(QStringLiteral("Antwort zu lang"));
+            return done;
+        }
         if (m_buffer.size() < *m_contentLength)
             return done;
         m_current.body = m_buffer.left(*m_contentLength);

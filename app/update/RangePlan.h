@@ -28,6 +28,11 @@ public:
     // a whole block, or up to the last byte. None once the file is complete
     // (or longer), or while the total is unknown (0 or less).
     static std::optional<ByteRange> next(qint64 fileLength, qint64 totalSize);
+    // Blocks of a file of this size (0 for none or an unknown size).
+    static int blockCount(qint64 totalSize)
+    {
+        return totalSize <= 0 ? 0 : static_cast<int>((totalSize + BlockSize - 1) / BlockSize);
+    }
 
     // The total size from the header block of the probe's answer: the number
     // after the size marker "Content-Range: bytes 0-1/" (matched with its

@@ -34,6 +34,22 @@ bool SignatureCheck::verifyFile(const QString& path, const QByteArray& signature
     return verify(file.readAll(), signature, publicKey);
 }
 
+QByteArray SignatureCheck::setupMessage(const QString& fileName, const QString& version, const QByteArray& setup)
+{
+    const QByteArray name = fileName.toUtf8();
+    const QByteArray announced = version.toUtf8();
+    if (name.contains('\n') || announced.contains('\n'))
+        return QByteArray();
+    return "Korvi-Setup-Signatur 1\n" + name + '\n' + announced + '\n' + setup;
+}
+
+bool SignatureCheck::verifySetup(const QString& fileName, const QString& version, const QByteArray& setup,
+                                 const QByteArray& signature, const QByteArray& publicKey)
+{
+    const QByteArray message = setupMessage(fileName, version, setup);
+    return !message.isEmpty() && verify(message, signature, publicKey);
+}
+
 QByteArray SignatureCheck::publicKeyFromBase64(const QString& text)
 {
     const auto decoded =

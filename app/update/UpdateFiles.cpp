@@ -17,19 +17,6 @@ QString UpdateFiles::standardUpdateFolder()
 
 QString UpdateFiles::standardCacheFolder() { return QStandardPaths::writableLocation(QStandardPaths::CacheLocation); }
 
-void UpdateFiles::preparePrivateFolder(const QString& folder)
-{
-    const QFileInfo info(folder);
-    if (!info.exists()) {
-        QDir().mkpath(info.absolutePath());
-        ::mkdir(QFile::encodeName(info.absoluteFilePath()).constData(), 0700);
-    }
-    const QFileInfo made(folder);
-    if (!made.isDir() || made.isSymLink() ||
-        ::chmod(QFile::encodeName(made.absoluteFilePath()).constData(), 0700) != 0)
-        throw platform::RuntimeError::pathNotFound();
-}
-
 QString UpdateFiles::SetupFileName(const QString& url)
 {
     const int slash = url.lastIndexOf(QLatin1Char('/'));

@@ -1,6 +1,6 @@
 #pragma once
 // Where the update keeps its files: the setups in a private folder of the
-// user (mode 0700), never in the program's own folder; the version list in
+// user (mode 0700, see PrivateFolder), never in the program's own folder; the version list in
 // the user's cache folder. And the file name a setup URL gives.
 #include <QString>
 
@@ -12,11 +12,6 @@ public:
     // <per-user application data>/update and <per-user cache>.
     static QString standardUpdateFolder();
     static QString standardCacheFolder();
-
-    // Creates the folder (and its parents) and makes it readable, writable
-    // and enterable by the user only. Fails with RuntimeError 76 when it
-    // cannot be made so.
-    static void preparePrivateFolder(const QString& folder);
 
     // The text after the URL's last "/", or the whole URL without one.
     static QString SetupFileName(const QString& url);

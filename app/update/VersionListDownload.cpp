@@ -1,51 +1,114 @@
 #include "app/update/VersionListDownload.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
-#include <QTimer>
 #include <QUrl>
-#include <memory>
 
 namespace app {
 
-bool VersionListDownload::download(const QString& url, const QString& target, int timeoutMs)
+VersionListDownload::VersionListDownload(QObject* parent)
+    : QObject(parent), m_manager(new QNetworkAccessManager(this))
 {
-    if (QFile::exists(target))
-        QFile::remove(target);
-    QNetworkAccessManager manager;
+    m_limit.setSingleShot(true);
+    connect(&m_limit, &QTimer::timeout, this,
+            [this] { fail(QStringLiteral("Zeitüberschreitung beim Laden der Versionsverzeichnisliste")); });
+}
+
+VersionListDownload::~VersionListDownload() { dropReply(); }
+
+bool VersionListDownload::isRunning() const { return m_reply != nullptr; }
+
+void VersionListDownload::start(const QString& url, const QString& target, int timeoutMs)
+{
+    dropReply();
+    m_target = target;
+    m_content.clear();
+    m_failure.clear();
+    if (QFile::exists(m_target))
+        QFile::remove(m_target);
     QNetworkRequest request{QUrl(url)};
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    std::unique_ptr<QNetworkReply> reply(manager.get(request));
-
-    QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    bool timedOut = false;
-    QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
+    m_reply = m_manager->get(request);
+    // Nothing beyond the limit is taken from the connection at a time.
+    m_reply->setReadBufferSize(MaxListBytes + 1);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        const QVariant length = m_reply ? m_reply->header(QNetworkRequest::ContentLengthHeader) : QVariant();
+        if (length.isValid() && length.toLongLong() > MaxListBytes)
+            fail(QStringLiteral("Die Versionsverzeichnisliste ist zu groß"));
     });
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    limit.start(timeoutMs);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (timedOut || !reply->isFinished()) {
-        reply->abort();
-        return false;
+    connect(m_reply, &QNetworkReply::readyRead, this, &VersionListDownload::readAvailable);
+    connect(m_reply, &QNetworkReply::finished, this, &VersionListDownload::replyFinished);
+    m_limit.start(timeoutMs);
+}
+
+void VersionListDownload::readAvailable()
+{
+    if (!m_reply)
+        return;
+    m_content += m_reply->read(MaxListBytes + 1 - m_content.size());
+    if (m_content.size() > MaxListBytes)
+        fail(QStringLiteral("Die Versionsverzeichnisliste ist zu groß"));
+}
+
+void VersionListDownload::replyFinished()
+{
+    if (!m_reply)
+        return;
+    readAvailable();
+    if (!m_reply)
+        return;
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (m_reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+        fail(QStringLiteral("Die Versionsverzeichnisliste konnte nicht geladen werden: ") + m_reply->errorString());
+        return;
     }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299)
-        return false;
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(reply->readAll());
-    return file.commit();
+    dropReply();
+    QSaveFile file(m_target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(m_content) != m_content.size() || !file.commit()) {
+        m_content.clear();
+        m_failure = QStringLiteral("Die Versionsverzeichnisliste kann nicht gespeichert werden");
+        QFile::remove(m_target);
+        emit finished(false);
+        return;
+    }
+    emit finished(true);
+}
+
+void VersionListDownload::fail(const QString& why)
+{
+    if (!m_reply)
+        return;
+    dropReply();
+    m_content.clear();
+    m_failure = why;
+    QFile::remove(m_target);
+    emit finished(false);
+}
+
+void VersionListDownload::abort()
+{
+    if (!m_reply)
+        return;
+    dropReply();
+    m_content.clear();
+    m_failure = QStringLiteral("Abgebrochen");
+    QFile::remove(m_target);
+}
+
+void VersionListDownload::dropReply()
+{
+    m_limit.stop();
+    if (!m_reply)
+        return;
+    QNetworkReply* reply = m_reply;
+    m_reply = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
 }
 
 } // namespace app

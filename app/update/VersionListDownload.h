@@ -1,21 +1,57 @@
 #pragma once
-// Fetches a URL to a local file, always from the network (never from a
-// cache), waiting in a nested event loop that takes no user input, for at
-// most the time limit. Used for the update's version list.
+// Fetches the update's version list without blocking: always from the
+// network (never from a cache), bounded in size and in time. The reply is
+// read as it arrives; an announced or received length above the limit ends
+// it at once, and the time limit covers the whole load. Only a whole,
+// successful list is written to the target file; on any failure the target
+// is absent.
+#include <QByteArray>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
+
+class QNetworkAccessManager;
 
 namespace app {
 
-class VersionListDownload
+class VersionListDownload : public QObject
 {
+    Q_OBJECT
 public:
     static constexpr int DefaultTimeoutMs = 30000;
+    static constexpr qint64 MaxListBytes = 32 * 1024;
 
-    // True when the server answered with success and the whole body was
-    // written to target (an existing target is replaced). False on any
-    // network or HTTP failure, a time-out, or when the file cannot be
-    // written; the target is then absent.
-    static bool download(const QString& url, const QString& target, int timeoutMs = DefaultTimeoutMs);
+    explicit VersionListDownload(QObject* parent = nullptr);
+    ~VersionListDownload() override;
+
+    // Starts loading url into target (an existing target is deleted first);
+    // a load still running is aborted without finished().
+    void start(const QString& url, const QString& target, int timeoutMs = DefaultTimeoutMs);
+    // Ends a running load at once, without finished(); the target is absent.
+    void abort();
+    bool isRunning() const;
+    // The list's bytes after a successful load.
+    const QByteArray& content() const { return m_content; }
+    // Why the last load failed ("" after success).
+    const QString& failureReason() const { return m_failure; }
+
+signals:
+    void finished(bool ok);
+
+private:
+    void readAvailable();
+    void replyFinished();
+    void fail(const QString& why);
+    void dropReply();
+
+    QNetworkAccessManager* m_manager;
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_limit;
+    QString m_target;
+    QByteArray m_content;
+    QString m_failure;
 };
 
 } // namespace app

@@ -1,11 +1,13 @@
 #include "app/update/cDownload.h"
 
+#include "app/update/UpdateAddress.h"
 #include "platform/Notices.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 
 #include <QFileInfo>
 #include <QTcpSocket>
+#include <QTimer>
 #include <limits>
 
 namespace app {
@@ -43,6 +45,10 @@ cDownload::cDownload(platform::Notices& notices, QObject* parent) : QObject(pare
     connect(&m_stallTimer, &QTimer::timeout, this, [this] {
         platform::guarded([&] { fail(QStringLiteral("Zeitüberschreitung: der Server antwortet nicht")); });
     });
+    m_deadlineTimer.setSingleShot(true);
+    connect(&m_deadlineTimer, &QTimer::timeout, this, [this] {
+        platform::guarded([&] { fail(QStringLiteral("Zeitüberschreitung: die Antwort kam nicht rechtzeitig")); });
+    });
 }
 
 cDownload::~cDownload() { stopTransfer(false); }
@@ -54,6 +60,8 @@ void cDownload::SetWSock(QTcpSocket* socket)
     m_sock = socket;
     if (!socket)
         return;
+    // Taken out at every arrival; the bound keeps one arrival small.
+    socket->setReadBufferSize(HttpResponseReader::MaxHeaderLength + RangePlan::BlockSize);
     connect(socket, &QTcpSocket::connected, this, [this] { platform::guarded([&] { wSock_Connect(); }); });
     connect(socket, &QTcpSocket::readyRead, this, [this] { platform::guarded([&] { wSock_DataArrival(); }); });
     connect(socket, &QTcpSocket::disconnected, this, [this] { platform::guarded([&] { wSock_Close(); }); });
@@ -67,6 +75,9 @@ bool cDownload::DoDownload(const QString& url, const QString& target)
             stopTransfer(false);
         if (!m_sock)
             throw platform::RuntimeError::objectNotSet();
+        const QString refused = UpdateAddress::refusal(url);
+        if (!refused.isEmpty())
+            throw platform::RuntimeError(5, refused);
         QString rest = url;
         if (rest.left(7).toLower() == QLatin1String("http://"))
             rest = rest.mid(7);
@@ -80,6 +91,7 @@ bool cDownload::DoDownload(const QString& url, const QString& target)
         m_hostName = hostName;
         m_port = port;
         m_requestPath = rest.mid(slash);
+        m_requestTarget = UpdateAddress::requestTarget(m_requestPath);
         m_targetFile = target;
         if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
             if (!QFile::remove(target))
@@ -92,10 +104,14 @@ bool cDownload::DoDownload(const QString& url, const QString& target)
         m_completed = false;
         m_failureReason.clear();
         m_reader.reset();
+        m_reconnects = 0;
+        m_answersOnConnection = 0;
+        m_reconnecting = false;
         ++m_generation;
         m_sock->abort();
         m_running = true;
         restartStallTimer();
+        m_deadlineTimer.start(m_probeDeadlineMs);
         m_sock->connectToHost(m_hostName, m_port);
         return true;
     } catch (const platform::RuntimeError& e) {
@@ -117,18 +133,68 @@ void cDownload::restartStallTimer() { m_stallTimer.start(m_stallLimitMs); }
 void cDownload::sendRequest(const ByteRange& range)
 {
     m_asked = range;
-    const QByteArray request = "GET " + m_requestPath.toLatin1() + " HTTP/1.1\r\n" + "Host: " + m_host.toLatin1() +
-                               "\r\n" + "Range: " + range.requestValue() + "\r\n" + "Accept: */*\r\n" + "\r\n";
+    m_reader.setBodyLimit(range.length());
+    if (m_sizeKnown)
+        m_deadlineTimer.start(m_blockDeadlineMs);
+    const QByteArray request = "GET " + m_requestTarget + " HTTP/1.1\r\n" + "Host: " + m_host.toLatin1() + "\r\n" +
+                               "Range: " + range.requestValue() + "\r\n" + "Accept: */*\r\n" + "\r\n";
     m_sock->write(request);
 }
 
 void cDownload::wSock_Connect()
 {
-    if (!m_running || m_sizeKnown)
+    if (!m_running)
         return;
     restartStallTimer();
+    m_answersOnConnection = 0;
+    if (m_sizeKnown) {
+        // Connected again: on from the bytes already written.
+        if (const auto range = RangePlan::next(m_file.size(), m_totalSize))
+            sendRequest(*range);
+        return;
+    }
     sendRequest(RangePlan::probe());
     emit Start();
+}
+
+void cDownload::reconnect()
+{
+    if (m_answersOnConnection == 0 || m_reconnects >= RangePlan::blockCount(m_totalSize)) {
+        fail(QStringLiteral("Der Server hat die Verbindung vorzeitig geschlossen"));
+        return;
+    }
+    ++m_reconnects;
+    m_reader.reset();
+    m_reconnecting = true;
+    restartStallTimer();
+    m_deadlineTimer.start(m_blockDeadlineMs);
+    // The socket may still be inside its own close handling: connect from
+    // the event loop, with the old connection's events kept away.
+    const quint64 generation = m_generation;
+    QTimer::singleShot(0, this, [this, generation] {
+        if (generation != m_generation || !m_running || !m_sock)
+            return;
+        {
+            const QSignalBlocker quiet(m_sock.data());
+            m_sock->abort();
+        }
+        m_reconnecting = false;
+        m_sock->connectToHost(m_hostName, m_port);
+    });
+}
+
+bool cDownload::acceptHeader(const HttpResponse& header)
+{
+    if (header.status != 206) {
+        fail(QStringLiteral("Der Server antwortete mit ") + QString::fromLatin1(header.statusLine));
+        return false;
+    }
+    const auto length = header.contentLength();
+    if (!length || *length != m_asked.length()) {
+        fail(QStringLiteral("Der Server kündigte eine andere Länge an als angefordert"));
+        return false;
+    }
+    return true;
 }
 
 void cDownload::wSock_DataArrival()
@@ -136,26 +202,29 @@ void cDownload::wSock_DataArrival()
     if (!m_sock)
         return;
     const QByteArray bytes = m_sock->readAll();
-    if (!m_running)
+    if (!m_running || m_reconnecting)
         return;
     restartStallTimer();
     const quint64 generation = m_generation;
     const QList<HttpResponse> answers = m_reader.feed(bytes);
     for (const HttpResponse& answer : answers) {
         handleResponse(answer);
-        if (generation != m_generation || !m_running)
+        if (generation != m_generation || !m_running || m_reconnecting)
             return;
     }
-    if (m_reader.failed())
+    if (m_reader.failed()) {
         fail(m_reader.error());
+        return;
+    }
+    if (const HttpResponse* header = m_reader.headerInProgress())
+        acceptHeader(*header);
 }
 
 void cDownload::handleResponse(const HttpResponse& answer)
 {
-    if (answer.status != 206) {
-        fail(QStringLiteral("Der Server antwortete mit ") + QString::fromLatin1(answer.statusLine));
+    if (!acceptHeader(answer))
         return;
-    }
+    ++m_answersOnConnection;
     const auto contentRange = answer.headerValue("Content-Range");
     if (!m_sizeKnown) {
         // The probe's answer: the total size, then the first block.
@@ -165,6 +234,10 @@ void cDownload::handleResponse(const HttpResponse& answer)
             fail(QStringLiteral("Die Größe der Datei ist unbekannt"));
             return;
         }
+        if (*total > m_maxSize) {
+            fail(QStringLiteral("Die Datei ist größer als erlaubt"));
+            return;
+        }
         m_totalSize = *total;
         m_sizeKnown = true;
         m_file.setFileName(m_targetFile);
@@ -172,7 +245,10 @@ void cDownload::handleResponse(const HttpResponse& answer)
             fail(QStringLiteral("Die Zieldatei kann nicht geschrieben werden"));
             return;
         }
-        sendRequest(*RangePlan::next(0, m_totalSize));
+        if (answer.closesConnection())
+            reconnect();
+        else
+            sendRequest(*RangePlan::next(0, m_totalSize));
         return;
     }
     if (!contentRange || !RangePlan::contentRangeMatches(*contentRange, m_asked, m_totalSize) ||
@@ -194,24 +270,33 @@ void cDownload::handleResponse(const HttpResponse& answer)
         return;
     const qint64 length = m_file.size();
     m_bytesReceived = clampToInt32(length);
-    if (const auto range = RangePlan::next(length, m_totalSize))
-        sendRequest(*range);
-    else
+    if (const auto range = RangePlan::next(length, m_totalSize)) {
+        if (answer.closesConnection())
+            reconnect();
+        else
+            sendRequest(*range);
+    } else {
         complete();
+    }
 }
 
 void cDownload::wSock_Close()
 {
-    if (!m_running)
+    if (!m_running || m_reconnecting)
         return;
     if (m_sock && m_sock->bytesAvailable() > 0)
         wSock_DataArrival();
     if (!m_running)
         return;
+    if (m_sizeKnown && m_reader.betweenAnswers()) {
+        // A keep-alive limit: the last answer was whole.
+        reconnect();
+        return;
+    }
     const quint64 generation = m_generation;
     for (const HttpResponse& answer : m_reader.finish()) {
         handleResponse(answer);
-        if (generation != m_generation || !m_running)
+        if (generation != m_generation || !m_running || m_reconnecting)
             return;
     }
     fail(QStringLiteral("Der Server hat die Verbindung vorzeitig geschlossen"));
@@ -219,20 +304,21 @@ void cDownload::wSock_Close()
 
 void cDownload::wSock_Error()
 {
-    if (!m_running || !m_sock)
+    if (!m_running || m_reconnecting || !m_sock)
         return;
-    if (m_sock->error() == QAbstractSocket::RemoteHostClosedError) {
-        wSock_Close();
+    // The close itself arrives as Close.
+    if (m_sock->error() == QAbstractSocket::RemoteHostClosedError)
         return;
-    }
     fail(QStringLiteral("Verbindungsfehler: ") + m_sock->errorString());
 }
 
 void cDownload::stopTransfer(bool keepFile)
 {
     m_stallTimer.stop();
+    m_deadlineTimer.stop();
     const bool wasRunning = m_running;
     m_running = false;
+    m_reconnecting = false;
     ++m_generation;
     if (m_file.isOpen())
         m_file.close();

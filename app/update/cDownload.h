@@ -5,11 +5,18 @@
 // other, each block appended to the target file.
 //
 // Answers are reassembled from any number of arrivals. A download ends as
-// failed on an answer other than 206, a Content-Range other than the range
-// asked for, a framing other than Content-Length, a connection error or
-// close before the end, or no data for the stall limit. A failed download
-// deletes its partial file and raises Finished once, like a complete one;
-// Completed() tells them apart.
+// failed on an answer other than 206, a Content-Length or Content-Range
+// other than the range asked for (checked as soon as the header is in, so
+// nothing beyond the asked length plus the header limit is ever held), a
+// connection error, a close in the middle of an answer, no data for the
+// stall limit, a probe or block not complete by its deadline, or a total
+// size above the maximum (refused before anything is written). When the
+// server closes between complete answers, or an answer says
+// "Connection: close", the downloader connects again and goes on from the
+// bytes already written; each new connection must bring at least one
+// answer, and there are at most as many reconnects as blocks.
+// A failed download deletes its partial file and raises Finished once,
+// like a complete one; Completed() tells them apart.
 #include "app/update/HttpResponseReader.h"
 #include "app/update/RangePlan.h"
 
@@ -32,6 +39,9 @@ class cDownload : public QObject
     Q_OBJECT
 public:
     static constexpr int DefaultStallLimitMs = 30000;
+    static constexpr int DefaultProbeDeadlineMs = 60000;
+    static constexpr int DefaultBlockDeadlineMs = 60000;
+    static constexpr qint64 DefaultMaxSize = 256LL * 1024 * 1024;
     static constexpr quint16 DefaultPort = 80;
 
     explicit cDownload(platform::Notices& notices, QObject* parent = nullptr);
@@ -58,6 +68,14 @@ public:
     // download fails.
     void setStallLimit(int milliseconds) { m_stallLimitMs = milliseconds; }
     int stallLimit() const { return m_stallLimitMs; }
+    // Longest time from the start (connecting included) to the probe's
+    // answer, and from a block's request to its whole answer.
+    void setProbeDeadline(int milliseconds) { m_probeDeadlineMs = milliseconds; }
+    void setBlockDeadline(int milliseconds) { m_blockDeadlineMs = milliseconds; }
+    // Largest total size accepted.
+    void setMaxSize(qint64 bytes) { m_maxSize = bytes; }
+    // Connections made again after the server closed one (this download).
+    int reconnects() const { return m_reconnects; }
 
     // ---- state of the current (or last) download
     const QString& Host() const { return m_host; }              // as in the Host header: "name" or "name:port"
@@ -80,7 +98,13 @@ signals:
 
 private:
     void handleResponse(const HttpResponse& response);
+    // Whether the header of an answer to the asked range is acceptable;
+    // fails the download when not.
+    bool acceptHeader(const HttpResponse& header);
     void sendRequest(const ByteRange& range);
+    // Connects again and asks for the rest; fails when no reconnect is
+    // left or the last connection brought no answer.
+    void reconnect();
     void complete();
     void fail(const QString& reason);
     // Ends the transfer: timer, file (deleted unless kept), connection.
@@ -90,7 +114,14 @@ private:
     platform::Notices& m_notices;
     QPointer<QTcpSocket> m_sock;
     QTimer m_stallTimer;
+    QTimer m_deadlineTimer;
     int m_stallLimitMs = DefaultStallLimitMs;
+    int m_probeDeadlineMs = DefaultProbeDeadlineMs;
+    int m_blockDeadlineMs = DefaultBlockDeadlineMs;
+    qint64 m_maxSize = DefaultMaxSize;
+    int m_reconnects = 0;
+    int m_answersOnConnection = 0;
+    bool m_reconnecting = false; // the old connection is being replaced
     HttpResponseReader m_reader;
     QFile m_file;
 
@@ -98,6 +129,7 @@ private:
     QString m_hostName;
     quint16 m_port = DefaultPort;
     QString m_requestPath;
+    QByteArray m_requestTarget; // the path as sent
     QString m_targetFile;
     bool m_isFinished = true;
     bool m_sizeKnown = false;

@@ -3,6 +3,7 @@
 #include "app/update/Launcher.h"
 #include "app/state/SettingsStore.h"
 #include "app/update/SignatureCheck.h"
+#include "app/update/UpdateAddress.h"
 #include "app/update/UpdateModule.h"
 #include "components/dFortschritt.h"
 #include "platform/Cp1252.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTcpSocket>
 
@@ -27,6 +29,12 @@ namespace app {
 
 const char* const frmUpdate::HostSetting = "UpdateHost";
 const char* const frmUpdate::KeySetting = "UpdateKey";
+const char* const frmUpdate::ListSecondsSetting = "UpdateListSeconds";
+const char* const frmUpdate::StallSecondsSetting = "UpdateStallSeconds";
+const char* const frmUpdate::ProbeSecondsSetting = "UpdateProbeSeconds";
+const char* const frmUpdate::BlockSecondsSetting = "UpdateBlockSeconds";
+const char* const frmUpdate::MaxMegabytesSetting = "UpdateMaxMegabytes";
+const char* const frmUpdate::LoadingListStatus = "Lade Versionsverzeichnisliste \u2026";
 const char* const frmUpdate::DefaultHost = "update.example.invalid";
 const char* const frmUpdate::VersionListName = "korvi_version.ver";
 const char* const frmUpdate::ErrorTag = "Update.DownloadCompleted";
@@ -141,12 +149,30 @@ frmUpdate::frmUpdate(SettingsStore& settings, platform::Notices& notices, Launch
     }
     cmdDownload = new QPushButton(QStringLiteral("Download"), fraUpdate);
     cmdDownload->setGeometry(340, 42, 85, 28);
+    pgBusy = new QProgressBar(fraUpdate);
+    pgBusy->setGeometry(8, 46, 276, 22);
+    pgBusy->setRange(0, 0);
+    pgBusy->setTextVisible(false);
+    pgBusy->hide();
+    cmdCancel = new QPushButton(QStringLiteral("Abbrechen"), fraUpdate);
+    cmdCancel->setGeometry(340, 42, 85, 28);
+    cmdCancel->hide();
 
     lblStatus = label(this, QStringLiteral("Status: Warte ..."), QRect(8, 232, 433, 17));
 
     wSock = new QTcpSocket(this);
     m_down = new cDownload(m_notices, this);
-    m_down->setStallLimit(m_options.stallLimitMs);
+    m_down->setStallLimit(settingMs(StallSecondsSetting, m_options.stallLimitMs));
+    m_down->setProbeDeadline(settingMs(ProbeSecondsSetting, m_options.probeDeadlineMs));
+    m_down->setBlockDeadline(settingMs(BlockSecondsSetting, m_options.blockDeadlineMs));
+    const int32_t megabytes = m_settings.GetRegistryLong(QLatin1String(MaxMegabytesSetting), 0);
+    if (megabytes > 0)
+        m_options.maxSetupBytes = qint64(megabytes) * 1024 * 1024;
+    m_down->setMaxSize(m_options.maxSetupBytes);
+    m_list = new VersionListDownload(this);
+    connect(m_list, &VersionListDownload::finished, this,
+            [this](bool ok) { platform::guarded([&] { versionListFinished(ok); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { platform::guarded([&] { cmdCancel_Click(); }); });
 
     connect(cmdDownload, &QPushButton::clicked, this, [this] { platform::guarded([&] { cmdDownload_Click(); }); });
     connect(m_down, &cDownload::Start, this, [this] { platform::guarded([&] { cDown_Start(); }); });
@@ -165,6 +191,12 @@ frmUpdate::~frmUpdate()
 QString frmUpdate::versionListFile() const
 {
     return m_options.cacheFolder + QLatin1Char('/') + QLatin1String(VersionListName);
+}
+
+int frmUpdate::settingMs(const char* name, int fallbackMs) const
+{
+    const int32_t seconds = m_settings.GetRegistryLong(QLatin1String(name), 0);
+    return seconds > 0 && seconds <= 24 * 3600 ? seconds * 1000 : fallbackMs;
 }
 
 void frmUpdate::SetStatus(const QString& text) { lblStatus->setText(QStringLiteral("Status: ") + text); }
@@ -187,30 +219,62 @@ bool frmUpdate::Form_Load()
     m_localLibraryVersion = library.isEmpty() ? QString::fromLatin1(VersionError) : library;
     lblVersionLocal[1]->setText(m_localLibraryVersion);
     pgStatus->setValue(0);
-    return LoadVersionList();
+    if (!m_closed)
+        LoadVersionList();
+    return !m_closed;
 }
 
-bool frmUpdate::LoadVersionList()
+void frmUpdate::LoadVersionList()
 {
-    const QString file = versionListFile();
     const QString host = m_settings.GetRegistryString(QLatin1String(HostSetting), QLatin1String(DefaultHost));
     QDir().mkpath(m_options.cacheFolder);
-    SetStatus(QStringLiteral("Lade Versionsverzeichnisliste von Remoteserver ..."));
-    const bool loaded = VersionListDownload::download(
-        QStringLiteral("http://") + host + QStringLiteral("/") + QLatin1String(VersionListName), file,
-        m_options.versionListTimeoutMs);
-    if (!loaded) {
+    SetStatus(QString::fromUtf8(LoadingListStatus));
+    m_loadingList = true;
+    m_listLoaded = false;
+    pgStatus->hide();
+    pgBusy->show();
+    cmdDownload->hide();
+    cmdCancel->show();
+    m_list->start(QStringLiteral("http://") + host + QStringLiteral("/") + QLatin1String(VersionListName),
+                  versionListFile(), settingMs(ListSecondsSetting, m_options.versionListTimeoutMs));
+}
+
+void frmUpdate::endListWait()
+{
+    m_loadingList = false;
+    pgBusy->hide();
+    cmdCancel->hide();
+    pgStatus->show();
+    cmdDownload->show();
+}
+
+void frmUpdate::versionListFinished(bool ok)
+{
+    if (!m_loadingList)
+        return;
+    endListWait();
+    if (!ok) {
         failVersionList();
-        return false;
+        return;
     }
     SetStatus(QStringLiteral("Versionsverzeichnisliste geladen. Auswertung in Arbeit ..."));
-    QStringList lines;
-    try {
-        lines = listLines(platform::readTextFile(file));
-    } catch (const platform::RuntimeError&) {
+    if (!EvaluateVersionList(m_list->content()))
         failVersionList();
-        return false;
-    }
+}
+
+void frmUpdate::cmdCancel_Click()
+{
+    if (!m_loadingList)
+        return;
+    m_list->abort();
+    endListWait();
+    SetStatus(QStringLiteral("Abgebrochen"));
+    Unload();
+}
+
+bool frmUpdate::EvaluateVersionList(const QByteArray& list)
+{
+    const QStringList lines = listLines(platform::decodeCp1252(list));
     int32_t programSign = 0;
     int32_t librarySign = 0;
     try {
@@ -219,7 +283,6 @@ bool frmUpdate::LoadVersionList()
         programSign = CompareVersions(m_localVersion, lines[0]);
         librarySign = CompareVersions(m_localLibraryVersion, lines[1]);
     } catch (const platform::RuntimeError&) {
-        failVersionList();
         return false;
     }
     m_remoteVersion = lines[0];
@@ -231,6 +294,7 @@ bool frmUpdate::LoadVersionList()
     lblCompare[1]->setText(m_localLibraryVersion == QLatin1String(VersionError) ? NoComparisonSign()
                                                                                 : CompareSign(librarySign));
     SetStatus(QStringLiteral("Warte auf Aktion ..."));
+    m_listLoaded = true;
     return true;
 }
 
@@ -247,7 +311,7 @@ void frmUpdate::failVersionList()
 
 void frmUpdate::cmdDownload_Click()
 {
-    if (m_phase != Phase::Idle)
+    if (m_phase != Phase::Idle || m_loadingList)
         return;
     auto older = [](const QString& local, const QString& remote) {
         if (local == QLatin1String(VersionError))
@@ -261,15 +325,25 @@ void frmUpdate::cmdDownload_Click()
     const bool programOlder = older(m_localVersion, m_remoteVersion);
     const bool libraryOlder = older(m_localLibraryVersion, m_remoteLibraryVersion);
     QString url;
+    QString version;
     if (m_setupUrls.size() == 3) {
-        if (programOlder && libraryOlder)
+        if (programOlder && libraryOlder) {
             url = m_setupUrls[2];
-        else if (programOlder)
+            version = m_remoteVersion + QLatin1Char('/') + m_remoteLibraryVersion;
+        } else if (programOlder) {
             url = m_setupUrls[0];
-        else if (libraryOlder)
+            version = m_remoteVersion;
+        } else if (libraryOlder) {
             url = m_setupUrls[1];
+            version = m_remoteLibraryVersion;
+        }
     }
     if (!url.isEmpty()) {
+        const QString addressRefusal = UpdateAddress::refusal(url);
+        if (!addressRefusal.isEmpty()) {
+            SetStatus(addressRefusal);
+            return;
+        }
         const QString name = UpdateFiles::SetupFileName(url);
         const QString refusal = UpdateFiles::refusal(name);
         if (!refusal.isEmpty()) {
@@ -277,7 +351,7 @@ void frmUpdate::cmdDownload_Click()
             return;
         }
         try {
-            UpdateFiles::preparePrivateFolder(m_options.updateFolder);
+            m_folder = std::make_unique<PrivateFolder>(m_options.updateFolder);
         } catch (const platform::RuntimeError&) {
             SetStatus(QStringLiteral("Der Ordner für das Update kann nicht angelegt werden."));
             return;
@@ -285,7 +359,8 @@ void frmUpdate::cmdDownload_Click()
         m_setupFileName = name;
         lblComponent->setText(name);
         m_setupUrl = url;
-        m_setupFile = UpdateFiles::targetIn(m_options.updateFolder, name);
+        m_setupVersion = version;
+        m_setupFile = UpdateFiles::targetIn(m_folder->path(), name);
         m_lastTotal = 0;
         m_phase = Phase::Setup;
         cmdDownload->setEnabled(false);
@@ -336,21 +411,26 @@ void frmUpdate::cDown_Finished()
     }
     if (m_phase != Phase::Signature)
         return;
-    const QString signatureFile = m_setupFile + QStringLiteral(".sig");
-    QByteArray signature;
-    if (m_down->Completed()) {
-        QFile file(signatureFile);
-        if (file.open(QIODevice::ReadOnly))
-            signature = file.readAll();
-    }
-    QFile::remove(signatureFile);
-    const QByteArray key = SignatureCheck::publicKeyFromBase64(
-        m_settings.GetRegistryString(QLatin1String(KeySetting), QString()));
-    if (!SignatureCheck::verifyFile(m_setupFile, signature, key)) {
+    const QString signatureName = m_setupFileName + QStringLiteral(".sig");
+    m_signature.clear();
+    if (m_down->Completed())
+        m_signature = m_folder->readFile(signatureName, 1024).value_or(QByteArray());
+    QFile::remove(m_setupFile + QStringLiteral(".sig"));
+    if (!verifiedSetup()) {
         downloadFailed();
         return;
     }
     startSetup();
+}
+
+std::optional<QByteArray> frmUpdate::verifiedSetup() const
+{
+    const QByteArray key =
+        SignatureCheck::publicKeyFromBase64(m_settings.GetRegistryString(QLatin1String(KeySetting), QString()));
+    const auto setup = m_folder ? m_folder->readFile(m_setupFileName, m_options.maxSetupBytes) : std::nullopt;
+    if (!setup || !SignatureCheck::verifySetup(m_setupFileName, m_setupVersion, *setup, m_signature, key))
+        return std::nullopt;
+    return setup;
 }
 
 void frmUpdate::startSetup()
@@ -363,16 +443,32 @@ void frmUpdate::startSetup()
                                         "Korvi wird nun beendet und das Update - Setup wird gestartet."),
                          platform::Notices::Icon::Information, QStringLiteral("Download erfolgreich"),
                          platform::Notices::Buttons::Ok);
+    if (m_options.mayEndProgram && !m_options.mayEndProgram()) {
+        QFile::remove(m_setupFile);
+        cmdDownload->setEnabled(true);
+        SetStatus(QStringLiteral("Das Update wurde nicht gestartet."));
+        return;
+    }
+    // The box may have stood open for long: what is started are the bytes
+    // verified now, from a copy nobody else can have touched.
+    const std::optional<QByteArray> setup = verifiedSetup();
+    if (!setup) {
+        downloadFailed();
+        return;
+    }
+    QFile::remove(m_setupFile);
+    QString copy;
     try {
-        if (!QFile::setPermissions(m_setupFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                    QFileDevice::ExeOwner))
-            throw platform::RuntimeError::fileAccess();
-        m_launcher.startDetached(m_setupFile);
-        m_launcher.endProgram();
+        copy = m_folder->writeFreshCopy(m_setupFileName, *setup);
+        m_launcher.startDetached(copy);
     } catch (const platform::RuntimeError& e) {
+        if (!copy.isEmpty())
+            m_folder->removeCopy(copy);
         m_notices.errorReport(e, QLatin1String(ErrorTag), this);
         Unload();
+        return;
     }
+    m_launcher.endProgram();
 }
 
 void frmUpdate::downloadFailed()
@@ -405,6 +501,11 @@ void frmUpdate::Unload() { done(QDialog::Rejected); }
 
 void frmUpdate::done(int result)
 {
+    if (m_loadingList) {
+        m_list->abort();
+        endListWait();
+    }
+    m_closed = true;
     stopDownload();
     QDialog::done(result);
 }

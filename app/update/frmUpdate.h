@@ -5,10 +5,18 @@
 // publisher signature into a private folder, verifies it, starts it and
 // ends Korvi.
 //
-// The caller runs Form_Load before showing the dialog: when it returns
-// false the version list failed, the user was told, and the dialog is
-// closed and must not be shown. Closing the dialog stops a running
-// download and deletes its partial file.
+// The caller runs Form_Load and then shows the dialog at once: the version
+// list loads in the background while the dialog says so with a busy
+// indicator and an "Abbrechen" button that ends the wait and closes the
+// dialog. When the list fails the user is told and the dialog closes.
+// Form_Load returns false only when the dialog is closed already and must
+// not be shown. Closing the dialog stops a running download and deletes
+// its partial file.
+//
+// The setup is verified once it is in, and again after the user has
+// confirmed: the bytes read for that second check, through the open
+// private folder, are written to a fresh private copy, which is started.
+#include "app/update/PrivateFolder.h"
 #include "app/update/UpdateFiles.h"
 #include "app/update/VersionListDownload.h"
 #include "app/update/cDownload.h"
@@ -17,9 +25,12 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTcpSocket;
 
@@ -39,11 +50,20 @@ struct UpdateOptions
 {
     QString updateFolder = UpdateFiles::standardUpdateFolder();
     QString cacheFolder = UpdateFiles::standardCacheFolder();
+    // Limits used when their settings are absent or not positive.
     int versionListTimeoutMs = VersionListDownload::DefaultTimeoutMs;
     int stallLimitMs = cDownload::DefaultStallLimitMs;
+    int probeDeadlineMs = cDownload::DefaultProbeDeadlineMs;
+    int blockDeadlineMs = cDownload::DefaultBlockDeadlineMs;
+    qint64 maxSetupBytes = cDownload::DefaultMaxSize;
     // The local library version; empty: the version of the loaded Vantrel
     // file ("" when it reports none).
     std::function<QString()> libraryVersion;
+    // Asked after the user has agreed to install and before the setup is
+    // started and the program ended (for instance whether to save a changed
+    // design first); false: nothing is started and the designer goes on.
+    // Empty: go on.
+    std::function<bool()> mayEndProgram;
 };
 
 class frmUpdate : public QDialog
@@ -55,6 +75,15 @@ public:
     // public key, base64.
     static const char* const HostSetting;
     static const char* const KeySetting;
+    // Limits, whole numbers: seconds for the whole version list, without
+    // data, for the size probe (connecting included) and per block; the
+    // largest setup in MiB.
+    static const char* const ListSecondsSetting;  // "UpdateListSeconds"
+    static const char* const StallSecondsSetting; // "UpdateStallSeconds"
+    static const char* const ProbeSecondsSetting; // "UpdateProbeSeconds"
+    static const char* const BlockSecondsSetting; // "UpdateBlockSeconds"
+    static const char* const MaxMegabytesSetting; // "UpdateMaxMegabytes"
+    static const char* const LoadingListStatus;   // "Lade Versionsverzeichnisliste …"
     static const char* const DefaultHost;
     static const char* const VersionListName; // "korvi_version.ver"
     static const char* const ErrorTag;        // "Update.DownloadCompleted"
@@ -64,9 +93,12 @@ public:
     ~frmUpdate() override;
 
     // ---- handlers
-    // Window load: false when the failure path closed the dialog.
+    // Window load: fills the local versions and starts loading the list;
+    // false when the dialog is closed already.
     bool Form_Load();
     void cmdDownload_Click();
+    // Ends the wait for the version list and closes the dialog.
+    void cmdCancel_Click();
     void cDown_Start();
     void cDown_Progress(qint32 received, qint32 total);
     void cDown_Finished();
@@ -83,6 +115,9 @@ public:
     // The setup's full path in the private folder ("" before a download).
     const QString& SetupFile() const { return m_setupFile; }
     QString versionListFile() const;
+    bool isLoadingList() const { return m_loadingList; }
+    // The version list loaded and was understood.
+    bool listLoaded() const { return m_listLoaded; }
     bool isDownloading() const { return m_phase != Phase::Idle; }
     cDownload& cDown() { return *m_down; }
 
@@ -99,6 +134,8 @@ public:
     components::dFortschritt* pgStatus;
     QLabel* lblPercent;
     QPushButton* cmdDownload;
+    QProgressBar* pgBusy;     // shown while the version list loads
+    QPushButton* cmdCancel;   // "Abbrechen", shown while the version list loads
     QLabel* lblStatus;
     QTcpSocket* wSock;
 
@@ -108,11 +145,18 @@ protected:
 private:
     enum class Phase { Idle, Setup, Signature };
 
-    bool LoadVersionList();
+    void LoadVersionList();
+    void versionListFinished(bool ok);
+    bool EvaluateVersionList(const QByteArray& list);
+    void endListWait();
+    int settingMs(const char* name, int fallbackMs) const;
     void failVersionList();
     void SetStatus(const QString& text);
     void downloadFailed();
     void startSetup();
+    // The setup's bytes as read now through the private folder, when they
+    // verify against the signature, their name and the announced version.
+    std::optional<QByteArray> verifiedSetup() const;
     void stopDownload();
 
     SettingsStore& m_settings;
@@ -120,6 +164,11 @@ private:
     Launcher& m_launcher;
     UpdateOptions m_options;
     cDownload* m_down = nullptr;
+    VersionListDownload* m_list = nullptr;
+    std::unique_ptr<PrivateFolder> m_folder;
+    bool m_loadingList = false;
+    bool m_listLoaded = false;
+    bool m_closed = false;
 
     QString m_localVersion;
     QString m_localLibraryVersion;
@@ -129,6 +178,8 @@ private:
     QString m_setupFileName;
     QString m_setupUrl;
     QString m_setupFile;
+    QString m_setupVersion; // the version the signature must name
+    QByteArray m_signature;
     qint32 m_lastTotal = 0;
     Phase m_phase = Phase::Idle;
 };

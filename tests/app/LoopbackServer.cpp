@@ -87,6 +87,8 @@ void LoopbackServer::readFrom(Connection* c)
         return;
     c->buffer += c->socket->readAll();
     for (;;) {
+        if (c->socket->state() != QAbstractSocket::ConnectedState)
+            return; // closed by this server: no more answers here
         const int end = c->buffer.indexOf("\r\n\r\n");
         if (end < 0)
             return;
@@ -138,11 +140,34 @@ void LoopbackServer::answer(Connection* c, const QByteArray& requestText)
         whole = build(fault.status, {}, "Fehlerseite");
     else
         whole = answerFor(request.path, request.range, fault.kind == Fault::IgnoreRange);
+    if (m_connectionClose)
+        whole.replace("\r\nContent-Length:", "\r\nConnection: close\r\nContent-Length:");
     m_answers << whole;
+    const bool lastOnConnection =
+        m_connectionClose || (m_keepAliveLimit > 0 && ++c->answered >= m_keepAliveLimit);
 
     switch (fault.kind) {
     case Fault::Stall:
         return;
+    case Fault::CloseInstead:
+        c->queue << Piece{QByteArray(), 0, true};
+        break;
+    case Fault::Trickle:
+        for (int i = 0; i < whole.size(); ++i)
+            c->queue << Piece{whole.mid(i, 1), i == 0 ? 0 : fault.delayMs, false};
+        break;
+    case Fault::HugeLength:
+    case Fault::NoLength: {
+        QByteArray header = "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-3583/100000\r\n";
+        if (fault.kind == Fault::HugeLength)
+            header += "Content-Length: 1000000000000\r\n";
+        c->queue << Piece{header + "\r\n", 0, false};
+        sendNext(c);
+        c->streaming = true;
+        connect(c->socket, &QTcpSocket::bytesWritten, this, [this, c] { stream(c); });
+        stream(c);
+        return;
+    }
     case Fault::CloseMidBody: {
         const int headerEnd = whole.indexOf("\r\n\r\n") + 4;
         const int bodyLength = whole.size() - headerEnd;
@@ -166,7 +191,24 @@ void LoopbackServer::answer(Connection* c, const QByteArray& requestText)
         c->queue << Piece{whole, 0, false};
         break;
     }
+    if (lastOnConnection && !c->queue.isEmpty())
+        c->queue.last().closeAfter = true;
     sendNext(c);
+}
+
+void LoopbackServer::stream(Connection* c)
+{
+    constexpr int Chunk = 64 * 1024;
+    if (!c->socket || !c->streaming || c->socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    while (c->socket->bytesToWrite() < 4 * Chunk && m_streamed < StreamLimit) {
+        c->socket->write(QByteArray(Chunk, 'x'));
+        m_streamed += Chunk;
+    }
+    if (m_streamed >= StreamLimit && c->socket->bytesToWrite() == 0) {
+        c->streaming = false;
+        c->socket->disconnectFromHost();
+    }
 }
 
 void LoopbackServer::sendNext(Connection* c)
@@ -179,7 +221,8 @@ void LoopbackServer::sendNext(Connection* c)
         c->sending = false;
         if (!c->socket)
             return;
-        c->socket->write(piece.bytes);
+        if (!piece.bytes.isEmpty())
+            c->socket->write(piece.bytes);
         c->socket->flush();
         if (piece.closeAfter) {
             c->queue.clear();

@@ -2,7 +2,10 @@
 // An HTTP server on 127.0.0.1 for the update tests: serves files from
 // memory with Range support, logs every request, and injects faults on
 // request (answers cut into pieces with a delay between them, Range
-// ignored, error statuses, a close in the middle of the body, a stall).
+// ignored, error statuses, a close in the middle of the body, a stall, a
+// close instead of an answer, a trickle of one byte at a time, and a 206
+// header with a huge or no Content-Length followed by an endless stream),
+// and can close connections as servers with a keep-alive limit do.
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -21,7 +24,7 @@ class LoopbackServer : public QObject
 public:
     struct Fault
     {
-        enum Kind { None, Cut, IgnoreRange, Status, CloseMidBody, Stall };
+        enum Kind { None, Cut, IgnoreRange, Status, CloseMidBody, Stall, CloseInstead, Trickle, HugeLength, NoLength };
         Kind kind = None;
         int status = 0;        // Status: the status sent
         QList<int> cuts;       // Cut: offsets into the answer where a new piece starts
@@ -32,6 +35,13 @@ public:
         static Fault withStatus(int status) { return Fault{Status, status}; }
         static Fault closeMidBody() { return Fault{CloseMidBody}; }
         static Fault stall() { return Fault{Stall}; }
+        static Fault closeInstead() { return Fault{CloseInstead}; }
+        // The answer one byte per `delay` milliseconds.
+        static Fault trickle(int delay) { return Fault{Trickle, 0, {}, delay}; }
+        // A 206 header announcing 10^12 bytes, or no length, then bytes
+        // streamed until the client goes or StreamLimit is reached.
+        static Fault hugeLength() { return Fault{HugeLength}; }
+        static Fault noLength() { return Fault{NoLength}; }
     };
     struct Request
     {
@@ -54,6 +64,18 @@ public:
     // connections), or for every request of a path.
     void setFault(int requestIndex, const Fault& fault) { m_faultByIndex[requestIndex] = fault; }
     void setPathFault(const QByteArray& path, const Fault& fault) { m_faultByPath[path] = fault; }
+    // Closes a connection after this many answers (0: never).
+    void setKeepAliveLimit(int answers) { m_keepAliveLimit = answers; }
+    // Every answer says "Connection: close", and the connection is closed
+    // after it.
+    void setConnectionClose(bool on) { m_connectionClose = on; }
+
+    // Most bytes a streaming fault sends.
+    static constexpr qint64 StreamLimit = 64LL * 1024 * 1024;
+    // Bytes the streaming faults have handed to their sockets.
+    qint64 streamedBytes() const { return m_streamed; }
+    // Connections accepted so far.
+    int connectionCount() const { return static_cast<int>(m_connections.size()); }
 
     // "path range" per request, e.g. "/setup.bin bytes=0-1".
     QStringList requestLog() const;
@@ -79,12 +101,15 @@ private:
         QByteArray buffer;
         QList<Piece> queue;
         bool sending = false;
+        int answered = 0;
+        bool streaming = false;
     };
 
     void accept();
     void readFrom(Connection* connection);
     void answer(Connection* connection, const QByteArray& requestText);
     void sendNext(Connection* connection);
+    void stream(Connection* connection);
 
     QTcpServer m_server;
     QMap<QByteArray, QByteArray> m_files;
@@ -93,6 +118,9 @@ private:
     QList<Request> m_requests;
     QList<QByteArray> m_answers;
     std::vector<std::unique_ptr<Connection>> m_connections;
+    int m_keepAliveLimit = 0;
+    bool m_connectionClose = false;
+    qint64 m_streamed = 0;
 };
 
 } // namespace testsupport

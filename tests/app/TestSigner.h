@@ -18,6 +18,12 @@ public:
     QByteArray publicKey() const;       // 32 raw bytes
     QString publicKeyBase64() const;
     QByteArray sign(const QByteArray& data) const; // 64 raw bytes
+    // A setup's signature as a publisher makes it: over the marker line,
+    // the file name line, the announced version line and the bytes.
+    QByteArray signSetup(const QByteArray& fileName, const QByteArray& version, const QByteArray& setup) const
+    {
+        return sign("Korvi-Setup-Signatur 1\n" + fileName + "\n" + version + "\n" + setup);
+    }
 
 private:
     EVP_PKEY* m_key = nullptr;

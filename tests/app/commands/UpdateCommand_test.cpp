@@ -1,4 +1,5 @@
 #include "LoopbackServer.h"
+#include "UpdateTestSupport.h"
 #include "MainWindowFixture.h"
 #include "app/update/Launcher.h"
 #include "app/state/ModalRunner.h"
@@ -28,9 +29,13 @@ protected:
         options.cacheFolder = dir.filePath("cache");
         options.libraryVersion = [] { return QStringLiteral("1.0.0.0"); };
         modal.setHook([this](QDialog& dialog) {
+            auto& update = static_cast<app::frmUpdate&>(dialog);
             shown << dialog.windowTitle();
             owner = dialog.parentWidget();
-            status = static_cast<app::frmUpdate&>(dialog).lblStatus->text();
+            // The dialog shows while its list loads; wait for the end.
+            waitedForList = testsupport::waitFor([&] { return !update.isLoadingList(); });
+            status = update.lblStatus->text();
+            closed = update.result() == QDialog::Rejected && !update.isVisible() && !update.isLoadingList();
             if (throwInside)
                 throw platform::RuntimeError(5, "kaputt");
             return 0;
@@ -49,6 +54,8 @@ protected:
     QStringList shown;
     QWidget* owner = nullptr;
     QString status;
+    bool waitedForList = false;
+    bool closed = false;
     bool throwInside = false;
 
 private:
@@ -65,11 +72,13 @@ TEST_F(UpdateCommandTest, ShowsTheLoadedDialogOverTheMainWindow)
     EXPECT_EQ(status, "Status: Warte auf Aktion ...");
 }
 
-TEST_F(UpdateCommandTest, AFailedListNeverShowsTheDialog)
+TEST_F(UpdateCommandTest, AFailedListTellsTheUserInTheShownDialogWhichCloses)
 {
     app::UpdateCommand command(settings, notices, modal, &mainWindow, &launcher, options);
     command.mnuHelpUpdate_Click();
-    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(shown, QStringList{"Korvi - Onlineupdate"});
+    EXPECT_TRUE(waitedForList);
+    EXPECT_TRUE(closed);
     ASSERT_EQ(notices.boxes.size(), 1u);
     EXPECT_EQ(notices.boxes[0].title, "Fehler");
 }
@@ -118,6 +127,7 @@ TEST_F(MainWindowUpdate, MenuItemShowsTheUpdateDialogOverTheMainWindow)
     modal.setHook([&](QDialog& dialog) {
         owner = dialog.parentWidget();
         title = dialog.windowTitle();
+        testsupport::waitFor([&] { return !static_cast<app::frmUpdate&>(dialog).isLoadingList(); });
         return 0;
     });
     window->mnuHelpUpdate->trigger();
@@ -132,9 +142,12 @@ TEST_F(MainWindowUpdate, AFailedListLeavesTheMainWindowAsItWas)
     settings.SaveRegistryString(app::frmUpdate::HostSetting, server.host());
     build();
     int shown = 0;
-    modal.setHook([&](QDialog&) { return ++shown, 0; });
+    modal.setHook([&](QDialog& dialog) {
+        testsupport::waitFor([&] { return !static_cast<app::frmUpdate&>(dialog).isLoadingList(); });
+        return ++shown, 0;
+    });
     window->mnuHelpUpdate->trigger();
-    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(shown, 1);
     ASSERT_EQ(notices.boxes.size(), 1u);
     EXPECT_EQ(notices.boxes[0].title, "Fehler");
     EXPECT_TRUE(notices.reports.empty());

@@ -155,3 +155,79 @@ TEST(HttpResponseReaderTest, ResetStartsAfresh)
 }
 
 } // namespace
+
+namespace {
+
+struct LimitCase
+{
+    const char* name;
+    QByteArray bytes;
+    bool failed;
+};
+
+class HttpResponseReaderLimitTest : public ::testing::TestWithParam<LimitCase>
+{
+};
+
+// With a body limit of 5, nothing larger is ever held.
+TEST_P(HttpResponseReaderLimitTest, BodyLimit)
+{
+    HttpResponseReader reader;
+    reader.setBodyLimit(5);
+    reader.feed(GetParam().bytes);
+    EXPECT_EQ(reader.failed(), GetParam().failed);
+    EXPECT_LE(reader.pendingLength(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HttpResponseReaderLimitTest,
+    ::testing::Values(LimitCase{"AtTheLimit", Block, false},
+                      LimitCase{"AnnouncedAboveFailsBeforeTheBody",
+                                "HTTP/1.1 206 Partial Content\r\nContent-Length: 1000000000000\r\n\r\n", true},
+                      LimitCase{"NoLengthWithinTheLimitWaits", "HTTP/1.1 206 Partial Content\r\n\r\n12345", false},
+                      LimitCase{"NoLengthBeyondTheLimit", "HTTP/1.1 206 Partial Content\r\n\r\n123456", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HttpResponseReaderTest, TheHeaderInProgressIsVisibleBeforeItsBody)
+{
+    HttpResponseReader reader;
+    EXPECT_TRUE(reader.betweenAnswers());
+    reader.feed(Block.left(Block.size() - 2));
+    ASSERT_NE(reader.headerInProgress(), nullptr);
+    EXPECT_EQ(reader.headerInProgress()->contentLength(), 5);
+    EXPECT_FALSE(reader.betweenAnswers());
+    EXPECT_EQ(reader.feed(Block.right(2)).size(), 1);
+    EXPECT_EQ(reader.headerInProgress(), nullptr);
+    EXPECT_TRUE(reader.betweenAnswers());
+}
+
+struct CloseCase
+{
+    const char* name;
+    QByteArray header;
+    bool closes;
+};
+
+class HttpResponseCloseTest : public ::testing::TestWithParam<CloseCase>
+{
+};
+
+TEST_P(HttpResponseCloseTest, ClosesConnection)
+{
+    HttpResponseReader reader;
+    const auto answers = reader.feed(GetParam().header + "Content-Length: 0\r\n\r\n");
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers[0].closesConnection(), GetParam().closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HttpResponseCloseTest,
+    ::testing::Values(CloseCase{"KeepAliveByDefault", "HTTP/1.1 206 Partial Content\r\n", false},
+                      CloseCase{"Close", "HTTP/1.1 206 Partial Content\r\nConnection: close\r\n", true},
+                      CloseCase{"CloseAnyCaseInAList", "HTTP/1.1 206 X\r\nconnection: Upgrade, CLOSE\r\n", true},
+                      CloseCase{"Http10", "HTTP/1.0 206 Partial Content\r\n", true},
+                      CloseCase{"Http10KeepAlive", "HTTP/1.0 206 Partial Content\r\nConnection: keep-alive\r\n",
+                                false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

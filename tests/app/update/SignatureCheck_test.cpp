@@ -37,6 +37,50 @@ TEST(SignatureCheckTest, VerifiesTheWholeFileAgainstTheTrustedKey)
     EXPECT_FALSE(SignatureCheck::verify(SetupBytes, QByteArray(64, '\0'), QByteArray(32, '\0')));
 }
 
+TEST(SignatureCheckTest, SetupMessageLayout)
+{
+    EXPECT_EQ(SignatureCheck::setupMessage(QString::fromUtf8("setup_\u00e4.bin"), "1.3.0/1.2.0.7", "BYTES"),
+              QByteArray("Korvi-Setup-Signatur 1\nsetup_\xc3\xa4.bin\n1.3.0/1.2.0.7\nBYTES"));
+    EXPECT_EQ(SignatureCheck::setupMessage("a\nb", "1.3.0", "x"), QByteArray());
+    EXPECT_EQ(SignatureCheck::setupMessage("a", "1.3.0\n", "x"), QByteArray());
+}
+
+struct SetupCase
+{
+    const char* name;
+    const char* fileName; // as checked
+    const char* version;  // as checked
+    bool accepted;
+};
+
+class SetupSignatureTest : public ::testing::TestWithParam<SetupCase>
+{
+};
+
+// The publisher signed setup.bin as version 1.3.0.
+TEST_P(SetupSignatureTest, BindsNameAndVersion)
+{
+    testsupport::TestSigner publisher;
+    const QByteArray signature = publisher.signSetup("setup.bin", "1.3.0", SetupBytes);
+    EXPECT_EQ(SignatureCheck::verifySetup(GetParam().fileName, GetParam().version, SetupBytes, signature,
+                                          publisher.publicKey()),
+              GetParam().accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SetupSignatureTest,
+                         ::testing::Values(SetupCase{"AsSigned", "setup.bin", "1.3.0", true},
+                                           SetupCase{"AsANewerVersion", "setup.bin", "1.4.0", false},
+                                           SetupCase{"UnderAnotherName", "setup_both.bin", "1.3.0", false},
+                                           SetupCase{"NameAndVersionShifted", "setup.bin\n1.3", "0", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SignatureCheckTest, ASignatureOfTheBareBytesIsNotASetupSignature)
+{
+    testsupport::TestSigner publisher;
+    EXPECT_FALSE(SignatureCheck::verifySetup("setup.bin", "1.3.0", SetupBytes, publisher.sign(SetupBytes),
+                                             publisher.publicKey()));
+}
+
 TEST(SignatureCheckTest, FileAndKeyText)
 {
     testsupport::TestSigner publisher;

@@ -52,31 +52,4 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"NoUrl", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(UpdateFolderTest, IsCreatedForTheUserOnly)
-{
-    QTemporaryDir dir;
-    const QString folder = dir.filePath("data/Korvi/update");
-    UpdateFiles::preparePrivateFolder(folder);
-    const QFileInfo info(folder);
-    ASSERT_TRUE(info.isDir());
-    EXPECT_EQ(info.permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
-    // an existing folder with wider rights is narrowed
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                      QFileDevice::ReadOther | QFileDevice::ExeOther);
-    UpdateFiles::preparePrivateFolder(folder);
-    EXPECT_EQ(QFileInfo(folder).permissions() & 0x7077,
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
-
-TEST(UpdateFolderTest, AFileInTheWayFails)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("update");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
-    EXPECT_THROW(UpdateFiles::preparePrivateFolder(path), platform::RuntimeError);
-}
-
 } // namespace

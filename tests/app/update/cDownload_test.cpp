@@ -340,8 +340,143 @@ TEST_P(DownloadStartFailureTest, ShowsTheErrorBoxAndStartsNothing)
 INSTANTIATE_TEST_SUITE_P(Cases, DownloadStartFailureTest,
                          ::testing::Values(StartFailureCase{"PortNoNumber", "http://127.0.0.1:abc/x"},
                                            StartFailureCase{"PortTooLarge", "http://127.0.0.1:70000/x"},
-                                           StartFailureCase{"NoHost", "http:///x"}),
+                                           StartFailureCase{"NoHost", "http:///x"},
+                                           StartFailureCase{"LineFeedInPath", "http://127.0.0.1/a\nX-Injected: yes\nX: /s"},
+                                           StartFailureCase{"CarriageReturn", "http://127.0.0.1/a\rb"},
+                                           StartFailureCase{"BlankInPath", "http://127.0.0.1/a b"},
+                                           StartFailureCase{"TabInHost", "http://127.0.0.1\t/a"},
+                                           StartFailureCase{"Delete", "http://127.0.0.1/a\x7f"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DownloadTest, RequestPathIsPercentEncoded)
+{
+    server.setFile("/dir/%C3%A4%22%3C%3E%5E%60%7B%7C%7D%23%25zz%41.bin", content(50));
+    ASSERT_TRUE(run(content(50), server.url(QString::fromUtf8("/dir/\u00e4\"<>^`{|}#%zz%41.bin"))));
+    EXPECT_TRUE(down.Completed()) << down.failureReason().toStdString();
+    ASSERT_FALSE(server.requests().isEmpty());
+    EXPECT_TRUE(server.requests()[0].text.startsWith(
+        "GET /dir/%C3%A4%22%3C%3E%5E%60%7B%7C%7D%23%25zz%41.bin HTTP/1.1\r\nHost: "));
+}
+
+// A 206 whose length is not the asked one fails as soon as its header is
+// in: the client goes long before the server's stream ends.
+struct BoundCase
+{
+    const char* name;
+    int requestIndex;
+    LoopbackServer::Fault fault;
+};
+
+class DownloadBoundTest : public DownloadTest, public ::testing::WithParamInterface<BoundCase>
+{
+};
+
+TEST_P(DownloadBoundTest, AnnouncedOrMissingLengthFailsAtOnce)
+{
+    server.setFault(GetParam().requestIndex, GetParam().fault);
+    ASSERT_TRUE(run(content(10000)));
+    EXPECT_FALSE(down.Completed());
+    EXPECT_EQ(finishedCount, 1);
+    EXPECT_FALSE(QFileInfo::exists(target()));
+    EXPECT_LT(server.streamedBytes(), LoopbackServer::StreamLimit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DownloadBoundTest,
+    ::testing::Values(BoundCase{"ProbeHugeLength", 0, LoopbackServer::Fault::hugeLength()},
+                      BoundCase{"BlockHugeLength", 1, LoopbackServer::Fault::hugeLength()},
+                      BoundCase{"ProbeNoLength", 0, LoopbackServer::Fault::noLength()},
+                      BoundCase{"BlockNoLength", 1, LoopbackServer::Fault::noLength()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Servers that close between complete answers: the download goes on over
+// a new connection from the bytes already written.
+struct ReconnectCase
+{
+    const char* name;
+    int keepAliveLimit;
+    bool connectionClose;
+};
+
+class DownloadReconnectTest : public DownloadTest, public ::testing::WithParamInterface<ReconnectCase>
+{
+};
+
+TEST_P(DownloadReconnectTest, GoesOnFromTheBytesWritten)
+{
+    server.setKeepAliveLimit(GetParam().keepAliveLimit);
+    server.setConnectionClose(GetParam().connectionClose);
+    const QByteArray served = content(5 * 3584 + 7);
+    ASSERT_TRUE(run(served));
+    EXPECT_TRUE(down.Completed()) << down.failureReason().toStdString();
+    EXPECT_EQ(targetBytes(), served);
+    EXPECT_EQ(finishedCount, 1);
+    EXPECT_GT(down.reconnects(), 0);
+    QStringList expected{"/setup.bin bytes=0-1"};
+    for (int first = 0; first < served.size(); first += 3584)
+        expected << QStringLiteral("/setup.bin bytes=%1-%2").arg(first).arg(std::min(first + 3583, 5 * 3584 + 6));
+    EXPECT_EQ(server.requestLog(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DownloadReconnectTest,
+                         ::testing::Values(ReconnectCase{"EveryAnswer", 1, false},
+                                           ReconnectCase{"AfterTwo", 2, false},
+                                           ReconnectCase{"AfterThree", 3, false},
+                                           ReconnectCase{"ConnectionClose", 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DownloadTest, ANewConnectionWithoutAnswerFails)
+{
+    down.setStallLimit(HangLimitMs);
+    server.setKeepAliveLimit(2);
+    // requests: 0 probe, 1 first block, then the connection ends; 2 is the
+    // first on the new connection and gets no answer either.
+    server.setFault(2, LoopbackServer::Fault::closeInstead());
+    ASSERT_TRUE(run(content(10000)));
+    EXPECT_FALSE(down.Completed());
+    EXPECT_EQ(finishedCount, 1);
+    EXPECT_FALSE(QFileInfo::exists(target()));
+    EXPECT_EQ(server.requests().size(), 3);
+}
+
+// One byte at a time keeps the stall timer quiet; the deadlines end it.
+struct DeadlineCase
+{
+    const char* name;
+    int requestIndex;
+    bool probeDeadline; // else the block deadline is short
+};
+
+class DownloadDeadlineTest : public DownloadTest, public ::testing::WithParamInterface<DeadlineCase>
+{
+};
+
+TEST_P(DownloadDeadlineTest, TrickleFailsByTheDeadline)
+{
+    server.setFault(GetParam().requestIndex, LoopbackServer::Fault::trickle(20));
+    if (GetParam().probeDeadline)
+        down.setProbeDeadline(300);
+    else
+        down.setBlockDeadline(300);
+    ASSERT_TRUE(run(content(10000)));
+    EXPECT_FALSE(down.Completed());
+    EXPECT_EQ(finishedCount, 1);
+    EXPECT_TRUE(down.failureReason().startsWith(QString::fromUtf8("Zeitüberschreitung")));
+    EXPECT_FALSE(QFileInfo::exists(target()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DownloadDeadlineTest,
+                         ::testing::Values(DeadlineCase{"Probe", 0, true}, DeadlineCase{"Block", 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DownloadTest, SizeAboveTheMaximumIsRefusedBeforeAnythingIsWritten)
+{
+    down.setMaxSize(9999);
+    ASSERT_TRUE(run(content(10000)));
+    EXPECT_FALSE(down.Completed());
+    EXPECT_EQ(server.requestLog(), QStringList{"/setup.bin bytes=0-1"});
+    EXPECT_FALSE(QFileInfo::exists(target()));
+}
 
 TEST_F(DownloadTest, WithoutSocketNothingStarts)
 {

@@ -8,15 +8,18 @@
 #include "platform/Notices.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -32,6 +35,20 @@ const QString CheckFailure =
     QString::fromUtf8("Das Update konnte nicht vollständig oder nicht verifiziert heruntergeladen werden.");
 
 QByteArray setupBytes(int size) { return testsupport::patternBytes(size); }
+
+// Records boxes and runs a step while a box stands open.
+class BoxNotices : public platform::RecordingNotices
+{
+public:
+    Answer messageBox(const QString& text, Icon icon, const QString& title, Buttons buttons) override
+    {
+        const Answer answer = RecordingNotices::messageBox(text, icon, title, buttons);
+        if (whileOpen)
+            whileOpen();
+        return answer;
+    }
+    std::function<void()> whileOpen;
+};
 
 class UpdateDialogTest : public ::testing::Test
 {
@@ -50,12 +67,25 @@ protected:
 
     std::unique_ptr<app::frmUpdate> make(const QString& libraryVersion = QStringLiteral("1.2.0.6"))
     {
-        app::UpdateOptions options;
         options.updateFolder = privateFolder();
         options.cacheFolder = dir.filePath("cache");
         options.versionListTimeoutMs = timeoutMs;
         options.libraryVersion = [libraryVersion] { return libraryVersion; };
         return std::make_unique<app::frmUpdate>(settings, notices, launcher, options);
+    }
+
+    // Loads the list naming a newer program, downloads its setup and waits
+    // until the dialog is done with it.
+    std::unique_ptr<app::frmUpdate> downloadProgramSetup(const QByteArray& setup)
+    {
+        serveList("1.3.0", "1.2.0.6");
+        serveSetup("/program/setup_program.bin", setup, "1.3.0");
+        auto dlg = make();
+        EXPECT_TRUE(load(*dlg));
+        dlg->show();
+        dlg->cmdDownload_Click();
+        EXPECT_TRUE(waitFor([&] { return !dlg->isDownloading(); }));
+        return dlg;
     }
 
     // The version list with these two versions and setup URLs on the server.
@@ -68,11 +98,20 @@ protected:
     {
         server.setFile("/korvi_version.ver", lines.join("\r\n").toLatin1());
     }
-    void serveSetup(const QByteArray& path, const QByteArray& bytes, bool withSignature = true)
+    // The setup and, unless told otherwise, its signature over its file
+    // name and the version the list announces for it.
+    void serveSetup(const QByteArray& path, const QByteArray& bytes, const QByteArray& version,
+                    bool withSignature = true)
     {
         server.setFile(path, bytes);
         if (withSignature)
-            server.setFile(path + ".sig", signer.sign(bytes));
+            server.setFile(path + ".sig", signer.signSetup(path.mid(path.lastIndexOf('/') + 1), version, bytes));
+    }
+
+    // Window load up to the end of the list's wait: whether the list loaded.
+    static bool load(app::frmUpdate& dlg)
+    {
+        return dlg.Form_Load() && waitFor([&] { return !dlg.isLoadingList(); }) && dlg.listLoaded();
     }
 
     // The paths asked for after the version list.
@@ -87,9 +126,10 @@ protected:
     LoopbackServer server;
     testsupport::TestSigner signer;
     app::MemorySettingsStore settings;
-    platform::RecordingNotices notices;
+    BoxNotices notices;
     app::RecordingLauncher launcher;
     int timeoutMs = HangLimitMs;
+    app::UpdateOptions options;
 
 private:
     QString m_savedVersion;
@@ -127,7 +167,7 @@ TEST_F(UpdateDialogTest, ProgressBarNeverShowsItsGrip)
 {
     serveList("1.2.0", "1.2.0.6");
     auto dlg = make();
-    ASSERT_TRUE(dlg->Form_Load());
+    ASSERT_TRUE(load(*dlg));
     dlg->show();
     QTest::mouseClick(dlg->pgStatus->imgBorder(), Qt::LeftButton, {}, QPoint(20, 10));
     EXPECT_FALSE(dlg->pgStatus->hasFocus());
@@ -154,7 +194,7 @@ TEST_P(UpdateSignTest, GoodListFillsLabelsAndSigns)
 {
     serveList(GetParam().remoteProgram, GetParam().remoteLibrary);
     auto dlg = make(QString::fromUtf8(GetParam().localLibrary));
-    ASSERT_TRUE(dlg->Form_Load());
+    ASSERT_TRUE(load(*dlg));
     EXPECT_TRUE(notices.boxes.empty());
     EXPECT_EQ(dlg->lblVersionLocal[0]->text(), "1.2.0");
     EXPECT_EQ(dlg->lblVersionLocal[1]->text(),
@@ -181,7 +221,7 @@ TEST_F(UpdateDialogTest, ListWithTrailingLineEndAndMoreLinesIsFine)
 {
     serveLines({"1.3.0", "1.2.0.6", "a", "b", "c", "ignored", ""});
     auto dlg = make();
-    EXPECT_TRUE(dlg->Form_Load());
+    EXPECT_TRUE(load(*dlg));
     EXPECT_EQ(dlg->SetupURLs(), QStringList({"a", "b", "c"}));
 }
 
@@ -204,7 +244,7 @@ TEST_P(UpdateListFailureTest, TellsTheUserAndClosesTheDialog)
     timeoutMs = 500;
     auto dlg = make();
     dlg->show();
-    EXPECT_FALSE(dlg->Form_Load());
+    EXPECT_FALSE(load(*dlg));
     ASSERT_EQ(notices.boxes.size(), 1u);
     EXPECT_EQ(notices.boxes[0].text, ListFailure);
     EXPECT_EQ(notices.boxes[0].title, "Fehler");
@@ -245,7 +285,7 @@ TEST_P(UpdateChoiceTest, PicksTheSetupOfWhatIsOlder)
     serveList(GetParam().remoteProgram, GetParam().remoteLibrary);
     server.setPathFault(GetParam().path, LoopbackServer::Fault::stall());
     auto dlg = make(QString::fromUtf8(GetParam().localLibrary));
-    ASSERT_TRUE(dlg->Form_Load());
+    ASSERT_TRUE(load(*dlg));
     dlg->cmdDownload_Click();
     EXPECT_EQ(dlg->lblStatus->text(), "Status: Lade Update ...");
     const QString path = QString::fromLatin1(GetParam().path);
@@ -279,7 +319,7 @@ TEST_F(UpdateDialogTest, RefusedFileNameStartsNothing)
 {
     serveLines({"1.3.0", "1.2.0.6", server.url("/downloads/"), "b", "c"});
     auto dlg = make();
-    ASSERT_TRUE(dlg->Form_Load());
+    ASSERT_TRUE(load(*dlg));
     dlg->cmdDownload_Click();
     EXPECT_FALSE(dlg->isDownloading());
     EXPECT_NE(dlg->lblStatus->text(), "Status: Lade Update ...");
@@ -292,14 +332,19 @@ TEST_F(UpdateDialogTest, VerifiedSetupIsStartedAndTheProgramEnds)
 {
     serveList("1.3.0", "1.2.0.7");
     const QByteArray setup = setupBytes(9000);
-    serveSetup("/both/setup_both.bin", setup);
+    serveSetup("/both/setup_both.bin", setup, "1.3.0/1.2.0.7");
     auto dlg = make();
-    ASSERT_TRUE(dlg->Form_Load());
+    ASSERT_TRUE(load(*dlg));
     dlg->show();
     dlg->cmdDownload_Click();
     ASSERT_TRUE(waitFor([&] { return !dlg->isDownloading(); }));
+    // What is started is a fresh private copy of the verified bytes.
     const QString file = privateFolder() + "/setup_both.bin";
-    EXPECT_EQ(launcher.started, QStringList{file});
+    ASSERT_EQ(launcher.started.size(), 1);
+    const QString started = launcher.started[0];
+    EXPECT_EQ(QFileInfo(started).fileName(), "setup_both.bin");
+    EXPECT_TRUE(started.startsWith(privateFolder() + "/run-")) << started.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
     EXPECT_EQ(launcher.endCount, 1);
     ASSERT_EQ(notices.boxes.size(), 1u);
     EXPECT_EQ(notices.boxes[0].title, "Download erfolgreich");
@@ -309,10 +354,10 @@ TEST_F(UpdateDialogTest, VerifiedSetupIsStartedAndTheProgramEnds)
     EXPECT_EQ(dlg->pgStatus->value(), 100);
     EXPECT_EQ(dlg->lblPercent->text(), "100 %");
     EXPECT_EQ(dlg->lblStatus->text(), "Status: Laden des Updates abgeschlossen");
-    QFile f(file);
+    QFile f(started);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), setup);
-    EXPECT_TRUE(QFileInfo(file).permissions() & QFileDevice::ExeOwner);
+    EXPECT_TRUE(QFileInfo(started).permissions() & QFileDevice::ExeOwner);
     EXPECT_FALSE(QFileInfo::exists(file + ".sig"));
     EXPECT_EQ(QFileInfo(privateFolder()).permissions() & 0x7077,
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -325,6 +370,9 @@ struct CheckFailureCase
     bool withSignature;
     bool forged;
     LoopbackServer::Fault setupFault; // on the setup's first block
+    // Signed by the publisher, but as another file or version.
+    const char* signedName = "setup_program.bin";
+    const char* signedVersion = "1.3.0";
 };
 
 class UpdateCheckFailureTest : public UpdateDialogTest, public ::testing::WithParamInterface<CheckFailureCase>
@@ -335,15 +383,18 @@ TEST_P(UpdateCheckFailureTest, NothingStartsTheFileIsGoneAndTheDialogStays)
 {
     serveList("1.3.0", "1.2.0.6");
     const QByteArray setup = setupBytes(5000);
-    serveSetup("/program/setup_program.bin", setup, GetParam().withSignature);
+    server.setFile("/program/setup_program.bin", setup);
+    if (GetParam().withSignature)
+        server.setFile("/program/setup_program.bin.sig",
+                       signer.signSetup(GetParam().signedName, GetParam().signedVersion, setup));
     if (GetParam().forged) {
         testsupport::TestSigner forger;
-        server.setFile("/program/setup_program.bin.sig", forger.sign(setup));
+        server.setFile("/program/setup_program.bin.sig", forger.signSetup("setup_program.bin", "1.3.0", setup));
     }
     // requests: 0 list, 1 probe, 2 first block
     server.setFault(2, GetParam().setupFault);
     auto dlg = make();
-    ASSERT_TRUE(dlg->Form_Load());
+    ASSERT_TRUE(load(*dlg));
     dlg->show();
     dlg->cmdDownload_Click();
     ASSERT_TRUE(waitFor([&] { return !dlg->isDownloading(); }));
@@ -363,16 +414,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CheckFailureCase{"BadSignature", true, true, {}},
                       CheckFailureCase{"MissingSignature", false, false, {}},
                       CheckFailureCase{"SetupNotFound", true, false, LoopbackServer::Fault::withStatus(404)},
-                      CheckFailureCase{"SetupCutShort", true, false, LoopbackServer::Fault::closeMidBody()}),
+                      CheckFailureCase{"SetupCutShort", true, false, LoopbackServer::Fault::closeMidBody()},
+                      CheckFailureCase{"OlderSignedVersion", true, false, {}, "setup_program.bin", "1.2.5"},
+                      CheckFailureCase{"SignedAsAnotherFile", true, false, {}, "setup_both.bin", "1.3.0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateDialogTest, UntrustedWhenNoKeyIsConfigured)
 {
     settings.values.remove(app::frmUpdate::KeySetting);
     serveList("1.3.0", "1.2.0.6");
-    serveSetup("/program/setup_program.bin", setupBytes(3000));
+    serveSetup("/program/setup_program.bin", setupBytes(3000), "1.3.0");
     auto dlg = make();
-    ASSERT_TRUE(dlg->Form_Load());
+    ASSERT_TRUE(load(*dlg));
     dlg->cmdDownload_Click();
     ASSERT_TRUE(waitFor([&] { return !dlg->isDownloading(); }));
     EXPECT_TRUE(launcher.started.isEmpty());
@@ -383,9 +436,9 @@ TEST_F(UpdateDialogTest, FailingStartIsReportedOverTheDialogWhichThenCloses)
 {
     launcher.failStart = true;
     serveList("1.3.0", "1.2.0.6");
-    serveSetup("/program/setup_program.bin", setupBytes(4000));
+    serveSetup("/program/setup_program.bin", setupBytes(4000), "1.3.0");
     auto dlg = make();
-    ASSERT_TRUE(dlg->Form_Load());
+    ASSERT_TRUE(load(*dlg));
     dlg->show();
     dlg->cmdDownload_Click();
     ASSERT_TRUE(waitFor([&] { return !dlg->isDownloading(); }));
@@ -399,11 +452,11 @@ TEST_F(UpdateDialogTest, FailingStartIsReportedOverTheDialogWhichThenCloses)
 TEST_F(UpdateDialogTest, ClosingMidDownloadStopsItAndRemovesThePartialFile)
 {
     serveList("1.3.0", "1.2.0.6");
-    serveSetup("/program/setup_program.bin", setupBytes(20000));
+    serveSetup("/program/setup_program.bin", setupBytes(20000), "1.3.0");
     // requests: 0 list, 1 probe, 2 and 3 blocks, 4 stalls
     server.setFault(4, LoopbackServer::Fault::stall());
     auto dlg = make();
-    ASSERT_TRUE(dlg->Form_Load());
+    ASSERT_TRUE(load(*dlg));
     dlg->show();
     dlg->cmdDownload_Click();
     EXPECT_FALSE(dlg->cmdDownload->isEnabled());
@@ -424,6 +477,162 @@ TEST_F(UpdateDialogTest, ClosingMidDownloadStopsItAndRemovesThePartialFile)
     EXPECT_TRUE(waitFor([&] { return server.openConnections() == 0; }));
 }
 
+TEST_F(UpdateDialogTest, ShowsAtOnceWhileTheListLoadsAndCancelEndsTheWait)
+{
+    server.setPathFault("/korvi_version.ver", LoopbackServer::Fault::stall());
+    auto dlg = make();
+    ASSERT_TRUE(dlg->Form_Load()); // returns while the server keeps silent
+    dlg->show();
+    EXPECT_TRUE(dlg->isLoadingList());
+    EXPECT_EQ(dlg->lblStatus->text(), QString::fromUtf8("Status: Lade Versionsverzeichnisliste \u2026"));
+    EXPECT_TRUE(dlg->pgBusy->isVisible());
+    EXPECT_EQ(dlg->pgBusy->maximum(), 0); // a busy indicator, no percentage
+    EXPECT_TRUE(dlg->cmdCancel->isVisible());
+    EXPECT_EQ(dlg->cmdCancel->text(), "Abbrechen");
+    EXPECT_FALSE(dlg->cmdDownload->isVisible());
+    // The event loop runs meanwhile: the request reaches the server.
+    ASSERT_TRUE(waitFor([&] { return server.requests().size() == 1; }));
+    EXPECT_TRUE(dlg->isLoadingList());
+    QTest::mouseClick(dlg->cmdCancel, Qt::LeftButton);
+    EXPECT_FALSE(dlg->isLoadingList());
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->result(), QDialog::Rejected);
+    EXPECT_TRUE(notices.boxes.empty());
+    EXPECT_FALSE(QFileInfo::exists(dlg->versionListFile()));
+    EXPECT_TRUE(waitFor([&] { return server.openConnections() == 0; }));
+}
+
+struct AddressCase
+{
+    const char* name;
+    const char* address; // %1 is the host
+};
+
+class UpdateAddressTest : public UpdateDialogTest, public ::testing::WithParamInterface<AddressCase>
+{
+};
+
+TEST_P(UpdateAddressTest, AnAddressWithAControlOrBlankIsRefused)
+{
+    serveLines({"1.3.0", "1.2.0.6", QString::fromLatin1(GetParam().address).arg(server.host()), "b", "c"});
+    serveSetup("/setup_program.bin", setupBytes(100), "1.3.0");
+    auto dlg = make();
+    ASSERT_TRUE(load(*dlg));
+    dlg->cmdDownload_Click();
+    EXPECT_FALSE(dlg->isDownloading());
+    EXPECT_EQ(dlg->lblStatus->text(), QString::fromUtf8("Status: Die Adresse des Updates enthält ungültige Zeichen."));
+    QTest::qWait(20);
+    EXPECT_TRUE(downloads().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UpdateAddressTest,
+                         ::testing::Values(AddressCase{"LoneLineFeeds", "http://%1/a\nX-Injected: yes\nX: /setup_program.bin"},
+                                           AddressCase{"Blank", "http://%1/a /setup_program.bin"},
+                                           AddressCase{"Tab", "http://%1/a\t/setup_program.bin"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ListBoundCase
+{
+    const char* name;
+    LoopbackServer::Fault fault;
+    int padding; // bytes of a sixth line
+};
+
+class UpdateListBoundTest : public UpdateDialogTest, public ::testing::WithParamInterface<ListBoundCase>
+{
+};
+
+TEST_P(UpdateListBoundTest, AnOverlongListIsRefusedAndDeleted)
+{
+    serveLines({"1.3.0", "1.2.0.6", "a", "b", "c", QString(GetParam().padding, 'x')});
+    server.setPathFault("/korvi_version.ver", GetParam().fault);
+    auto dlg = make();
+    EXPECT_FALSE(load(*dlg));
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    EXPECT_EQ(notices.boxes[0].text, ListFailure);
+    EXPECT_FALSE(QFileInfo::exists(dlg->versionListFile()));
+    EXPECT_LT(server.streamedBytes(), LoopbackServer::StreamLimit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UpdateListBoundTest,
+                         ::testing::Values(ListBoundCase{"LongList", {}, 40000},
+                                           ListBoundCase{"HugeLength", LoopbackServer::Fault::hugeLength(), 0},
+                                           ListBoundCase{"EndlessBody", LoopbackServer::Fault::noLength(), 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateDialogTest, ASetupReplacedWhileTheBoxIsOpenIsNotStarted)
+{
+    const QString file = privateFolder() + "/setup_program.bin";
+    notices.whileOpen = [&] {
+        if (!QFileInfo::exists(file))
+            return;
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(setupBytes(5000).replace(0, 9, "#!/bin/sh"));
+    };
+    auto dlg = downloadProgramSetup(setupBytes(5000));
+    EXPECT_TRUE(launcher.started.isEmpty());
+    EXPECT_EQ(launcher.endCount, 0);
+    ASSERT_EQ(notices.boxes.size(), 2u);
+    EXPECT_EQ(notices.boxes[0].title, "Download erfolgreich");
+    EXPECT_EQ(notices.boxes[1].text, CheckFailure);
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST_F(UpdateDialogTest, AFolderOthersCanWriteIsRefused)
+{
+    ASSERT_TRUE(QDir().mkpath(privateFolder()));
+    ASSERT_TRUE(QFile::setPermissions(privateFolder(), QFileDevice::Permissions(0x7777)));
+    auto dlg = downloadProgramSetup(setupBytes(100));
+    EXPECT_EQ(dlg->lblStatus->text(), QString::fromUtf8("Status: Der Ordner für das Update kann nicht angelegt werden."));
+    EXPECT_TRUE(downloads().isEmpty());
+    EXPECT_TRUE(launcher.started.isEmpty());
+}
+
+struct EndCase
+{
+    const char* name;
+    bool allowed;
+};
+
+class UpdateEndTest : public UpdateDialogTest, public ::testing::WithParamInterface<EndCase>
+{
+};
+
+// The designer may ask (e.g. to save a changed design) after the user
+// agreed and before anything is started.
+TEST_P(UpdateEndTest, TheProgramMayDeclineToEnd)
+{
+    std::vector<size_t> boxesWhenAsked;
+    options.mayEndProgram = [&] {
+        boxesWhenAsked.push_back(notices.boxes.size());
+        EXPECT_TRUE(launcher.started.isEmpty());
+        return GetParam().allowed;
+    };
+    auto dlg = downloadProgramSetup(setupBytes(5000));
+    EXPECT_EQ(boxesWhenAsked, std::vector<size_t>{1u});
+    EXPECT_EQ(launcher.started.size(), GetParam().allowed ? 1 : 0);
+    EXPECT_EQ(launcher.endCount, GetParam().allowed ? 1 : 0);
+    if (!GetParam().allowed) {
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_TRUE(dlg->cmdDownload->isEnabled());
+        EXPECT_FALSE(QFileInfo::exists(privateFolder() + "/setup_program.bin"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UpdateEndTest, ::testing::Values(EndCase{"Allowed", true}, EndCase{"Declined", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateDialogTest, ASetupAboveTheMaximumSettingIsNotFetched)
+{
+    settings.SaveRegistryLong(app::frmUpdate::MaxMegabytesSetting, 1);
+    auto dlg = downloadProgramSetup(setupBytes(1024 * 1024 + 1));
+    EXPECT_EQ(downloads(), QStringList{"/program/setup_program.bin bytes=0-1"});
+    EXPECT_TRUE(launcher.started.isEmpty());
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    EXPECT_EQ(notices.boxes[0].text, CheckFailure);
+}
+
 struct ProgressCase
 {
     const char* name;
@@ -441,7 +650,7 @@ TEST_P(UpdateProgressTest, ShowsThePercentage)
 {
     serveList("1.2.0", "1.2.0.6");
     auto dlg = make();
-    ASSERT_TRUE(dlg->Form_Load());
+    ASSERT_TRUE(load(*dlg));
     dlg->pgStatus->setValue(12);
     dlg->cDown_Progress(GetParam().received, GetParam().total);
     EXPECT_EQ(dlg->pgStatus->value(), GetParam().bar);

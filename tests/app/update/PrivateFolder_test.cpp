@@ -1,0 +1,143 @@
+#include "app/update/PrivateFolder.h"
+#include "platform/RuntimeError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+using app::PrivateFolder;
+
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner;
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QFileDevice::Permissions rights(const QString& path) { return QFileInfo(path).permissions() & 0x7077; }
+
+struct FolderCase
+{
+    const char* name;
+    // Puts something at the folder's path before it is opened ("" nothing).
+    std::function<void(const QString& folder, const QString& scratch)> prepare;
+    bool accepted;
+};
+
+class PrivateFolderOpenTest : public ::testing::TestWithParam<FolderCase>
+{
+};
+
+TEST_P(PrivateFolderOpenTest, AcceptsOnlyAFolderOfTheUserThatNobodyElseCanWrite)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("data/Korvi/update");
+    const QString scratch = dir.filePath("scratch");
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    QDir().mkpath(scratch);
+    if (GetParam().prepare)
+        GetParam().prepare(folder, scratch);
+    const QFileDevice::Permissions before = rights(folder);
+    if (GetParam().accepted) {
+        PrivateFolder opened(folder);
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        EXPECT_FALSE(QFileInfo(folder).isSymLink());
+        EXPECT_EQ(rights(folder), OwnerOnly);
+    } else {
+        EXPECT_THROW(PrivateFolder{folder}, platform::RuntimeError);
+        EXPECT_EQ(rights(folder), before); // nothing was changed
+    }
+}
+
+void makeFolder(const QString& folder, QFileDevice::Permissions permissions)
+{
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, permissions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrivateFolderOpenTest,
+    ::testing::Values(
+        FolderCase{"Missing", nullptr, true},
+        FolderCase{"ReadableByOthersIsNarrowed",
+                   [](const QString& f, const QString&) {
+                       makeFolder(f, OwnerOnly | QFileDevice::ReadOther | QFileDevice::ExeOther);
+                   },
+                   true},
+        FolderCase{"WritableByEveryone",
+                   [](const QString& f, const QString&) {
+                       makeFolder(f, OwnerOnly | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                         QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                         QFileDevice::ExeOther);
+                   },
+                   false},
+        FolderCase{"WritableByTheGroup",
+                   [](const QString& f, const QString&) {
+                       makeFolder(f, OwnerOnly | QFileDevice::WriteGroup | QFileDevice::ExeGroup);
+                   },
+                   false},
+        FolderCase{"LinkToAPrivateFolder",
+                   [](const QString& f, const QString& scratch) {
+                       QFile::setPermissions(scratch, OwnerOnly);
+                       QFile::link(scratch, f);
+                   },
+                   false},
+        FolderCase{"FileInTheWay", [](const QString& f, const QString&) { writeFile(f, "x"); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class PrivateFolderFileTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    PrivateFolder folder{dir.filePath("update")};
+};
+
+TEST_F(PrivateFolderFileTest, ReadsRegularFilesOnlyAndWithinTheBound)
+{
+    ASSERT_TRUE(writeFile(folder.path() + "/setup.bin", "0123456789"));
+    ASSERT_TRUE(writeFile(dir.filePath("elsewhere.bin"), "fremd"));
+    ASSERT_TRUE(QFile::link(dir.filePath("elsewhere.bin"), folder.path() + "/link.bin"));
+    EXPECT_EQ(folder.readFile("setup.bin", 10), QByteArray("0123456789"));
+    EXPECT_EQ(folder.readFile("setup.bin", 9), std::nullopt);
+    EXPECT_EQ(folder.readFile("link.bin", 100), std::nullopt);
+    EXPECT_EQ(folder.readFile("missing.bin", 100), std::nullopt);
+}
+
+TEST_F(PrivateFolderFileTest, TheOpenFolderIsReadEvenWhenItsPathIsSwapped)
+{
+    ASSERT_TRUE(writeFile(folder.path() + "/setup.bin", "echt"));
+    const QString moved = dir.filePath("moved");
+    ASSERT_TRUE(QDir().rename(folder.path(), moved));
+    ASSERT_TRUE(QDir().mkpath(folder.path()));
+    ASSERT_TRUE(writeFile(folder.path() + "/setup.bin", "falsch"));
+    EXPECT_EQ(folder.readFile("setup.bin", 100), QByteArray("echt"));
+}
+
+TEST_F(PrivateFolderFileTest, FreshCopiesAreNewPrivateFilesWithTheBytes)
+{
+    const QString first = folder.writeFreshCopy("setup.bin", "abc");
+    const QString second = folder.writeFreshCopy("setup.bin", "abc");
+    EXPECT_NE(first, second);
+    for (const QString& copy : {first, second}) {
+        EXPECT_EQ(QFileInfo(copy).fileName(), "setup.bin");
+        EXPECT_EQ(QFileInfo(copy).absolutePath().section('/', 0, -2), folder.path());
+        EXPECT_EQ(rights(copy), OwnerOnly);
+        EXPECT_EQ(rights(QFileInfo(copy).absolutePath()), OwnerOnly);
+        QFile f(copy);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "abc");
+    }
+    folder.removeCopy(first);
+    EXPECT_FALSE(QFileInfo::exists(first));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(first).absolutePath()));
+    EXPECT_TRUE(QFileInfo::exists(second));
+}
+
+} // namespace
