@@ -63,7 +63,11 @@ frmMain::frmMain(AppState& state, SettingsStore& settings, platform::Notices& no
     m_fileCommands = std::make_unique<FileCommands>(*m_model, fileDialog(), codeOptions, m_modal, this);
     m_exportCommands = std::make_unique<ExportCommands>(*m_model, m_state, fileDialog(), codeOptions);
     m_codeCommands = std::make_unique<CodeCommands>(*m_model, m_modal, this, codeOptions);
-    m_updateCommand = std::make_unique<UpdateCommand>(m_settings, *m_notices, m_modal, this);
+    // A successful update ends the program: a changed design is offered for
+    // saving first, and Abbrechen keeps the program (the setup is not started).
+    UpdateOptions updateOptions;
+    updateOptions.mayEndProgram = [this] { return askToSaveChanges(); };
+    m_updateCommand = std::make_unique<UpdateCommand>(m_settings, *m_notices, m_modal, this, nullptr, updateOptions);
 
     platform::guarded([&] { Form_Load(); });
 }
