@@ -68,7 +68,16 @@ void DesignCanvas::releaseUpdates()
     if (m_holds == 0)
         return;
     if (--m_holds == 0) {
-        setUpdatesEnabled(true);   // schedules a repaint of the canvas and its children
+        // The components placed during the hold took the hold over from the
+        // canvas. Qt would mark each of them for a repaint of its own when
+        // the canvas takes updates again, and the repaint manager then
+        // walks the later siblings of every one of them: the square of
+        // their number. They take updates again quietly; the canvas's one
+        // full repaint below paints them all.
+        for (QWidget* child : findChildren<QWidget*>())
+            if (!child->isWindow() && !child->testAttribute(Qt::WA_ForceUpdatesDisabled))
+                child->setAttribute(Qt::WA_UpdatesDisabled, false);
+        setUpdatesEnabled(true);   // schedules a repaint of the canvas
         update();
         emit updatesReleased();
     }

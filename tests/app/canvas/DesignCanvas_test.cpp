@@ -23,7 +23,10 @@
 #include "project/KVIReader.h"
 #include "project/KVIWriter.h"
 
+#include "components/dEtikett.h"
+
 #include <QAction>
+#include <QtWidgets/private/qwidget_p.h>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -89,6 +92,71 @@ TEST(DesignCanvas, HoldsNestAndTheLastReleaseRepaints)
     canvas.releaseUpdates();
     EXPECT_FALSE(canvas.updatesHeld());
     EXPECT_TRUE(canvas.updatesEnabled());
+}
+
+// Whether Qt's repaint manager has the widget on its list of widgets to
+// repaint one by one.
+bool markedForRepaint(QWidget* w) { return QWidgetPrivate::get(w)->inDirtyList; }
+
+TEST(DesignCanvas, ReleasingTheHoldMarksOnlyTheCanvasAndPaintsEveryComponent)
+{
+    // Each component marked on its own would make the repaint manager walk
+    // all later siblings of each: the square of their number.
+    DesignCanvas canvas;
+    canvas.resize(400, 300);
+    canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas, 30000));
+    settle();
+    canvas.holdUpdates();
+    std::vector<components::DesignComponent*> placed;
+    for (int i = 0; i < 12; ++i) {
+        auto* c = new components::dEtikett(&canvas);
+        c->Move((i % 4) * 90, (i / 4) * 60, 80, 40);
+        c->setVisible(true);
+        placed.push_back(c);
+    }
+    PaintCounter counter(&canvas);
+    canvas.releaseUpdates();
+    for (auto* c : placed) {
+        EXPECT_TRUE(c->updatesEnabled());
+        EXPECT_FALSE(markedForRepaint(c));
+        for (QWidget* part : c->findChildren<QWidget*>())
+            EXPECT_TRUE(part->updatesEnabled());
+    }
+    EXPECT_TRUE(markedForRepaint(&canvas));
+    settle();
+    int componentsPainted = 0;
+    for (auto* c : placed)
+        componentsPainted += c->visibleRegion().isEmpty() ? 0 : 1;
+    EXPECT_EQ(componentsPainted, 12);
+    EXPECT_GE(counter.paints, 13); // the canvas and every component
+}
+
+TEST(DesignCanvas, ComponentsShowTheirPicturesWithoutClaimingToBeOpaque)
+{
+    // An opaque child makes Qt subtract it from every sibling's repaint,
+    // which grows with the square of the number of components.
+    DesignCanvas canvas;
+    canvas.resize(200, 150);
+    canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas, 30000));
+    auto* c = new components::dEtikett(&canvas);
+    c->Move(20, 30, 80, 40);
+    c->setProperty(QStringLiteral("Caption"), QStringLiteral("Hallo"));
+    c->setVisible(true);
+    c->SetFocus();
+    settle();
+    for (QWidget* w : canvas.findChildren<QWidget*>())
+        EXPECT_FALSE(w->testAttribute(Qt::WA_OpaquePaintEvent)) << w->metaObject()->className();
+    const QImage shot = canvas.grab().toImage();
+    int differing = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x)
+            differing += QColor(shot.pixel(20 + x, 30 + y)) == c->surface().pixel(x, y) ? 0 : 1;
+    // The grip in the lower right corner is drawn over the picture.
+    const int gripPixels = 4 + 8 + 12;
+    EXPECT_LE(differing, gripPixels);
+    EXPECT_EQ(QColor(shot.pixel(10, 10)), canvas.surface().pixel(10, 10));
 }
 
 TEST(DesignCanvas, UpdateHoldReleasesWhenItEnds)
