@@ -14,7 +14,10 @@
 #include "components/DesignComponent.h"
 #include "controls/clsCategories.h"
 #include "controls/ctlPropertyList.h"
+#include "controls/ctlScrollH.h"
+#include "controls/ctlScrollV.h"
 #include "controls/ctlTextBox.h"
+#include "platform/Colour.h"
 #include "platform/Cp1252.h"
 #include "platform/Notices.h"
 #include "project/DesignModel.h"
@@ -592,6 +595,55 @@ TEST_F(CanvasWindow, GripReleaseSnapsAndPanelThreeShowsTheSize)
     EXPECT_TRUE(panel(3).isEmpty());
     EXPECT_EQ(QSizeF(label->CanvasWidth(), label->CanvasHeight()), QSizeF(120, 50));
     EXPECT_EQ(w.SelectedComponent, label);
+}
+
+} // namespace
+
+namespace {
+
+// A design far larger than the viewport.
+class CanvasPicture : public apptest::MainWindowFixture
+{
+protected:
+    app::frmMain& openLarge(int16_t style)
+    {
+        state.GridStyle = style;
+        state.GridColor = platform::RGB(0, 0, 255);
+        app::frmMain& w = buildAndShow();
+        w.model().WindowWidth = 3000;
+        w.model().WindowHeight = 2500;
+        w.model().formResize();
+        settle();
+        return w;
+    }
+};
+
+TEST_F(CanvasPicture, NoPictureOfTheWholeCanvasIsKeptForTheScreen)
+{
+    // A picture of 3000 x 2500 pixels would be allocated and filled at
+    // every size change, while the viewport shows a few hundred a side.
+    app::frmMain& w = openLarge(0);
+    const platform::SurfaceWidget& canvas = *w.picContainer();
+    EXPECT_LE(qint64(canvas.surface().width()) * canvas.surface().height(),
+              qint64(w.picBox()->width()) * w.picBox()->height());
+}
+
+TEST_F(CanvasPicture, ScreenShowsThePixelsOfTheWholePictureAlsoScrolled)
+{
+    for (int16_t style : {0, 1, 2}) {
+        app::frmMain& w = openLarge(style);
+        qint16 step = 7;
+        emit w.vScroll()->Scroll(step);
+        emit w.hScroll()->Scroll(step);
+        settle();
+        DesignCanvas* canvas = w.picContainer();
+        const QRect seen = QRect(-canvas->pos(), w.picBox()->size() - QSize(20, 20)) & canvas->rect();
+        ASSERT_FALSE(seen.isEmpty());
+        const QImage shot = canvas->grab(seen).toImage();
+        const QImage whole = canvas->surface().image().copy(seen).convertToFormat(shot.format());
+        EXPECT_EQ(shot, whole) << "style " << style;
+        window.reset();
+    }
 }
 
 } // namespace
