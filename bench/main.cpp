@@ -126,6 +126,11 @@ int peakMode(const QString& mode, const QString& path, int n)
             project::ReadKVIFile(h.model, path);
             h.clear();
         }
+    } else if (mode == QLatin1String("gestures")) {
+        // For a profiler: the gestures again and again on the loaded design.
+        WindowLoad window;
+        window.load(path, n);
+        window.gestures(200);
     } else if (mode == QLatin1String("window") || mode == QLatin1String("window-base")) {
         WindowLoad window;
         if (mode == QLatin1String("window"))

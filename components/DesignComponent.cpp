@@ -16,7 +16,7 @@
 
 namespace components {
 
-DesignComponent::DesignComponent(QWidget* parent, bool hasGrip) : platform::SurfaceWidget(parent)
+DesignComponent::DesignComponent(QWidget* parent, bool hasGrip) : platform::SurfaceWidget(parent, SizedLater{})
 {
     setFocusPolicy(Qt::StrongFocus);
     // Not opaque to Qt: every move, resize or show of an opaque child makes
