@@ -126,6 +126,13 @@ int peakMode(const QString& mode, const QString& path, int n)
             project::ReadKVIFile(h.model, path);
             h.clear();
         }
+    } else if (mode == QLatin1String("window-repeat")) {
+        // For a profiler: loads through the window again and again.
+        WindowLoad window;
+        for (int r = 0; r < 40; ++r) {
+            window.load(path, n);
+            window.clear();
+        }
     } else if (mode == QLatin1String("gestures")) {
         // For a profiler: the gestures again and again on the loaded design.
         WindowLoad window;

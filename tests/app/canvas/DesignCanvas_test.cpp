@@ -300,6 +300,34 @@ TEST_F(LoadingWindowGrid, PropertyGridIsBuiltOnceForTheLastLoadedComponent)
     EXPECT_NE(after->Key(), shownBefore);
 }
 
+TEST(LoadingCanvas, TheLoadingWindowHearsOfEachNewPercentageOnly)
+{
+    // A value per line repaints the window's bar and runs its event passes
+    // once per line of the file.
+    DesignCanvas canvas;
+    platform::RecordingNotices recording;
+    app::LoadingCanvasNotices notices(recording, canvas);
+    notices.loadingShow();
+    notices.loadingMaximum(1000);
+    for (int v = 1; v <= 1000; ++v)
+        notices.loadingValue(v);
+    QStringList values;
+    for (const QString& entry : recording.loadingLog)
+        if (entry.startsWith(QLatin1String("value ")))
+            values << entry;
+    EXPECT_EQ(values.size(), 102); // 0 % to 100 %, and the last line
+    EXPECT_EQ(values.value(0), QStringLiteral("value 1"));
+    EXPECT_EQ(values.value(1), QStringLiteral("value 6"));   // 0.6 % shows as 1 %
+    EXPECT_EQ(values.last(), QStringLiteral("value 1000"));
+    // A value the window refuses still reaches it, and so does the last
+    // line of a shorter file.
+    EXPECT_THROW(notices.loadingValue(1001), platform::RuntimeError);
+    notices.loadingMaximum(3);
+    notices.loadingValue(3);
+    EXPECT_EQ(recording.loadingLog.last(), QStringLiteral("value 3"));
+    notices.loadingClose();
+}
+
 TEST(LoadingCanvas, ReleasedWhenTheLoadingWindowFailsToOpen)
 {
     class FailingNotices : public platform::RecordingNotices
