@@ -1,19 +1,28 @@
 #include "WindowLoad.h"
 
+#include "Measure.h"
+
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 
 #ifdef KORVI_BENCH_WINDOW
+#include "app/canvas/DesignCanvas.h"
 #include "app/state/AppState.h"
-#include "app/window/DialogNotices.h"
 #include "app/state/ModalRunner.h"
 #include "app/state/SettingsStore.h"
+#include "app/window/DialogNotices.h"
 #include "app/window/frmMain.h"
+#include "components/DesignComponent.h"
+#include "controls/ctlPropertyList.h"
+#include "controls/ctlScrollV.h"
 #include "project/DesignModel.h"
 #include "project/KVIReader.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QTest>
+#include <QPointer>
 #endif
 
 namespace bench {
@@ -34,6 +43,29 @@ void letEventsRun()
 
 #ifdef KORVI_BENCH_WINDOW
 
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Mouse events as the window system gives them (a press also moves the
+// focus, as a user's click does).
+void click(QWidget* target, QPoint at) { QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at); }
+
+} // namespace
+
 // A notice box or error dialog would mean the load failed.
 struct WindowLoad::Parts
 {
@@ -46,32 +78,176 @@ struct WindowLoad::Parts
         notices.setMainWindow(&window);
         window.show();
         letEventsRun();
+        activate();
+        window.picContainer()->installEventFilter(&canvasPaints);
     }
     app::MemorySettingsStore settings;
     app::AppState state;
     app::ModalRunner modal;
     app::DialogNotices notices;
     app::frmMain window;
+    PaintCounter canvasPaints;
     bool failed = false;
+
+    // A click gives the focus only inside the active window.
+    void activate()
+    {
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        letEventsRun();
+    }
+    void changeInGrid(const QString& key, const QVariant& value)
+    {
+        QString k = key;
+        QVariant v = value;
+        emit window.plProperties()->PropertyChanged(k, v);
+    }
+    void scrollTo(qint16 value)
+    {
+        qint16 v = value;
+        emit window.vScroll()->Scroll(v);
+    }
 };
 
 WindowLoad::WindowLoad() : m_parts(std::make_unique<Parts>()) {}
 WindowLoad::~WindowLoad() = default;
 bool WindowLoad::available() { return true; }
 
-void WindowLoad::load(const QString& path, int expected)
+double WindowLoad::load(const QString& path, int expected)
 {
     project::ReadKVIFile(m_parts->window.model(), path);
-    letEventsRun();
+    const int before = m_parts->canvasPaints.paints;
+    const double paint = secondsOf(letEventsRun);
     if (m_parts->failed)
         fail("loading through the main window reported a failure");
     if (static_cast<int>(m_parts->window.model().visibleComponents().size()) != expected)
         fail("loading through the main window gave another number of components");
+    if (m_parts->canvasPaints.paints == before)
+        fail("the canvas did not paint after the load");
+    return paint;
 }
 
 void WindowLoad::clear()
 {
     m_parts->window.model().newProject();
+    letEventsRun();
+}
+
+Gestures WindowLoad::gestures(int count)
+{
+    Gestures g;
+    app::frmMain& w = m_parts->window;
+    const auto all = w.model().visibleComponents();
+    if (all.size() < 2)
+        fail("the gestures need two components");
+    // Two components in the middle of the design; the second has a caption
+    // and a grip.
+    components::DesignComponent* first = all[all.size() / 2];
+    components::DesignComponent* second = nullptr;
+    for (size_t k = 1; k < all.size() && !second; ++k) {
+        components::DesignComponent* c = all[(all.size() / 2 + k) % all.size()];
+        if (c->hasProperty(QStringLiteral("Caption")) && c->lResizer())
+            second = c;
+    }
+    if (!second)
+        fail("no component with a caption");
+    const QPoint inside(5, 5);
+    m_parts->activate();
+
+    click(first->imgBorder(), inside);
+    letEventsRun();
+    for (int i = 0; i < count; ++i) {
+        components::DesignComponent* target = i % 2 ? first : second;
+        g.select.push_back(secondsOf([&] {
+            click(target->imgBorder(), inside);
+            letEventsRun();
+        }));
+        if (w.SelectedComponent.data() != target)
+            fail("a click did not select the component");
+    }
+    click(second->imgBorder(), inside);
+    letEventsRun();
+
+    // Each move shifts the component by 3 pixels, right and back.
+    QTest::mousePress(second->imgBorder(), Qt::LeftButton, Qt::NoModifier, inside);
+    for (int i = 0; i < count; ++i) {
+        const float left = second->Left();
+        const QPoint to = inside + QPoint(i % 2 ? -3 : 3, 0);
+        g.drag.push_back(secondsOf([&] {
+            QTest::mouseMove(second->imgBorder(), to);
+            letEventsRun();
+        }));
+        if (second->Left() == left)
+            fail("a drag move did not move the component");
+    }
+    QTest::mouseRelease(second->imgBorder(), Qt::LeftButton, Qt::NoModifier, inside);
+    letEventsRun();
+
+    const float width = second->CanvasWidth();
+    for (int i = 0; i < count; ++i) {
+        const int wanted = int(width) + (i % 2 ? 0 : 10);
+        g.width.push_back(secondsOf([&] {
+            m_parts->changeInGrid(QStringLiteral("width"), wanted);
+            letEventsRun();
+        }));
+        if (int(second->CanvasWidth()) != wanted)
+            fail("changing the width in the grid had no effect");
+    }
+    for (int i = 0; i < count; ++i) {
+        const QString text = QStringLiteral("Text %1").arg(i);
+        g.caption.push_back(secondsOf([&] {
+            m_parts->changeInGrid(QStringLiteral("value"), text);
+            letEventsRun();
+        }));
+        if (second->getProperty(QStringLiteral("Caption")).toString() != text)
+            fail("changing the caption in the grid had no effect");
+    }
+    for (int i = 0; i < count; ++i) {
+        const qint16 value = qint16(i % 2 ? 0 : 1);
+        g.scroll.push_back(secondsOf([&] {
+            m_parts->scrollTo(value);
+            letEventsRun();
+        }));
+        if (w.picContainer()->y() != -8 * value)
+            fail("a scroll step did not move the canvas");
+    }
+    m_parts->scrollTo(0);
+    letEventsRun();
+    return g;
+}
+
+void WindowLoad::hugeDesign(int side, int count, std::vector<double>& scroll, std::vector<double>& resize)
+{
+    app::frmMain& w = m_parts->window;
+    w.model().newProject();
+    w.model().WindowWidth = static_cast<int16_t>(side);
+    w.model().WindowHeight = static_cast<int16_t>(side);
+    emit w.model().layoutRequested();
+    letEventsRun();
+    for (int i = 0; i < count; ++i) {
+        const qint16 value = qint16(i % 2 ? 0 : 1);
+        scroll.push_back(secondsOf([&] {
+            m_parts->scrollTo(value);
+            letEventsRun();
+        }));
+        if (w.picContainer()->y() != -8 * value)
+            fail("a scroll step did not move the canvas");
+    }
+    const QSize start = w.size();
+    for (int i = 0; i < count; ++i) {
+        const QSize to = start + QSize(i % 2 ? 0 : 16, 0);
+        resize.push_back(secondsOf([&] {
+            w.resize(to);
+            letEventsRun();
+        }));
+        if (w.size() != to)
+            fail("the window did not take its new size");
+    }
+    w.resize(start);
+    w.model().newProject();
+    w.model().WindowWidth = 640;
+    w.model().WindowHeight = 480;
+    emit w.model().layoutRequested();
     letEventsRun();
 }
 
@@ -83,8 +259,10 @@ struct WindowLoad::Parts
 WindowLoad::WindowLoad() = default;
 WindowLoad::~WindowLoad() = default;
 bool WindowLoad::available() { return false; }
-void WindowLoad::load(const QString&, int) {}
+double WindowLoad::load(const QString&, int) { return 0; }
 void WindowLoad::clear() {}
+Gestures WindowLoad::gestures(int) { return {}; }
+void WindowLoad::hugeDesign(int, int, std::vector<double>&, std::vector<double>&) {}
 
 #endif
 

@@ -23,6 +23,8 @@
 #include <QUiLoader>
 #include <QWidget>
 #include <cstdio>
+#include <algorithm>
+#include <map>
 #include <memory>
 
 using namespace bench;
@@ -31,7 +33,8 @@ namespace {
 
 struct Options
 {
-    std::vector<int> sizes{100, 1000, 5000};
+    std::vector<int> sizes{100, 1000, 5000, 20000};
+    std::vector<int> sides{1000, 32767}; // the sides of the huge-design probe
     int repetitions = 5;
     QString keep; // a folder that keeps the files written
 };
@@ -91,38 +94,75 @@ void runUic(const QString& form, const QString& out)
 }
 
 // The peak memory of a child process that loads one file (or nothing).
-long childPeak(const QString& mode, const QString& path)
+long childPeak(const QString& mode, const QString& path = QString(), int n = 0)
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak"), mode, path});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--peak"), mode, path, QString::number(n)});
     if (!child.waitForFinished(600000) || child.exitCode() != 0)
         fail(QStringLiteral("the memory run %1 failed: %2").arg(mode, QString::fromLocal8Bit(child.readAllStandardError())));
     return QString::fromLatin1(child.readAllStandardOutput()).trimmed().toLong();
 }
 
-int peakMode(const QString& mode, const QString& path)
+// One process per figure: each program's empty baseline is measured the
+// same way as its load, so the per-component figure charges each program
+// only its own widgets.
+int peakMode(const QString& mode, const QString& path, int n)
 {
-    Headless h;
-    if (mode == QLatin1String("korvi")) {
-        project::ReadKVIFile(h.model, path);
-        if (!h.notices.reports.empty())
-            fail(QStringLiteral("loading reported a failure"));
-    } else if (mode == QLatin1String("repeat")) {
+    if (mode == QLatin1String("korvi") || mode == QLatin1String("base")) {
+        Headless h;
+        if (mode == QLatin1String("korvi")) {
+            project::ReadKVIFile(h.model, path);
+            if (!h.notices.reports.empty())
+                fail(QStringLiteral("loading reported a failure"));
+        }
+        std::printf("%ld\n", peakMemoryKiB());
+        return 0;
+    }
+    if (mode == QLatin1String("repeat")) {
         // For a profiler: the same file loaded and cleared again and again.
+        Headless h;
         for (int r = 0; r < 5; ++r) {
             project::ReadKVIFile(h.model, path);
             h.clear();
         }
-    } else if (mode == QLatin1String("window")) {
+    } else if (mode == QLatin1String("window-repeat")) {
+        // For a profiler: loads through the window again and again.
         WindowLoad window;
-        for (int r = 0; r < 3; ++r) {
-            window.load(path, platform::valueToInt32(QVariant(qEnvironmentVariable("KORVI_BENCH_N"))));
+        for (int r = 0; r < 40; ++r) {
+            window.load(path, n);
             window.clear();
         }
-    } else if (mode == QLatin1String("loader")) {
+    } else if (mode == QLatin1String("gestures")) {
+        // For a profiler: the gestures again and again on the loaded design.
+        WindowLoad window;
+        window.load(path, n);
+        window.gestures(200);
+    } else if (mode == QLatin1String("window") || mode == QLatin1String("window-base")) {
+        WindowLoad window;
+        if (mode == QLatin1String("window"))
+            window.load(path, n);
+        std::printf("%ld\n", peakMemoryKiB());
+        return 0;
+    } else if (mode.startsWith(QLatin1String("loader"))) {
+        // loader, loader-base: a hidden parent; loader-shown,
+        // loader-shown-base: a shown window that paints the form.
+        const bool shown = mode.startsWith(QLatin1String("loader-shown"));
+        const bool empty = mode.endsWith(QLatin1String("-base"));
         QUiLoader loader;
         QWidget parent;
-        loadForm(loader, path, &parent);
+        if (shown) {
+            parent.resize(800, 600);
+            parent.show();
+            QCoreApplication::processEvents();
+        }
+        if (!empty) {
+            QWidget* form = loadForm(loader, path, &parent);
+            if (shown) {
+                form->show();
+                QCoreApplication::processEvents();
+            }
+        }
         std::printf("%ld\n", peakMemoryKiB());
         return 0;
     }
@@ -130,7 +170,23 @@ int peakMode(const QString& mode, const QString& path)
     return 0;
 }
 
-void measure(int n, const Options& options, const QString& dir, std::vector<Figure>& figures)
+// The runs of every figure, by name and N; the table is built at the end,
+// when the anchors of the growth figures are known.
+using Runs = std::map<std::pair<QString, int>, std::vector<double>>;
+
+// Events sent per gesture and run: each run's value is their median.
+constexpr int GestureEvents = 5;
+
+void addGestures(Runs& runs, int n, const Gestures& g)
+{
+    runs[{QStringLiteral("select"), n}].push_back(median(g.select));
+    runs[{QStringLiteral("drag_move"), n}].push_back(median(g.drag));
+    runs[{QStringLiteral("grid_width"), n}].push_back(median(g.width));
+    runs[{QStringLiteral("grid_caption"), n}].push_back(median(g.caption));
+    runs[{QStringLiteral("scroll_step"), n}].push_back(median(g.scroll));
+}
+
+void measure(int n, const Options& options, const QString& dir, Runs& runs)
 {
     const auto items = benchLayout(n);
     const QString picture = dir + QStringLiteral("/bild.png");
@@ -144,42 +200,47 @@ void measure(int n, const Options& options, const QString& dir, std::vector<Figu
             fail(QStringLiteral("cannot write %1").arg(ui));
         f.write(formText(items, picture).toUtf8());
     }
+    const auto run = [&](const char* name) -> std::vector<double>& {
+        return runs[{QString::fromLatin1(name), n}];
+    };
 
-    std::vector<double> save, load, generate, clear, formLoad, formClear, uicRun, windowLoad, formShown;
     {
         Headless source;
         buildKorviDesign(source.model, items, picture);
         for (int r = 0; r < options.repetitions; ++r)
-            save.push_back(secondsOf([&] {
+            run("save").push_back(secondsOf([&] {
                 const QString text = project::GenerateKVICode(source.model);
                 platform::writeFileBytes(kvi, platform::encodeCp1252(text));
             }));
     }
 
-    Headless target;
-    QUiLoader loader;
-    QWidget formParent;
-    for (int r = 0; r < options.repetitions; ++r) {
-        target.clear();
-        settle();
-        load.push_back(secondsOf([&] { loadKorvi(target, kvi, n); }));
-        QString java;
-        generate.push_back(secondsOf([&] { java = project::GenerateCode(target.model, true, true); }));
-        if (java.isEmpty())
-            fail(QStringLiteral("generating the Java text failed"));
-        clear.push_back(secondsOf([&] { target.clear(); }));
+    {
+        Headless target;
+        QUiLoader loader;
+        QWidget formParent;
+        for (int r = 0; r < options.repetitions; ++r) {
+            target.clear();
+            settle();
+            run("load_headless").push_back(secondsOf([&] { loadKorvi(target, kvi, n); }));
+            QString java;
+            run("generate").push_back(secondsOf([&] { java = project::GenerateCode(target.model, true, true); }));
+            if (java.isEmpty())
+                fail(QStringLiteral("generating the Java text failed"));
+            run("clear").push_back(secondsOf([&] { target.clear(); }));
 
-        QWidget* form = nullptr;
-        settle();
-        formLoad.push_back(secondsOf([&] { form = loadForm(loader, ui, &formParent); }));
-        formClear.push_back(secondsOf([&] { delete form; }));
-        uicRun.push_back(secondsOf([&] { runUic(ui, uicOut); }));
+            QWidget* form = nullptr;
+            settle();
+            run("form_load").push_back(secondsOf([&] { form = loadForm(loader, ui, &formParent); }));
+            run("form_clear").push_back(secondsOf([&] { delete form; }));
+            run("uic").push_back(secondsOf([&] { runUic(ui, uicOut); }));
+        }
     }
 
     if (WindowLoad::available()) {
         // The user's way: the shown main window with its loading window,
         // beside the form loader building into a shown window.
         WindowLoad window;
+        QUiLoader loader;
         QWidget shown;
         shown.resize(800, 600);
         shown.show();
@@ -187,11 +248,14 @@ void measure(int n, const Options& options, const QString& dir, std::vector<Figu
         for (int r = 0; r < options.repetitions; ++r) {
             window.clear();
             settle();
-            windowLoad.push_back(secondsOf([&] { window.load(kvi, n); }));
-            window.clear();
+            double paint = 0;
+            run("load_window").push_back(secondsOf([&] { paint = window.load(kvi, n); }));
+            run("first_paint").push_back(paint);
+            addGestures(runs, n, window.gestures(GestureEvents));
+            run("clear_window").push_back(secondsOf([&] { window.clear(); }));
             settle();
             QWidget* form = nullptr;
-            formShown.push_back(secondsOf([&] {
+            run("form_shown").push_back(secondsOf([&] {
                 form = loadForm(loader, ui, &shown);
                 form->show();
                 QCoreApplication::processEvents();
@@ -200,30 +264,125 @@ void measure(int n, const Options& options, const QString& dir, std::vector<Figu
         }
     }
 
-    const double loadM = median(load), formM = median(formLoad);
-    const QString loaderName = QStringLiteral("QUiLoader");
-    figures.push_back({QStringLiteral("save"), n, median(save), QStringLiteral("s"), -1, QString()});
-    figures.push_back({QStringLiteral("load_headless"), n, loadM, QStringLiteral("s"), formM, loaderName});
-    figures.push_back({QStringLiteral("load_headless_per_component"), n, loadM / n * 1e6, QStringLiteral("us"),
-                       formM / n * 1e6, loaderName});
-    if (!windowLoad.empty()) {
-        const double windowM = median(windowLoad), shownM = median(formShown);
-        figures.push_back({QStringLiteral("load_window"), n, windowM, QStringLiteral("s"), shownM, loaderName});
-        figures.push_back({QStringLiteral("load_window_per_component"), n, windowM / n * 1e6, QStringLiteral("us"),
-                           shownM / n * 1e6, loaderName});
+    for (int r = 0; r < std::max(1, std::min(options.repetitions, 3)); ++r) {
+        run("memory_base").push_back(childPeak(QStringLiteral("base")));
+        run("memory_korvi").push_back(childPeak(QStringLiteral("korvi"), kvi));
+        run("memory_loader_base").push_back(childPeak(QStringLiteral("loader-base")));
+        run("memory_loader").push_back(childPeak(QStringLiteral("loader"), ui));
+        if (WindowLoad::available()) {
+            run("memory_window_base").push_back(childPeak(QStringLiteral("window-base")));
+            run("memory_window").push_back(childPeak(QStringLiteral("window"), kvi, n));
+            run("memory_loader_shown_base").push_back(childPeak(QStringLiteral("loader-shown-base")));
+            run("memory_loader_shown").push_back(childPeak(QStringLiteral("loader-shown"), ui));
+        }
     }
-    figures.push_back({QStringLiteral("generate"), n, median(generate), QStringLiteral("s"), median(uicRun),
-                       QStringLiteral("uic")});
-    figures.push_back({QStringLiteral("clear"), n, median(clear), QStringLiteral("s"), median(formClear),
-                       QStringLiteral("delete form")});
+}
 
-    const long base = childPeak(QStringLiteral("base"), QString());
-    const long korvi = childPeak(QStringLiteral("korvi"), kvi);
-    const long form = childPeak(QStringLiteral("loader"), ui);
-    figures.push_back({QStringLiteral("peak_memory_load"), n, korvi / 1024.0, QStringLiteral("MiB"), form / 1024.0,
-                       loaderName});
-    figures.push_back({QStringLiteral("memory_per_component"), n, double(korvi - base) / n, QStringLiteral("KiB"),
-                       double(form - base) / n, loaderName});
+// A design of side x side pixels without components in the shown window.
+void measureHugeDesign(int side, const Options& options, Runs& runs)
+{
+    if (!WindowLoad::available())
+        return;
+    WindowLoad window;
+    for (int r = 0; r < options.repetitions; ++r) {
+        std::vector<double> scroll, resize;
+        window.hugeDesign(side, GestureEvents, scroll, resize);
+        runs[{QStringLiteral("huge_scroll_step"), side}].push_back(median(scroll));
+        runs[{QStringLiteral("huge_window_resize"), side}].push_back(median(resize));
+    }
+}
+
+std::vector<double> perComponent(std::vector<double> values, int n, double scale)
+{
+    for (double& v : values)
+        v = v / n * scale;
+    return values;
+}
+
+std::vector<double> differences(const std::vector<double>& a, const std::vector<double>& b, int n)
+{
+    std::vector<double> d;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        d.push_back((a[i] - b[i]) / n);
+    return d;
+}
+
+std::vector<Figure> buildFigures(const Runs& runs, const std::vector<int>& sizes, const std::vector<int>& sides)
+{
+    const auto get = [&](const char* name, int n) {
+        const auto it = runs.find({QString::fromLatin1(name), n});
+        return it == runs.end() ? std::vector<double>() : it->second;
+    };
+    const QString loaderName = QStringLiteral("QUiLoader");
+    // Growth is measured against the smallest N, linearity (cost per
+    // component) against N = 1000 when it was measured.
+    const int first = sizes.front();
+    const int linearBase = std::find(sizes.begin(), sizes.end(), 1000) != sizes.end() ? 1000 : first;
+    const QString growthName = QStringLiteral("Korvi at N=%1").arg(first);
+    const QString linearName = QStringLiteral("Korvi at N=%1").arg(linearBase);
+    const auto perComponentFigure = [&](const char* name, int n) {
+        return pairedFigure(QString::fromLatin1(name) + QStringLiteral("_per_component"), n,
+                            perComponent(get(name, n), n, 1e6), QStringLiteral("us"),
+                            perComponent(get(name, linearBase), linearBase, 1e6), linearName);
+    };
+    const auto growthFigure = [&](const char* name, int n) {
+        return pairedFigure(QString::fromLatin1(name), n, get(name, n), QStringLiteral("ms"), get(name, first),
+                            growthName, 1e3);
+    };
+
+    std::vector<Figure> figures;
+    for (int n : sizes) {
+        const auto mib = [&](const char* name) {
+            std::vector<double> v;
+            for (double kib : get(name, n))
+                v.push_back(kib / 1024.0);
+            return v;
+        };
+        figures.push_back(pairedFigure(QStringLiteral("save"), n, get("save", n), QStringLiteral("s"), {}, QString()));
+        figures.push_back(pairedFigure(QStringLiteral("load_headless"), n, get("load_headless", n), QStringLiteral("s"),
+                                       get("form_load", n), loaderName));
+        figures.push_back(perComponentFigure("load_headless", n));
+        if (!get("load_window", n).empty()) {
+            figures.push_back(pairedFigure(QStringLiteral("load_window"), n, get("load_window", n),
+                                           QStringLiteral("s"), get("form_shown", n), loaderName + QStringLiteral(" shown")));
+            figures.push_back(perComponentFigure("load_window", n));
+            figures.push_back(growthFigure("first_paint", n));
+            for (const char* name : {"select", "drag_move", "grid_width", "grid_caption", "scroll_step"})
+                figures.push_back(growthFigure(name, n));
+            figures.push_back(growthFigure("clear_window", n));
+            figures.push_back(perComponentFigure("clear_window", n));
+        }
+        figures.push_back(pairedFigure(QStringLiteral("generate"), n, get("generate", n), QStringLiteral("s"),
+                                       get("uic", n), QStringLiteral("uic")));
+        figures.push_back(perComponentFigure("generate", n));
+        figures.push_back(pairedFigure(QStringLiteral("clear"), n, get("clear", n), QStringLiteral("s"),
+                                       get("form_clear", n), QStringLiteral("delete form")));
+        figures.push_back(pairedFigure(QStringLiteral("peak_memory_load"), n, mib("memory_korvi"), QStringLiteral("MiB"),
+                                       mib("memory_loader"), loaderName));
+        figures.push_back(pairedFigure(QStringLiteral("memory_per_component"), n,
+                                       differences(get("memory_korvi", n), get("memory_base", n), n),
+                                       QStringLiteral("KiB"),
+                                       differences(get("memory_loader", n), get("memory_loader_base", n), n),
+                                       loaderName));
+        if (!get("memory_window", n).empty()) {
+            figures.push_back(pairedFigure(QStringLiteral("peak_memory_window"), n, mib("memory_window"),
+                                           QStringLiteral("MiB"), mib("memory_loader_shown"),
+                                           loaderName + QStringLiteral(" shown")));
+            figures.push_back(pairedFigure(QStringLiteral("memory_per_component_window"), n,
+                                           differences(get("memory_window", n), get("memory_window_base", n), n),
+                                           QStringLiteral("KiB"),
+                                           differences(get("memory_loader_shown", n), get("memory_loader_shown_base", n), n),
+                                           loaderName + QStringLiteral(" shown")));
+        }
+    }
+    if (!sides.empty())
+        for (int side : sides)
+            for (const char* name : {"huge_scroll_step", "huge_window_resize"})
+                if (!get(name, side).empty())
+                    figures.push_back(pairedFigure(QString::fromLatin1(name), side, get(name, side), QStringLiteral("ms"),
+                                                   get(name, sides.front()),
+                                                   QStringLiteral("Korvi at %1 px").arg(sides.front()), 1e3));
+    return figures;
 }
 
 Options parseOptions(const QStringList& args)
@@ -241,7 +400,7 @@ Options parseOptions(const QStringList& args)
         } else if (args[i] == QLatin1String("--reps") && i + 1 < args.size()) {
             options.repetitions = std::max(1, args[++i].toInt());
         } else {
-            fail(QStringLiteral("usage: korvi_bench [--sizes 100,1000,5000] [--reps 5] [--keep FOLDER]"));
+            fail(QStringLiteral("usage: korvi_bench [--sizes 100,1000,5000,20000] [--reps 5] [--keep FOLDER]"));
         }
     }
     return options;
@@ -254,7 +413,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == QLatin1String("--peak"))
-        return peakMode(args[2], args.value(3));
+        return peakMode(args[2], args.value(3), args.value(4).toInt());
 
     const Options options = parseOptions(args);
     QTemporaryDir temporary;
@@ -262,11 +421,15 @@ int main(int argc, char** argv)
         fail(QStringLiteral("no temporary folder"));
     const QString dir = options.keep.isEmpty() ? temporary.path() : options.keep;
     QDir().mkpath(dir);
-    std::vector<Figure> figures;
+    const double loadBefore = loadAverage();
+    Runs runs;
     for (int n : options.sizes) {
         std::fprintf(stderr, "measuring N = %d ...\n", n);
-        measure(n, options, dir, figures);
+        measure(n, options, dir, runs);
     }
-    printFigures(figures);
+    std::fprintf(stderr, "measuring the huge design ...\n");
+    for (int side : options.sides)
+        measureHugeDesign(side, options, runs);
+    printFigures(buildFigures(runs, options.sizes, options.sides), loadBefore, loadAverage());
     return 0;
 }

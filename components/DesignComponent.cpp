@@ -16,9 +16,14 @@
 
 namespace components {
 
-DesignComponent::DesignComponent(QWidget* parent, bool hasGrip) : platform::SurfaceWidget(parent)
+DesignComponent::DesignComponent(QWidget* parent, bool hasGrip) : platform::SurfaceWidget(parent, SizedLater{})
 {
     setFocusPolicy(Qt::StrongFocus);
+    // Not opaque to Qt: every move, resize or show of an opaque child makes
+    // Qt subtract the rectangles of all its opaque siblings at the next
+    // repaint, which costs the square of the number of components. The
+    // picture covers the widget all the same, so the screen is unchanged.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     // The widget's size follows the stored size (0 x 0 twips), not Qt's
     // default geometry of a new child.
     QWidget::resize(0, 0);

@@ -11,6 +11,11 @@ SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent)
     m_surface.resize(width(), height());
 }
 
+SurfaceWidget::SurfaceWidget(QWidget* parent, SizedLater) : QWidget(parent), m_surface(0, 0)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 void SurfaceWidget::syncSurfaceSize()
 {
     const QSize size = pictureSize();

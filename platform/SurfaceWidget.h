@@ -14,6 +14,17 @@ class SurfaceWidget : public QWidget
 public:
     explicit SurfaceWidget(QWidget* parent = nullptr);
 
+protected:
+    // For a class that gives the widget its size at once: the picture is
+    // left empty until then (Qt's default size of a new child would cost a
+    // picture per widget that is thrown away straight after).
+    struct SizedLater
+    {
+    };
+    SurfaceWidget(QWidget* parent, SizedLater);
+
+public:
+
     Surface& surface() { return m_surface; }
     const Surface& surface() const { return m_surface; }
     // Brings the surface to the widget's current size now (a resize of a

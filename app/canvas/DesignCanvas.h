@@ -10,6 +10,12 @@
 // last release repaints the canvas once, in full, and announces itself with
 // updatesReleased().
 //
+// The canvas paints its grid itself, for the part being repainted only: a
+// picture of the whole canvas (up to 4096 pixels a side) would be allocated
+// and filled at every size change, while the viewport shows a small part of
+// it. surface() gives that whole picture, the same pixels as the screen;
+// it is drawn when first asked for and kept up to date from then on.
+//
 // The canvas takes the focus on a click and follows the pointer without a
 // button held. Its focus and mouse events are passed on as signals, X and Y
 // in canvas pixels, Button and Shift as the component events code them.
@@ -24,6 +30,11 @@ class DesignCanvas : public platform::SurfaceWidget
     Q_OBJECT
 public:
     explicit DesignCanvas(QWidget* parent = nullptr);
+
+    // The grid as drawn for the canvas's present size (hidden: all
+    // background); a later size change keeps it, as a picture would.
+    void setGrid(bool shown, int16_t style, uint32_t colour);
+    const platform::Surface& surface();
 
     void holdUpdates();
     void releaseUpdates();
@@ -42,13 +53,23 @@ protected:
     // painted, not at every resize: the grid is drawn afresh after a resize,
     // and a picture kept through the resize would be filled twice.
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Draws the part `area` of the picture onto the tile (of its size).
+    void drawPart(platform::Surface& tile, const QRect& area) const;
+    void drawWholePicture();
+
     int m_holds = 0;
+    bool m_gridShown = false;
+    int16_t m_gridStyle = 0;
+    uint32_t m_gridColour = 0;
+    QSize m_gridSize;          // the canvas's size when the grid was set
+    bool m_pictureKept = false;
 };
 
 // Holds the canvas's repaints for its lifetime (a null canvas holds nothing).

@@ -16,6 +16,7 @@
 #include "platform/Surface.h"
 
 #include <QColor>
+#include <QPoint>
 #include <algorithm>
 #include <cstdint>
 
@@ -26,8 +27,13 @@ constexpr int GridPitch = 10;
 // Draws on anything with clear(), setPixel(x, y, colour),
 // line(x1, y1, x2, y2, colour), box(x1, y1, x2, y2, colour, filled) and
 // width()/height() of the drawable area.
+//
+// A target that holds only a part of the picture, from (fromX, fromY) to
+// its width() and height(), is walked from the first grid point whose mark
+// can reach that part.
 template <class Target>
-void drawGridOn(Target& target, double innerWidth, double innerHeight, int16_t style, uint32_t gridColor)
+void drawGridOn(Target& target, double innerWidth, double innerHeight, int16_t style, uint32_t gridColor,
+                int fromX = 0, int fromY = 0)
 {
     const QColor colour = platform::toQColor(gridColor);
     target.clear();
@@ -36,15 +42,17 @@ void drawGridOn(Target& target, double innerWidth, double innerHeight, int16_t s
     // A mark at (x, y) reaches at most 2 pixels back towards the surface.
     const int lastY = std::min(rows, target.height() + 2);
     const int lastX = std::min(columns, target.width() + 2);
+    const int firstX = std::max(0, fromX - 2) / GridPitch * GridPitch;
+    const int firstY = std::max(0, fromY - 2) / GridPitch * GridPitch;
     switch (style) {
     case 0:
-        for (int y = 0; y <= lastY; y += GridPitch)
-            for (int x = 0; x <= lastX; x += GridPitch)
+        for (int y = firstY; y <= lastY; y += GridPitch)
+            for (int x = firstX; x <= lastX; x += GridPitch)
                 target.setPixel(x, y, colour);
         break;
     case 1:
-        for (int y = 0; y <= lastY; y += GridPitch)
-            for (int x = 0; x <= lastX; x += GridPitch) {
+        for (int y = firstY; y <= lastY; y += GridPitch)
+            for (int x = firstX; x <= lastX; x += GridPitch) {
                 target.line(x - 2, y, x + 3, y, colour);
                 target.line(x, y - 2, x, y + 3, colour);
             }
@@ -54,10 +62,10 @@ void drawGridOn(Target& target, double innerWidth, double innerHeight, int16_t s
         // row while there is at least one column: the lines that the grid
         // points would draw over and over again.
         if (rows >= 0)
-            for (int x = 0; x <= lastX; x += GridPitch)
+            for (int x = firstX; x <= lastX; x += GridPitch)
                 target.line(x, 0, x, innerHeight, colour);
         if (columns >= 0)
-            for (int y = 0; y <= lastY; y += GridPitch)
+            for (int y = firstY; y <= lastY; y += GridPitch)
                 target.line(0, y, innerWidth, y, colour);
         break;
     default:
@@ -65,6 +73,30 @@ void drawGridOn(Target& target, double innerWidth, double innerHeight, int16_t s
     }
     target.box(0, 0, innerWidth - 1, innerHeight - 1, colour, false);
 }
+
+// A part of a picture as a drawing target: the rectangle `part` of the
+// picture, drawn on a surface of its size. Coordinates are the picture's;
+// the grid's lines (all of them level or upright) are cut to the part
+// before they are walked, so a part costs what it shows.
+class GridTile
+{
+public:
+    GridTile(platform::Surface& surface, QPoint origin) : m_surface(surface), m_origin(origin) {}
+
+    int width() const { return m_origin.x() + m_surface.width(); }
+    int height() const { return m_origin.y() + m_surface.height(); }
+    void clear() { m_surface.clear(); }
+    void setPixel(int x, int y, const QColor& colour)
+    {
+        m_surface.setPixel(x - m_origin.x(), y - m_origin.y(), colour);
+    }
+    void line(double x1, double y1, double x2, double y2, const QColor& colour);
+    void box(double x1, double y1, double x2, double y2, const QColor& colour, bool filled);
+
+private:
+    platform::Surface& m_surface;
+    QPoint m_origin;
+};
 
 // The grid of the canvas: inner size, GridStyle and GridColor.
 void DrawGrid(platform::Surface& surface, double innerWidth, double innerHeight, int16_t style, uint32_t gridColor);

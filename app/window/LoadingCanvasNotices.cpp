@@ -1,6 +1,7 @@
 #include "app/window/LoadingCanvasNotices.h"
 
 #include "app/canvas/DesignCanvas.h"
+#include "platform/RuntimeError.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ void LoadingCanvasNotices::errorReport(const platform::RuntimeError& error, cons
 
 void LoadingCanvasNotices::loadingShow()
 {
+    m_shownPercent = -1;
     if (!m_holding) {
         m_canvas.holdUpdates();
         m_holding = true;
@@ -37,8 +39,26 @@ void LoadingCanvasNotices::loadingShow()
     }
 }
 
-void LoadingCanvasNotices::loadingMaximum(int maximum) { m_inner.loadingMaximum(maximum); }
-void LoadingCanvasNotices::loadingValue(int value) { m_inner.loadingValue(value); }
+void LoadingCanvasNotices::loadingMaximum(int maximum)
+{
+    m_shownPercent = -1;
+    platform::ignoreFailure([&] { m_progress.setMaximum(maximum); });
+    m_inner.loadingMaximum(maximum);
+}
+
+void LoadingCanvasNotices::loadingValue(int value)
+{
+    bool valid = true;
+    try {
+        m_progress.setValue(value);
+    } catch (const platform::RuntimeError&) {
+        valid = false;
+    }
+    if (valid && m_progress.percent() == m_shownPercent && value != m_progress.maximum())
+        return;
+    m_shownPercent = valid ? m_progress.percent() : -1;
+    m_inner.loadingValue(value);
+}
 void LoadingCanvasNotices::loadingProcess(const QString& text) { m_inner.loadingProcess(text); }
 
 void LoadingCanvasNotices::loadingClose()

@@ -3,6 +3,11 @@
 // notices, and holds the canvas's repaints from the moment the loading
 // window opens until it closes, so that a project loads without a repaint
 // of the canvas per line and shows in full once the window is gone.
+//
+// The loading window is told of a new value only when it shows something
+// new: another percentage, or the last line. A value per line would repaint
+// its bar and run its event passes once per line of the file. A value the
+// window refuses (outside 0..maximum) is passed on all the same.
 #include "platform/Notices.h"
 
 namespace app {
@@ -32,6 +37,8 @@ private:
     platform::Notices& m_inner;
     DesignCanvas& m_canvas;
     bool m_holding = false;
+    platform::LoadingProgress m_progress;
+    int m_shownPercent = -1;   // what the window shows; -1 before the first value
 };
 
 } // namespace app

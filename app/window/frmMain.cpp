@@ -423,10 +423,8 @@ void frmMain::Form_Resize()
 
 void frmMain::DrawGrid()
 {
-    m_picContainer->resetSurface();
-    app::DrawGrid(m_picContainer->surface(), m_picContainer->width(), m_picContainer->height(), m_state.GridStyle,
-                  m_state.GridColor);
-    m_picContainer->update();
+    // The canvas paints the grid for what the viewport shows.
+    m_picContainer->setGrid(true, m_state.GridStyle, m_state.GridColor);
 }
 
 void frmMain::LoadProperties()
@@ -485,8 +483,7 @@ void frmMain::mnuViewShowGrid_Click()
         if (mnuViewShowGrid->isChecked()) {
             DrawGrid();
         } else {
-            m_picContainer->resetSurface();
-            m_picContainer->update();
+            m_picContainer->setGrid(false, m_state.GridStyle, m_state.GridColor);
         }
     });
 }

@@ -224,6 +224,17 @@ TEST(DesignComponentPlacement, HostViewIsCanvasPixels)
     EXPECT_EQ(label.imgBorder()->geometry(), QRect(0, 0, 80, 30));
 }
 
+TEST(DesignComponentPlacement, PictureIsMadeOnlyAtThePlacedSize)
+{
+    // A picture at Qt's default size of a new child would be allocated and
+    // filled for every component a project file creates, only to be dropped.
+    QWidget canvas;
+    dEtikett label(&canvas);
+    EXPECT_EQ(label.surface().image().sizeInBytes(), 0);
+    label.Move(0, 0, 80, 24);
+    EXPECT_EQ(label.surface().image().size(), QSize(80, 24));
+}
+
 struct BadValue
 {
     const char* name;

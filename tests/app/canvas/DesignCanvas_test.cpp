@@ -14,7 +14,10 @@
 #include "components/DesignComponent.h"
 #include "controls/clsCategories.h"
 #include "controls/ctlPropertyList.h"
+#include "controls/ctlScrollH.h"
+#include "controls/ctlScrollV.h"
 #include "controls/ctlTextBox.h"
+#include "platform/Colour.h"
 #include "platform/Cp1252.h"
 #include "platform/Notices.h"
 #include "project/DesignModel.h"
@@ -23,7 +26,10 @@
 #include "project/KVIReader.h"
 #include "project/KVIWriter.h"
 
+#include "components/dEtikett.h"
+
 #include <QAction>
+#include <QtWidgets/private/qwidget_p.h>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -89,6 +95,71 @@ TEST(DesignCanvas, HoldsNestAndTheLastReleaseRepaints)
     canvas.releaseUpdates();
     EXPECT_FALSE(canvas.updatesHeld());
     EXPECT_TRUE(canvas.updatesEnabled());
+}
+
+// Whether Qt's repaint manager has the widget on its list of widgets to
+// repaint one by one.
+bool markedForRepaint(QWidget* w) { return QWidgetPrivate::get(w)->inDirtyList; }
+
+TEST(DesignCanvas, ReleasingTheHoldMarksOnlyTheCanvasAndPaintsEveryComponent)
+{
+    // Each component marked on its own would make the repaint manager walk
+    // all later siblings of each: the square of their number.
+    DesignCanvas canvas;
+    canvas.resize(400, 300);
+    canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas, 30000));
+    settle();
+    canvas.holdUpdates();
+    std::vector<components::DesignComponent*> placed;
+    for (int i = 0; i < 12; ++i) {
+        auto* c = new components::dEtikett(&canvas);
+        c->Move((i % 4) * 90, (i / 4) * 60, 80, 40);
+        c->setVisible(true);
+        placed.push_back(c);
+    }
+    PaintCounter counter(&canvas);
+    canvas.releaseUpdates();
+    for (auto* c : placed) {
+        EXPECT_TRUE(c->updatesEnabled());
+        EXPECT_FALSE(markedForRepaint(c));
+        for (QWidget* part : c->findChildren<QWidget*>())
+            EXPECT_TRUE(part->updatesEnabled());
+    }
+    EXPECT_TRUE(markedForRepaint(&canvas));
+    settle();
+    int componentsPainted = 0;
+    for (auto* c : placed)
+        componentsPainted += c->visibleRegion().isEmpty() ? 0 : 1;
+    EXPECT_EQ(componentsPainted, 12);
+    EXPECT_GE(counter.paints, 13); // the canvas and every component
+}
+
+TEST(DesignCanvas, ComponentsShowTheirPicturesWithoutClaimingToBeOpaque)
+{
+    // An opaque child makes Qt subtract it from every sibling's repaint,
+    // which grows with the square of the number of components.
+    DesignCanvas canvas;
+    canvas.resize(200, 150);
+    canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas, 30000));
+    auto* c = new components::dEtikett(&canvas);
+    c->Move(20, 30, 80, 40);
+    c->setProperty(QStringLiteral("Caption"), QStringLiteral("Hallo"));
+    c->setVisible(true);
+    c->SetFocus();
+    settle();
+    for (QWidget* w : canvas.findChildren<QWidget*>())
+        EXPECT_FALSE(w->testAttribute(Qt::WA_OpaquePaintEvent)) << w->metaObject()->className();
+    const QImage shot = canvas.grab().toImage();
+    int differing = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x)
+            differing += QColor(shot.pixel(20 + x, 30 + y)) == c->surface().pixel(x, y) ? 0 : 1;
+    // The grip in the lower right corner is drawn over the picture.
+    const int gripPixels = 4 + 8 + 12;
+    EXPECT_LE(differing, gripPixels);
+    EXPECT_EQ(QColor(shot.pixel(10, 10)), canvas.surface().pixel(10, 10));
 }
 
 TEST(DesignCanvas, UpdateHoldReleasesWhenItEnds)
@@ -227,6 +298,34 @@ TEST_F(LoadingWindowGrid, PropertyGridIsBuiltOnceForTheLastLoadedComponent)
     const auto after = w.plProperties()->Categories().GetCategory(1);
     ASSERT_TRUE(after);
     EXPECT_NE(after->Key(), shownBefore);
+}
+
+TEST(LoadingCanvas, TheLoadingWindowHearsOfEachNewPercentageOnly)
+{
+    // A value per line repaints the window's bar and runs its event passes
+    // once per line of the file.
+    DesignCanvas canvas;
+    platform::RecordingNotices recording;
+    app::LoadingCanvasNotices notices(recording, canvas);
+    notices.loadingShow();
+    notices.loadingMaximum(1000);
+    for (int v = 1; v <= 1000; ++v)
+        notices.loadingValue(v);
+    QStringList values;
+    for (const QString& entry : recording.loadingLog)
+        if (entry.startsWith(QLatin1String("value ")))
+            values << entry;
+    EXPECT_EQ(values.size(), 102); // 0 % to 100 %, and the last line
+    EXPECT_EQ(values.value(0), QStringLiteral("value 1"));
+    EXPECT_EQ(values.value(1), QStringLiteral("value 6"));   // 0.6 % shows as 1 %
+    EXPECT_EQ(values.last(), QStringLiteral("value 1000"));
+    // A value the window refuses still reaches it, and so does the last
+    // line of a shorter file.
+    EXPECT_THROW(notices.loadingValue(1001), platform::RuntimeError);
+    notices.loadingMaximum(3);
+    notices.loadingValue(3);
+    EXPECT_EQ(recording.loadingLog.last(), QStringLiteral("value 3"));
+    notices.loadingClose();
 }
 
 TEST(LoadingCanvas, ReleasedWhenTheLoadingWindowFailsToOpen)
@@ -524,6 +623,55 @@ TEST_F(CanvasWindow, GripReleaseSnapsAndPanelThreeShowsTheSize)
     EXPECT_TRUE(panel(3).isEmpty());
     EXPECT_EQ(QSizeF(label->CanvasWidth(), label->CanvasHeight()), QSizeF(120, 50));
     EXPECT_EQ(w.SelectedComponent, label);
+}
+
+} // namespace
+
+namespace {
+
+// A design far larger than the viewport.
+class CanvasPicture : public apptest::MainWindowFixture
+{
+protected:
+    app::frmMain& openLarge(int16_t style)
+    {
+        state.GridStyle = style;
+        state.GridColor = platform::RGB(0, 0, 255);
+        app::frmMain& w = buildAndShow();
+        w.model().WindowWidth = 3000;
+        w.model().WindowHeight = 2500;
+        w.model().formResize();
+        settle();
+        return w;
+    }
+};
+
+TEST_F(CanvasPicture, NoPictureOfTheWholeCanvasIsKeptForTheScreen)
+{
+    // A picture of 3000 x 2500 pixels would be allocated and filled at
+    // every size change, while the viewport shows a few hundred a side.
+    app::frmMain& w = openLarge(0);
+    const platform::SurfaceWidget& canvas = *w.picContainer();
+    EXPECT_LE(qint64(canvas.surface().width()) * canvas.surface().height(),
+              qint64(w.picBox()->width()) * w.picBox()->height());
+}
+
+TEST_F(CanvasPicture, ScreenShowsThePixelsOfTheWholePictureAlsoScrolled)
+{
+    for (int16_t style : {0, 1, 2}) {
+        app::frmMain& w = openLarge(style);
+        qint16 step = 7;
+        emit w.vScroll()->Scroll(step);
+        emit w.hScroll()->Scroll(step);
+        settle();
+        DesignCanvas* canvas = w.picContainer();
+        const QRect seen = QRect(-canvas->pos(), w.picBox()->size() - QSize(20, 20)) & canvas->rect();
+        ASSERT_FALSE(seen.isEmpty());
+        const QImage shot = canvas->grab(seen).toImage();
+        const QImage whole = canvas->surface().image().copy(seen).convertToFormat(shot.format());
+        EXPECT_EQ(shot, whole) << "style " << style;
+        window.reset();
+    }
 }
 
 } // namespace

@@ -256,3 +256,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SnapCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// A part of the grid drawn on its own shows the same pixels as that part of
+// the whole picture: the canvas paints only what is being repainted.
+struct PartCase
+{
+    const char* name;
+    int16_t style;
+    QRect part;
+};
+
+class GridPart : public testing::TestWithParam<PartCase>
+{
+};
+
+TEST_P(GridPart, EqualsThatPartOfTheWholePicture)
+{
+    const PartCase& c = GetParam();
+    const int w = 307, h = 251;
+    Surface whole(w, h);
+    DrawGrid(whole, w, h, c.style, platform::RGB(200, 0, 50));
+    Surface part(c.part.width(), c.part.height());
+    app::GridTile tile(part, c.part.topLeft());
+    app::drawGridOn(tile, w, h, c.style, platform::RGB(200, 0, 50), c.part.left(), c.part.top());
+    EXPECT_EQ(part.image(), whole.image().copy(c.part));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridPart,
+    testing::Values(PartCase{"DotsInside", 0, QRect(33, 41, 57, 38)}, PartCase{"CrossesCutAtTheEdges", 1, QRect(8, 12, 25, 19)},
+                    PartCase{"LinesInside", 2, QRect(101, 77, 90, 60)}, PartCase{"FrameCorner", 2, QRect(250, 200, 57, 51)},
+                    PartCase{"CrossesAtTheFrame", 1, QRect(0, 0, 31, 22)}, PartCase{"NoGridOnlyFrame", 5, QRect(290, 3, 17, 40)}),
+    [](const testing::TestParamInfo<PartCase>& info) { return std::string(info.param.name); });
