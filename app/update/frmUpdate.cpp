@@ -229,6 +229,11 @@ void frmUpdate::LoadVersionList()
     const QString host = m_settings.GetRegistryString(QLatin1String(HostSetting), QLatin1String(DefaultHost));
     QDir().mkpath(m_options.cacheFolder);
     SetStatus(QString::fromUtf8(LoadingListStatus));
+    // The server's versions are unknown until the list is in.
+    for (int row = 0; row < 2; ++row) {
+        lblVersionRemote[row]->setText(QString());
+        lblCompare[row]->setText(QString());
+    }
     m_loadingList = true;
     m_listLoaded = false;
     pgStatus->hide();

@@ -489,6 +489,11 @@ TEST_F(UpdateDialogTest, ShowsAtOnceWhileTheListLoadsAndCancelEndsTheWait)
     EXPECT_EQ(dlg->pgBusy->maximum(), 0); // a busy indicator, no percentage
     EXPECT_TRUE(dlg->cmdCancel->isVisible());
     EXPECT_EQ(dlg->cmdCancel->text(), "Abbrechen");
+    // Nothing is known of the server's versions yet.
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(dlg->lblVersionRemote[row]->text(), "");
+        EXPECT_EQ(dlg->lblCompare[row]->text(), "");
+    }
     EXPECT_FALSE(dlg->cmdDownload->isVisible());
     // The event loop runs meanwhile: the request reaches the server.
     ASSERT_TRUE(waitFor([&] { return server.requests().size() == 1; }));
