@@ -253,6 +253,31 @@ TEST_F(LoadingWindow, IsNotRepaintedPerLineAndShowsEverythingAfterwards)
     EXPECT_EQ(labels.visibleCount(), Labels);
 }
 
+// What the loaded components still had waiting when the load ended runs
+// while the canvas holds its repaints: none of them is marked for a repaint
+// of its own afterwards, which would make the first paint walk all later
+// siblings of each.
+TEST_F(LoadingWindow, LoadedComponentsAreNotMarkedOneByOneAfterTheLoad)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("viele.kvi"));
+    app::frmMain& w = buildAndShow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
+    settle();
+    ASSERT_TRUE(saveLabelsAndClear(w, 20, path));
+    settle();
+
+    ASSERT_TRUE(project::ReadKVIFile(w.model(), path));
+    const auto loaded = w.model().visibleComponents();
+    ASSERT_EQ(loaded.size(), 20u);
+    for (auto* c : loaded) {
+        QCoreApplication::sendPostedEvents(c, 0);
+        EXPECT_FALSE(markedForRepaint(c)) << c->objectName().toStdString();
+    }
+    settle();
+}
+
 // Notes, at every step of a load, which category the property grid shows first.
 class GridWatchingNotices : public platform::RecordingNotices
 {
