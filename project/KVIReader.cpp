@@ -15,8 +15,6 @@
 #include "project/MenuLineReader.h"
 #include "project/ReportedText.h"
 
-#include <QCoreApplication>
-
 #include <map>
 #include <memory>
 #include <vector>
@@ -158,11 +156,6 @@ public:
         for (const auto& c : m_draft.kept())
             if (c)
                 c->SetFocus();
-        // What showing and focusing the components left waiting runs now,
-        // while the canvas still holds its repaints: run after the hold, it
-        // would mark each component for a repaint of its own, and the first
-        // paint would walk the later siblings of every one of them.
-        QCoreApplication::sendPostedEvents();
         closeLoading();
         return true;
     }

@@ -134,6 +134,10 @@ void DesignCanvas::releaseUpdates()
     if (m_holds == 0)
         return;
     if (--m_holds == 0) {
+        // What showing and focusing components left waiting runs while the
+        // hold still stands: run afterwards, it would mark each component
+        // for a repaint of its own, with the same cost as below.
+        QCoreApplication::sendPostedEvents();
         // The components placed during the hold took the hold over from the
         // canvas. Qt would mark each of them for a repaint of its own when
         // the canvas takes updates again, and the repaint manager then
