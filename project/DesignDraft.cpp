@@ -1,7 +1,5 @@
 #include "project/DesignDraft.h"
 
-#include "platform/RuntimeError.h"
-
 namespace project {
 
 DesignDraft::DesignDraft(DesignModel& model)
@@ -16,12 +14,7 @@ DesignDraft::~DesignDraft()
     DesignModel::unloadAll(m_lists);
 }
 
-components::ComponentList& DesignDraft::list(int typeCode)
-{
-    if (typeCode < 1 || typeCode > static_cast<int>(m_lists.size()))
-        throw platform::RuntimeError::subscriptOutOfRange();
-    return *m_lists[typeCode - 1];
-}
+components::ComponentList& DesignDraft::list(int typeCode) { return DesignModel::listOf(m_lists, typeCode); }
 
 void DesignDraft::keep(components::DesignComponent* component) { m_kept.emplace_back(component); }
 

@@ -34,8 +34,6 @@ public:
     void keep(components::DesignComponent* component);
     // The kept components in the order they were kept.
     const std::vector<QPointer<components::DesignComponent>>& kept() const { return m_kept; }
-    // Whether the draft has taken the design's place.
-    bool replaced() const { return m_replaced; }
 
     int16_t WindowWidth = 640;
     int16_t WindowHeight = 480;
@@ -47,7 +45,6 @@ private:
     friend class DesignModel;
     DesignModel::Lists m_lists;
     std::vector<QPointer<components::DesignComponent>> m_kept;
-    bool m_replaced = false;
 };
 
 } // namespace project

@@ -39,12 +39,14 @@ void DesignModel::unloadAll(Lists& lists)
 
 DesignModel::~DesignModel() = default;
 
-components::ComponentList& DesignModel::list(int typeCode)
+components::ComponentList& DesignModel::listOf(Lists& lists, int typeCode)
 {
-    if (typeCode < 1 || typeCode > static_cast<int>(m_lists.size()))
+    if (typeCode < 1 || typeCode > static_cast<int>(lists.size()))
         throw platform::RuntimeError::subscriptOutOfRange();
-    return *m_lists[typeCode - 1];
+    return *lists[typeCode - 1];
 }
+
+components::ComponentList& DesignModel::list(int typeCode) { return listOf(m_lists, typeCode); }
 
 components::ComponentList& DesignModel::list(const QString& className)
 {
@@ -63,11 +65,16 @@ std::vector<components::DesignComponent*> DesignModel::visibleComponents() const
     return result;
 }
 
-void DesignModel::newProject()
+void DesignModel::unloadDesign()
 {
     emit selectionCleared();
     unloadAll(m_lists);
     emit selectionCleared();
+}
+
+void DesignModel::newProject()
+{
+    unloadDesign();
     Menus = newMenuList();
     WindowWidth = 640;
     WindowHeight = 480;
@@ -81,9 +88,7 @@ void DesignModel::newProject()
 
 void DesignModel::replaceWith(DesignDraft& draft)
 {
-    emit selectionCleared();
-    unloadAll(m_lists);
-    emit selectionCleared();
+    unloadDesign();
     for (size_t i = 0; i < m_lists.size(); ++i)
         m_lists[i]->swapElements(*draft.m_lists[i]);
     Menus = std::move(draft.Menus);
@@ -92,7 +97,6 @@ void DesignModel::replaceWith(DesignDraft& draft)
     WindowWidth = draft.WindowWidth;
     WindowHeight = draft.WindowHeight;
     Author = draft.Author;
-    draft.m_replaced = true;
     formResize();
     for (const auto& c : draft.m_kept)
         if (c)

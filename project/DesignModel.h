@@ -98,6 +98,12 @@ private:
     Lists makeLists();
     // Unloads every designed element of the lists; the templates stay.
     static void unloadAll(Lists& lists);
+    // The list of a type code 1..15; fails with 9 for another one.
+    static components::ComponentList& listOf(Lists& lists, int typeCode);
+    // Unloads the design's components, clearing the selection before and
+    // after: hiding the focused component hands the focus, and with it the
+    // selection, to another one that is about to be freed.
+    void unloadDesign();
 
     QWidget* m_canvas;
     platform::Notices* m_notices;

@@ -92,8 +92,7 @@ bool FileCommands::saveAs()
 
 bool FileCommands::saveTo(const QString& path)
 {
-    const QString text = project::GenerateKVICode(m_model);
-    if (text.isEmpty() || !fileStep(m_model, [&] { platform::writeTextFile(path, text); }))
+    if (!writeGeneratedText(m_model, path, [this] { return project::GenerateKVICode(m_model); }))
         return false;
     m_model.markUnchanged();
     return true;

@@ -54,6 +54,11 @@ bool saveGeneratedText(project::DesignModel& model, platform::CommonDialog& dial
     }
     if (!confirmOverwrite(model.notices(), path))
         return false;
+    return writeGeneratedText(model, path, generate);
+}
+
+bool writeGeneratedText(project::DesignModel& model, const QString& path, const std::function<QString()>& generate)
+{
     const QString text = generate();
     if (text.isEmpty())
         return false;

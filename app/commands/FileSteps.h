@@ -37,5 +37,8 @@ QString folderAsTargetMessage(const QString& path);
 // file was written.
 bool saveGeneratedText(project::DesignModel& model, platform::CommonDialog& dialog, const QString& filter,
                        int flags, const std::function<QString()>& generate);
+// The text, then the write to path, without a dialog or a question; true
+// when the file was written.
+bool writeGeneratedText(project::DesignModel& model, const QString& path, const std::function<QString()>& generate);
 
 } // namespace app
