@@ -19,8 +19,9 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& geometry, const
 }
 } // namespace
 
-frmLoading::frmLoading(QWidget* owner, LoadingYield yield)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_yield(std::move(yield))
+frmLoading::frmLoading(QWidget* owner, LoadingYield yield, LoadingPace pace)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_yield(std::move(yield)),
+      m_pace(std::move(pace))
 {
     setWindowTitle(QStringLiteral("Korvi - Ladevorgang . . ."));
     setFixedSize(500, 133);
@@ -44,10 +45,10 @@ frmLoading::frmLoading(QWidget* owner, LoadingYield yield)
     label(this, QStringLiteral("Datei wird geladen . . ."), QRect(140, 6, 350, 24), heading);
     label(this, QStringLiteral("Bitte haben Sie einen Moment Geduld, während die"), QRect(140, 32, 350, 15), plain);
     label(this, QStringLiteral("eingelesen und analysiert wird . . ."), QRect(140, 47, 350, 15), plain);
-    m_lblProcess = label(this, QStringLiteral("Lade Komponenten . . ."), QRect(140, 68, 350, 15), bold);
+    m_lblProcess = label(this, QString(), QRect(140, 68, 350, 15), bold);
     m_lblProcess->setObjectName(QStringLiteral("lblProcess"));
     label(this, QStringLiteral("Gesamtfortschritt"), QRect(140, 90, 120, 15), plain);
-    m_lblStatus = label(this, QStringLiteral("0 %"), QRect(430, 90, 60, 15), bold);
+    m_lblStatus = label(this, QString(), QRect(430, 90, 60, 15), bold);
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
     m_lblStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -55,11 +56,21 @@ frmLoading::frmLoading(QWidget* owner, LoadingYield yield)
     m_pgStatus->setObjectName(QStringLiteral("pgStatus"));
     m_pgStatus->setGeometry(140, 108, 350, 16);
     m_pgStatus->setTextVisible(false);
+    reset();
+}
+
+void frmLoading::reset()
+{
+    m_progress = platform::LoadingProgress();
+    m_pace.restart();
+    m_lastYieldPasses = 0;
+    m_lblProcess->setText(QStringLiteral("Lade Komponenten . . ."));
+    m_lblStatus->setText(m_progress.percentText());
     m_pgStatus->setRange(0, m_progress.maximum());
     m_pgStatus->setValue(0);
 
     // Over the middle of the window it belongs to.
-    if (owner) {
+    if (QWidget* owner = parentWidget()) {
         const QRect over = owner->window()->geometry();
         move(over.center() - QPoint(width() / 2, height() / 2));
     }
@@ -74,6 +85,10 @@ void frmLoading::setMaximum(int maximum)
 void frmLoading::setValue(int value)
 {
     m_progress.setValue(value);
+    if (!m_pace.showStep(value == m_progress.maximum())) {
+        m_lastYieldPasses = 0;
+        return;
+    }
     // The text first: the bar repaints at once when its fill moves, and that
     // one pass then paints the new percentage too.
     m_lblStatus->setText(m_progress.percentText());

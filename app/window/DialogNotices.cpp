@@ -64,15 +64,21 @@ void DialogNotices::errorReport(const platform::RuntimeError& error, const QStri
 
 frmLoading& DialogNotices::loading()
 {
-    if (!m_loading)
+    if (!m_loadingOpen || !m_loading)
         throw platform::RuntimeError::objectNotSet();
     return *m_loading;
 }
 
 void DialogNotices::loadingShow()
 {
-    delete m_loading;
-    m_loading = new frmLoading(m_mainWindow, m_yield);
+    // One window serves every load: it opens again as a fresh one would.
+    if (m_loading && m_loading->parentWidget() != m_mainWindow)
+        dropLoadingWindow();
+    if (m_loading)
+        m_loading->reset();
+    else
+        m_loading = new frmLoading(m_mainWindow, m_yield, m_pace);
+    m_loadingOpen = true;
     m_loading->show();
 }
 
@@ -84,6 +90,26 @@ void DialogNotices::loadingProcess(const QString& text) { loading().setProcess(t
 
 void DialogNotices::loadingClose()
 {
+    m_loadingOpen = false;
+    if (m_loading)
+        m_loading->hide();
+}
+
+void DialogNotices::setLoadingYield(LoadingYield yield)
+{
+    m_yield = std::move(yield);
+    dropLoadingWindow();
+}
+
+void DialogNotices::setLoadingPace(LoadingPace pace)
+{
+    m_pace = std::move(pace);
+    dropLoadingWindow();
+}
+
+void DialogNotices::dropLoadingWindow()
+{
+    m_loadingOpen = false;
     delete m_loading;
 }
 

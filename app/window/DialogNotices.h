@@ -23,8 +23,10 @@ public:
 
     // The window that owns the dialogs when no other owner is given.
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
-    // The yield of the loading windows (tests count passes through it).
-    void setLoadingYield(LoadingYield yield) { m_yield = std::move(yield); }
+    // The yield and the pace of the loading window (tests count passes
+    // through the one and set the clock of the other).
+    void setLoadingYield(LoadingYield yield);
+    void setLoadingPace(LoadingPace pace);
 
     Answer messageBox(const QString& text, Icon icon, const QString& title, Buttons buttons) override;
     void errorReport(const platform::RuntimeError& error, const QString& errorFunction,
@@ -35,20 +37,24 @@ public:
     void loadingProcess(const QString& text) override;
     void loadingClose() override;
 
-    // The open loading window, if any.
-    frmLoading* loadingWindow() const { return m_loading; }
+    // The open loading window, if any. A closed one is kept hidden for the
+    // next load.
+    frmLoading* loadingWindow() const { return m_loadingOpen ? m_loading.data() : nullptr; }
 
     // The setting with the support address shown in the error dialog.
     static QString supportAddress(const SettingsStore& settings);
 
 private:
     frmLoading& loading();
+    void dropLoadingWindow();
 
     ModalRunner& m_modal;
     const SettingsStore& m_settings;
     QPointer<QWidget> m_mainWindow;
     QPointer<frmLoading> m_loading;
+    bool m_loadingOpen = false;
     LoadingYield m_yield;
+    LoadingPace m_pace;
 };
 
 } // namespace app

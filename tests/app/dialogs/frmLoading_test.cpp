@@ -1,8 +1,13 @@
 #include "app/dialogs/frmLoading.h"
 
+#include "platform/RuntimeError.h"
+
+#include <QLabel>
+#include <QProgressBar>
 #include <QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -37,5 +42,78 @@ INSTANTIATE_TEST_SUITE_P(Cases, frmLoadingPlaceTest,
                          ::testing::Values(PlaceCase{"MainWindowAtItsStartSize", QRect(200, 150, 865, 480)},
                                            PlaceCase{"SmallWindowFarDown", QRect(600, 500, 400, 200)}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Eight value steps of one load, the clock moving on by a fixed amount
+// before each: what the window shows after each step, and which steps
+// repainted and yielded.
+struct PaceCase
+{
+    const char* name;
+    std::int64_t msPerStep;
+    std::vector<const char*> shown;
+    std::vector<bool> yielded;
+};
+
+class frmLoadingPaceTest : public ::testing::TestWithParam<PaceCase>
+{
+};
+
+TEST_P(frmLoadingPaceTest, ShowsAndYieldsOnlyForPacedSteps)
+{
+    std::int64_t now = 0;
+    int yields = 0;
+    app::frmLoading loading(nullptr, app::LoadingYield([&] {
+                                ++yields;
+                                return false;
+                            }),
+                            app::LoadingPace([&] { return now; }));
+    loading.setMaximum(8);
+    int lastShown = 0;
+    for (int value = 1; value <= 8; ++value) {
+        now += GetParam().msPerStep;
+        const int before = yields;
+        loading.setValue(value);
+        const bool yielded = yields > before;
+        EXPECT_EQ(yielded, GetParam().yielded[value - 1]) << "value " << value;
+        EXPECT_EQ(loading.lastYieldPasses() > 0, yielded) << "value " << value;
+        EXPECT_EQ(loading.lblStatus()->text(), QString(GetParam().shown[value - 1])) << "value " << value;
+        if (yielded)
+            lastShown = value;
+        EXPECT_EQ(loading.pgStatus()->value(), lastShown) << "value " << value;
+    }
+}
+
+constexpr std::int64_t Interval = app::LoadingPace::IntervalMs;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, frmLoadingPaceTest,
+    ::testing::Values(
+        PaceCase{"QuickLoadShowsFirstAndLast",
+                 0,
+                 {"12 %", "12 %", "12 %", "12 %", "12 %", "12 %", "12 %", "100 %"},
+                 {true, false, false, false, false, false, false, true}},
+        PaceCase{"SlowerLoadShowsEverySecondStep",
+                 Interval / 2,
+                 {"12 %", "12 %", "38 %", "38 %", "62 %", "62 %", "88 %", "100 %"},
+                 {true, false, true, false, true, false, true, true}},
+        PaceCase{"SlowLoadShowsEveryStep",
+                 Interval,
+                 {"12 %", "25 %", "38 %", "50 %", "62 %", "75 %", "88 %", "100 %"},
+                 {true, true, true, true, true, true, true, true}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A value that the bar refuses fails whether or not the step would show.
+TEST(frmLoadingTest, RefusesAValueOutsideItsRangeBetweenShownSteps)
+{
+    app::frmLoading loading(nullptr, app::LoadingYield([] { return false; }), app::LoadingPace([] { return 0; }));
+    loading.setMaximum(8);
+    loading.setValue(1);
+    try {
+        loading.setValue(9);
+        ADD_FAILURE() << "no failure";
+    } catch (const platform::RuntimeError& e) {
+        EXPECT_EQ(e.number(), 380);
+    }
+}
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "project/ProjectFileLines.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -159,6 +160,41 @@ TEST_F(DialogNoticesTest, LoadingWindowIsFreshAndFailsOutsideItsRange)
     notices.loadingClose();
 }
 
+TEST_F(DialogNoticesTest, TheNextLoadOpensTheWindowAsNew)
+{
+    notices.setLoadingPace(app::LoadingPace([] { return 0; }));
+    int passes = 0;
+    notices.setLoadingYield(app::LoadingYield([&] {
+        ++passes;
+        return false;
+    }));
+    notices.loadingShow();
+    notices.loadingMaximum(8);
+    notices.loadingProcess("Lade SQL-Daten . . .");
+    for (int v = 1; v <= 8; ++v)
+        notices.loadingValue(v);
+    notices.loadingClose();
+    EXPECT_EQ(notices.loadingWindow(), nullptr);
+
+    notices.loadingShow();
+    app::frmLoading* second = notices.loadingWindow();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(second->lblProcess()->text(), "Lade Komponenten . . .");
+    EXPECT_EQ(second->lblStatus()->text(), "0 %");
+    EXPECT_EQ(second->pgStatus()->value(), 0);
+    // Its first step shows, on a clock that has not moved since the last load.
+    notices.loadingMaximum(4);
+    passes = 0;
+    notices.loadingValue(1);
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(second->lblStatus()->text(), "25 %");
+    EXPECT_EQ(second->pgStatus()->value(), 1);
+    notices.loadingClose();
+    EXPECT_EQ(notices.loadingWindow(), nullptr);
+    EXPECT_FALSE(second->isVisible());
+}
+
 // A posted event is handled inside one value step; a key typed meanwhile
 // waits for the next full pass of the event loop.
 class KeyCounter : public QWidget
@@ -238,6 +274,52 @@ QByteArray labelsFile(int count, int blankAfter)
         lines.insert(lines.indexOf("#Begin.Korvi.Components") + blankAfter + 1, QByteArray());
     return testsupport::sealed(lines);
 }
+
+struct PacedLoadCase
+{
+    const char* name;
+    std::int64_t msPerClockRead;
+    bool everyStep;
+};
+
+class PacedLoadTest : public DialogNoticesTest, public ::testing::WithParamInterface<PacedLoadCase>
+{
+};
+
+// What the loading window shows while the event loop runs during a load:
+// a quick load its first step and its end, a slow one every step.
+TEST_P(PacedLoadTest, AQuickLoadShowsItsEndsAndASlowOneItsProgress)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("etiketten.kvi");
+    platform::writeFileBytes(path, labelsFile(12, 0));
+    std::int64_t now = 0;
+    notices.setLoadingPace(app::LoadingPace([&] { return now += GetParam().msPerClockRead; }));
+    QStringList shown;
+    notices.setLoadingYield(app::LoadingYield([&] {
+        const QString text = notices.loadingWindow()->lblStatus()->text();
+        if (shown.isEmpty() || shown.back() != text)
+            shown << text;
+        return app::LoadingYield::eventLoopPass();
+    }));
+    QWidget canvas;
+    project::DesignModel model(&canvas, &notices);
+    ASSERT_TRUE(project::ReadKVIFile(model, path));
+    ASSERT_EQ(model.visibleComponents().size(), 12u);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.back(), "100 %");
+    // A step per line from the sixth to the one before the digest's marker.
+    const int steps = int(platform::readFileBytes(path).count("\r\n")) - 6;
+    if (GetParam().everyStep)
+        EXPECT_EQ(shown.size(), steps) << shown.join(", ").toStdString();
+    else
+        EXPECT_EQ(shown.size(), 2) << shown.join(", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PacedLoadTest,
+                         ::testing::Values(PacedLoadCase{"Quick", 0, false},
+                                           PacedLoadCase{"Slow", app::LoadingPace::IntervalMs, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DialogNoticesTest, AFailingLoadClosesTheLoadingWindowBeforeTheReport)
 {
