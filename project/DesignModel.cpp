@@ -4,7 +4,7 @@
 #include "platform/RuntimeError.h"
 #include "project/DesignDraft.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -68,6 +68,12 @@ std::vector<components::DesignComponent*> DesignModel::visibleComponents() const
 void DesignModel::unloadDesign()
 {
     emit selectionCleared();
+    // The canvas takes the focus from a component before the components go:
+    // hiding the focused one would hand the focus, and with it the
+    // selection, to the next one, and so on through the whole design.
+    QWidget* focused = QApplication::focusWidget();
+    if (m_canvas && focused && m_canvas->isAncestorOf(focused))
+        m_canvas->setFocus(Qt::OtherFocusReason);
     unloadAll(m_lists);
     emit selectionCleared();
 }

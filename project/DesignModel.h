@@ -45,9 +45,8 @@ public:
     // "&Neues Projekt" as far as the model goes: clears the selection, unloads
     // every designed component, empties Menus, sets 640 x 480 and no author,
     // empties the database settings (the method texts stay) and lays the
-    // window out again. The selection is cleared once more after the lists
-    // are emptied: hiding the focused component hands the focus, and with it
-    // the selection, to another one that is about to be freed.
+    // window out again. A component that held the focus hands it to the
+    // canvas, which selects nothing.
     void newProject();
     // Puts a design built aside in place of the current one: the current
     // components are unloaded as by newProject, the draft's lists, menus,
@@ -101,8 +100,7 @@ private:
     // The list of a type code 1..15; fails with 9 for another one.
     static components::ComponentList& listOf(Lists& lists, int typeCode);
     // Unloads the design's components, clearing the selection before and
-    // after: hiding the focused component hands the focus, and with it the
-    // selection, to another one that is about to be freed.
+    // after. A component holding the focus hands it to the canvas first.
     void unloadDesign();
 
     QWidget* m_canvas;

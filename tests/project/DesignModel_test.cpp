@@ -257,9 +257,14 @@ TEST_F(AnnouncedComponentsTest, NewProjectLeavesNoFreedComponentSelected)
     label->SetFocus();
     ASSERT_EQ(selection, label);
 
+    place(3, QStringLiteral("hatTextfeld1"), 10, 70, 80, 25);
+    log.clear();
+
     model.newProject();
 
-    // Hiding the label handed the focus to the button, which is freed next.
-    EXPECT_TRUE(log.contains(QStringLiteral("focus hatKnopf1")));
+    // The focus goes to the canvas: hiding the label does not hand it, and
+    // the selection with it, from one component about to be freed to the next.
+    EXPECT_EQ(log, QStringList());
     EXPECT_EQ(selection, nullptr);
+    EXPECT_TRUE(canvas.hasFocus());
 }
