@@ -15,6 +15,8 @@
 #include "project/MenuLineReader.h"
 #include "project/ReportedText.h"
 
+#include <QCoreApplication>
+
 #include <map>
 #include <memory>
 #include <vector>
@@ -84,10 +86,32 @@ constexpr int ProgressBarType = 11;
 // The type code a record's first field names: exactly "1" to "15", or 0.
 int recordType(const QString& field)
 {
-    for (const auto& entry : recordLayouts())
-        if (field == platform::intText(entry.first))
-            return entry.first;
-    return 0;
+    const auto digit = [&](int i) { return field[i] >= u'0' && field[i] <= u'9' ? field[i].unicode() - u'0' : -1; };
+    int code = 0;
+    if (field.size() == 1)
+        code = digit(0);
+    else if (field.size() == 2 && digit(0) == 1 && digit(1) >= 0)
+        code = 10 + digit(1);
+    return recordLayouts().count(code) ? code : 0;
+}
+
+// A position or size: the writer stores whole numbers, which are read here
+// directly; any other form goes through the general number reading.
+float sizeField(const QString& field)
+{
+    const int n = field.size();
+    const int start = n > 0 && field[0] == u'-' ? 1 : 0;
+    if (n - start < 1 || n - start > 9)
+        return platform::valueToSingle(field);
+    int value = 0;
+    for (int i = start; i < n; ++i) {
+        const char16_t c = field[i].unicode();
+        if (c < u'0' || c > u'9')
+            return platform::valueToSingle(field);
+        value = value * 10 + (c - u'0');
+    }
+    const double v = value;
+    return static_cast<float>(start ? -v : v);   // "-0" stays a negative zero
 }
 
 // A handler flag is read as a truth value; a collection value carries the
@@ -153,6 +177,10 @@ public:
         // The whole file is read: it takes the design's place, and each
         // component takes the selection in turn, the last one keeping it.
         m_model.replaceWith(m_draft);
+        // Showing left an event waiting for every component. Handled first,
+        // they are not searched through again for each grip that the focus
+        // shows and hides below.
+        QCoreApplication::sendPostedEvents();
         for (const auto& c : m_draft.kept())
             if (c)
                 c->SetFocus();
@@ -206,8 +234,8 @@ private:
         const int type = recordType(fieldAt(fields, 0));
         if (type == 0)
             return;
-        const float left = platform::valueToSingle(fieldAt(fields, 1));
-        const float top = platform::valueToSingle(fieldAt(fields, 2));
+        const float left = sizeField(fieldAt(fields, 1));
+        const float top = sizeField(fieldAt(fields, 2));
         // The file stores the position as 32-bit whole numbers: what the
         // writer could not store again fails here (6) instead of at the next save.
         platform::toInt32(left);
@@ -218,8 +246,7 @@ private:
             // The preview is painted once, when the record is read.
             components::RepaintBatch batch;
             c = list.load(list.count());
-            c->Move(left, top, platform::valueToSingle(fieldAt(fields, 3)),
-                    platform::valueToSingle(fieldAt(fields, 4)));
+            c->Move(left, top, sizeField(fieldAt(fields, 3)), sizeField(fieldAt(fields, 4)));
             c->setProperty(QStringLiteral("ObjectName"), fieldAt(fields, 5));
 
             const QStringList& layout = recordLayouts().at(type);

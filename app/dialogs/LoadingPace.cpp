@@ -6,12 +6,18 @@ namespace app {
 
 LoadingPace::LoadingPace() : m_clock(&LoadingPace::monotonicMs) {}
 
+void LoadingPace::restart()
+{
+    m_lastShown = m_clock();
+    m_anyShown = false;
+}
+
 bool LoadingPace::showStep(bool last)
 {
     const std::int64_t now = m_clock();
-    if (m_started && !last && now - m_lastShown < IntervalMs)
+    if (now - m_lastShown < IntervalMs && !(last && m_anyShown))
         return false;
-    m_started = true;
+    m_anyShown = true;
     m_lastShown = now;
     return true;
 }

@@ -1,11 +1,12 @@
 #pragma once
-// When the loading window shows a progress step. Repainting the bar and
-// letting the event loop run costs far more than reading a line, so a step
-// is shown only when the window has something worth showing: the first
-// step of a load, the last one, and any step that comes at least an
-// interval after the last shown one. A long load thus moves the bar and
-// lets the program's windows repaint several times a second, while a short
-// one shows its start and its end and little else.
+// When the loading window shows a progress step. Painting the window and
+// letting the event loop run costs far more than reading a line, and a
+// window that opens and closes again within a few milliseconds tells the
+// user nothing. So a step is shown only once the load has gone on for an
+// interval since it started or since the last shown step; the last step is
+// shown too once the window has shown anything. A long load thus shows its
+// progress and lets the program's windows repaint several times a second,
+// while a short one shows nothing and never waits for the event loop.
 #include <cstdint>
 #include <functional>
 
@@ -23,17 +24,19 @@ public:
     LoadingPace();
     explicit LoadingPace(Clock clock) : m_clock(std::move(clock)) {}
 
-    // A new load: its next step is its first.
-    void restart() { m_started = false; }
+    // A load starts now; nothing of it is shown yet.
+    void restart();
     // Whether a step is shown; a shown step starts the next interval.
     bool showStep(bool last);
+    // Whether a step of this load was shown.
+    bool anyShown() const { return m_anyShown; }
 
     static std::int64_t monotonicMs();
 
 private:
     Clock m_clock;
-    bool m_started = false;
     std::int64_t m_lastShown = 0;
+    bool m_anyShown = false;
 };
 
 } // namespace app

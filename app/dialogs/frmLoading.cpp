@@ -89,10 +89,14 @@ void frmLoading::setValue(int value)
         m_lastYieldPasses = 0;
         return;
     }
-    // The text first: the bar repaints at once when its fill moves, and that
-    // one pass then paints the new percentage too.
     m_lblStatus->setText(m_progress.percentText());
+    // The bar would repaint itself at once; it waits for the yield, which
+    // then paints it and the percentage in one pass.
+    m_pgStatus->setUpdatesEnabled(false);
     m_pgStatus->setValue(value);
+    m_pgStatus->setUpdatesEnabled(true);
+    if (!isVisible())
+        show();
     m_lastYieldPasses = m_yield.run();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The loading window shown while a project file is read: the step being
 // read, a bar and the percentage. Modeless, no buttons. A value step that
-// the pace lets through shows the percentage and the bar and yields to the
-// event loop without user input; the others only take the value.
+// the pace lets through shows the percentage and the bar, shows the window
+// if it is not shown yet, and yields to the event loop without user input;
+// the others only take the value.
 #include "app/dialogs/LoadingPace.h"
 #include "app/dialogs/LoadingYield.h"
 #include "platform/Notices.h"
@@ -22,7 +23,7 @@ public:
     explicit frmLoading(QWidget* owner, LoadingYield yield = LoadingYield(), LoadingPace pace = LoadingPace());
 
     // As the window opens for a load: the design texts, the bar at 0 of
-    // 100, the pace at a first step, centred on the owner's window.
+    // 100, the pace at the start of a load, centred on the owner's window.
     void reset();
 
     // Fails with 380 below 0 (a maximum of 0 makes the next value fail).

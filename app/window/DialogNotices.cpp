@@ -72,6 +72,7 @@ frmLoading& DialogNotices::loading()
 void DialogNotices::loadingShow()
 {
     // One window serves every load: it opens again as a fresh one would.
+    // It comes on screen with the first step that its pace shows.
     if (m_loading && m_loading->parentWidget() != m_mainWindow)
         dropLoadingWindow();
     if (m_loading)
@@ -79,7 +80,6 @@ void DialogNotices::loadingShow()
     else
         m_loading = new frmLoading(m_mainWindow, m_yield, m_pace);
     m_loadingOpen = true;
-    m_loading->show();
 }
 
 void DialogNotices::loadingMaximum(int maximum) { loading().setMaximum(maximum); }

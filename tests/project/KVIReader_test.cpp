@@ -4,6 +4,7 @@
 #include "ProjectFileLines.h"
 #include "SampleDesign.h"
 #include "platform/Cp1252.h"
+#include "platform/NumberText.h"
 #include "project/KVIWriter.h"
 #include "support/TestSupport.h"
 
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using project::cMenu;
@@ -262,6 +264,39 @@ TEST_F(KVIReaderTest, RecordPlacesTheComponentAndSetsItsFieldsByName)
     EXPECT_TRUE(c->handler(QStringLiteral("EventGotFocus")));
     EXPECT_TRUE(c->handler(QStringLiteral("EventLostFocus")));
 }
+
+// Positions and sizes are read as the program reads any number, whether
+// they stand as the writer stores them or in another form.
+struct NumberFormCase
+{
+    const char* name;
+    const char* text;
+};
+
+class KVIReaderNumberFormTest : public KVIReaderTest, public ::testing::WithParamInterface<NumberFormCase>
+{
+};
+
+TEST_P(KVIReaderNumberFormTest, PlaceReadsAsAnyNumber)
+{
+    const QByteArray text = GetParam().text;
+    read(projectFile({fields({"2", text, text, "81", "26", "hatKnopf1", "OK", "0", "0", "0"})}));
+    expectNoReport();
+    const float expected = platform::valueToSingle(QString::fromLatin1(text));
+    const components::DesignComponent* placed = list(2).at(1);
+    for (float read : {placed->Left(), placed->Top()}) {
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(std::signbit(read), std::signbit(expected));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, KVIReaderNumberFormTest,
+                         ::testing::Values(NumberFormCase{"Whole", "37"}, NumberFormCase{"Negative", "-5"},
+                                           NumberFormCase{"NegativeZero", "-0"}, NumberFormCase{"LeadingZeros", "0012"},
+                                           NumberFormCase{"NineDigits", "123456789"},
+                                           NumberFormCase{"Fraction", "12.5"}, NumberFormCase{"Blank", " 7"},
+                                           NumberFormCase{"Plus", "+3"}, NumberFormCase{"Exponent", "1e2"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KVIReaderTest, TextFieldTakesAlignAndItsFourFlagsInRecordOrder)
 {

@@ -26,10 +26,12 @@ class LoadingPaceTest : public ::testing::TestWithParam<PaceCase>
 {
 };
 
-TEST_P(LoadingPaceTest, ShowsFirstLastAndOneStepPerInterval)
+// Every load starts at the clock's 0 unless a case restarts it later.
+TEST_P(LoadingPaceTest, ShowsAStepPerIntervalAndTheEndOfWhatShowed)
 {
     std::int64_t now = 0;
     app::LoadingPace pace([&] { return now; });
+    pace.restart();
     const auto& steps = GetParam().steps;
     for (size_t i = 0; i < steps.size(); ++i) {
         now = steps[i].at;
@@ -44,22 +46,24 @@ constexpr std::int64_t I = app::LoadingPace::IntervalMs;
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadingPaceTest,
     ::testing::Values(
-        PaceCase{"ShortLoadShowsFirstAndLast",
-                 {{0, false, false, true}, {1, false, false, false}, {2, false, false, false}, {3, true, false, true}}},
-        PaceCase{"LongLoadShowsAStepPerInterval",
-                 {{0, false, false, true},
-                  {I - 1, false, false, false},
+        PaceCase{"ShortLoadShowsNothing",
+                 {{0, false, false, false}, {1, false, false, false}, {I - 1, true, false, false}}},
+        PaceCase{"LongLoadShowsAStepPerIntervalAndItsEnd",
+                 {{1, false, false, false},
                   {I, false, false, true},
                   {2 * I - 1, false, false, false},
                   {2 * I + 5, false, false, true},
                   {3 * I, false, false, false},
-                  {3 * I + 5, false, false, true}}},
+                  {3 * I + 1, true, false, true}}},
         // The interval runs from the last shown step, not from the start.
         PaceCase{"IntervalStartsAtTheLastShownStep",
-                 {{100, false, false, true}, {100 + I - 1, false, false, false}, {100 + I, false, false, true}}},
-        PaceCase{"ANewLoadShowsItsFirstStep",
-                 {{0, false, false, true}, {1, true, false, true}, {2, false, true, true}, {3, false, false, false}}},
-        PaceCase{"FirstStepOfTheFirstLoadWhateverTheClock", {{-5000, false, false, true}}}),
+                 {{I + 30, false, false, true}, {2 * I + 29, false, false, false}, {2 * I + 30, false, false, true}}},
+        // A new load starts its own interval and has shown nothing yet.
+        PaceCase{"ANewLoadStartsAfresh",
+                 {{I, false, false, true},
+                  {I + 1, false, true, false},
+                  {I + 2, true, false, false},
+                  {2 * I + 1, false, false, true}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

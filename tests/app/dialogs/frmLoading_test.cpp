@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, frmLoadingPlaceTest,
 
 // Eight value steps of one load, the clock moving on by a fixed amount
 // before each: what the window shows after each step, and which steps
-// repainted and yielded.
+// showed it and yielded.
 struct PaceCase
 {
     const char* name;
@@ -80,6 +80,8 @@ TEST_P(frmLoadingPaceTest, ShowsAndYieldsOnlyForPacedSteps)
         if (yielded)
             lastShown = value;
         EXPECT_EQ(loading.pgStatus()->value(), lastShown) << "value " << value;
+        // The window comes on screen with its first shown step.
+        EXPECT_EQ(loading.isVisible(), lastShown > 0) << "value " << value;
     }
 }
 
@@ -88,14 +90,14 @@ constexpr std::int64_t Interval = app::LoadingPace::IntervalMs;
 INSTANTIATE_TEST_SUITE_P(
     Cases, frmLoadingPaceTest,
     ::testing::Values(
-        PaceCase{"QuickLoadShowsFirstAndLast",
+        PaceCase{"QuickLoadShowsNothing",
                  0,
-                 {"12 %", "12 %", "12 %", "12 %", "12 %", "12 %", "12 %", "100 %"},
-                 {true, false, false, false, false, false, false, true}},
-        PaceCase{"SlowerLoadShowsEverySecondStep",
-                 Interval / 2,
-                 {"12 %", "12 %", "38 %", "38 %", "62 %", "62 %", "88 %", "100 %"},
-                 {true, false, true, false, true, false, true, true}},
+                 {"0 %", "0 %", "0 %", "0 %", "0 %", "0 %", "0 %", "0 %"},
+                 {false, false, false, false, false, false, false, false}},
+        PaceCase{"SlowerLoadShowsEverySecondStepAndTheEnd",
+                 Interval / 2 + 1,
+                 {"0 %", "25 %", "25 %", "50 %", "50 %", "75 %", "75 %", "100 %"},
+                 {false, true, false, true, false, true, false, true}},
         PaceCase{"SlowLoadShowsEveryStep",
                  Interval,
                  {"12 %", "25 %", "38 %", "50 %", "62 %", "75 %", "88 %", "100 %"},

@@ -30,8 +30,11 @@ protected:
     {
         notices.setMainWindow(&mainWindow);
         modal.setHook([this](QDialog& d) { return onModal(d); });
+        // A slow clock unless a test sets its own: every value step shows.
+        notices.setLoadingPace(app::LoadingPace([this] { return clockMs += app::LoadingPace::IntervalMs; }));
     }
 
+    std::int64_t clockMs = 0;
     std::function<int(QDialog&)> onModal = [](QDialog&) { return 0; };
     app::ModalRunner modal;
     app::MemorySettingsStore settings;
@@ -162,37 +165,43 @@ TEST_F(DialogNoticesTest, LoadingWindowIsFreshAndFailsOutsideItsRange)
 
 TEST_F(DialogNoticesTest, TheNextLoadOpensTheWindowAsNew)
 {
-    notices.setLoadingPace(app::LoadingPace([] { return 0; }));
-    int passes = 0;
-    notices.setLoadingYield(app::LoadingYield([&] {
-        ++passes;
-        return false;
-    }));
+    std::int64_t now = 0;
+    notices.setLoadingPace(app::LoadingPace([&] { return now; }));
+    notices.setLoadingYield(app::LoadingYield([] { return false; }));
     notices.loadingShow();
     notices.loadingMaximum(8);
     notices.loadingProcess("Lade SQL-Daten . . .");
+    now += app::LoadingPace::IntervalMs;
     for (int v = 1; v <= 8; ++v)
         notices.loadingValue(v);
+    app::frmLoading* first = notices.loadingWindow();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->lblStatus()->text(), "100 %");
     notices.loadingClose();
     EXPECT_EQ(notices.loadingWindow(), nullptr);
+    EXPECT_FALSE(first->isVisible());
 
     notices.loadingShow();
     app::frmLoading* second = notices.loadingWindow();
     ASSERT_NE(second, nullptr);
-    EXPECT_TRUE(second->isVisible());
+    EXPECT_FALSE(second->isVisible());
     EXPECT_EQ(second->lblProcess()->text(), "Lade Komponenten . . .");
     EXPECT_EQ(second->lblStatus()->text(), "0 %");
     EXPECT_EQ(second->pgStatus()->value(), 0);
-    // Its first step shows, on a clock that has not moved since the last load.
+    // Its pace starts again: the end of a load that showed nothing yet does
+    // not show, a step an interval later does.
     notices.loadingMaximum(4);
-    passes = 0;
+    notices.loadingValue(4);
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_EQ(second->lblStatus()->text(), "0 %");
+    now += app::LoadingPace::IntervalMs;
     notices.loadingValue(1);
-    EXPECT_EQ(passes, 1);
+    EXPECT_TRUE(second->isVisible());
     EXPECT_EQ(second->lblStatus()->text(), "25 %");
     EXPECT_EQ(second->pgStatus()->value(), 1);
     notices.loadingClose();
     EXPECT_EQ(notices.loadingWindow(), nullptr);
-    EXPECT_FALSE(second->isVisible());
 }
 
 // A posted event is handled inside one value step; a key typed meanwhile
@@ -287,8 +296,8 @@ class PacedLoadTest : public DialogNoticesTest, public ::testing::WithParamInter
 };
 
 // What the loading window shows while the event loop runs during a load:
-// a quick load its first step and its end, a slow one every step.
-TEST_P(PacedLoadTest, AQuickLoadShowsItsEndsAndASlowOneItsProgress)
+// a quick load nothing at all, a slow one every step.
+TEST_P(PacedLoadTest, AQuickLoadShowsNothingAndASlowOneItsProgress)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("etiketten.kvi");
@@ -296,8 +305,10 @@ TEST_P(PacedLoadTest, AQuickLoadShowsItsEndsAndASlowOneItsProgress)
     std::int64_t now = 0;
     notices.setLoadingPace(app::LoadingPace([&] { return now += GetParam().msPerClockRead; }));
     QStringList shown;
+    bool everVisible = false;
     notices.setLoadingYield(app::LoadingYield([&] {
         const QString text = notices.loadingWindow()->lblStatus()->text();
+        everVisible = everVisible || notices.loadingWindow()->isVisible();
         if (shown.isEmpty() || shown.back() != text)
             shown << text;
         return app::LoadingYield::eventLoopPass();
@@ -306,14 +317,15 @@ TEST_P(PacedLoadTest, AQuickLoadShowsItsEndsAndASlowOneItsProgress)
     project::DesignModel model(&canvas, &notices);
     ASSERT_TRUE(project::ReadKVIFile(model, path));
     ASSERT_EQ(model.visibleComponents().size(), 12u);
-    ASSERT_FALSE(shown.isEmpty());
-    EXPECT_EQ(shown.back(), "100 %");
     // A step per line from the sixth to the one before the digest's marker.
     const int steps = int(platform::readFileBytes(path).count("\r\n")) - 6;
-    if (GetParam().everyStep)
+    if (GetParam().everyStep) {
         EXPECT_EQ(shown.size(), steps) << shown.join(", ").toStdString();
-    else
-        EXPECT_EQ(shown.size(), 2) << shown.join(", ").toStdString();
+        EXPECT_EQ(shown.value(shown.size() - 1), "100 %");
+        EXPECT_TRUE(everVisible);
+    } else {
+        EXPECT_EQ(shown, QStringList());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PacedLoadTest,
