@@ -33,8 +33,9 @@ const QString ForeignFileMessage = QStringLiteral("Die Datei ist keine Korvi-Pro
 
 bool ConvertToBoolean(const QString& text)
 {
-    const QString t = text.toLower();
-    return t == QLatin1String("wahr") || t == QLatin1String("true") || t == QLatin1String("-1");
+    // No other character lower-cases to a letter of these words.
+    return text.compare(QLatin1String("wahr"), Qt::CaseInsensitive) == 0 ||
+           text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || text == QLatin1String("-1");
 }
 
 namespace {
@@ -44,12 +45,12 @@ using components::DesignComponent;
 // The properties of the record fields after the sixth, per type code.
 const std::map<int, QStringList>& recordLayouts()
 {
-    const QStringList clickable{QStringLiteral("Caption"), QStringLiteral("EventClick"),
+    static const QStringList clickable{QStringLiteral("Caption"), QStringLiteral("EventClick"),
                                 QStringLiteral("EventGotFocus"), QStringLiteral("EventLostFocus")};
-    const QStringList textArea{QStringLiteral("Caption"), QStringLiteral("EventChanged"),
+    static const QStringList textArea{QStringLiteral("Caption"), QStringLiteral("EventChanged"),
                                QStringLiteral("EventGotFocus"), QStringLiteral("EventLostFocus"),
                                QStringLiteral("EventSelectionChanged")};
-    const QStringList file{QStringLiteral("File")};
+    static const QStringList file{QStringLiteral("File")};
     static const std::map<int, QStringList> layouts{
         {1, {QStringLiteral("Caption"), QStringLiteral("Align"), QStringLiteral("FontSize")}},
         {2, clickable},
@@ -250,14 +251,13 @@ private:
             c->setProperty(QStringLiteral("ObjectName"), fieldAt(fields, 5));
 
             const QStringList& layout = recordLayouts().at(type);
-            std::vector<int> order;
-            for (int i = 0; i < layout.size(); ++i)
-                order.push_back(i);
-            if (type == ProgressBarType && platform::valueToDouble(fieldAt(fields, 6)) >=
-                                               platform::valueToDouble(c->getProperty(QStringLiteral("Max"))))
-                std::swap(order[0], order[1]);
-            for (int i : order)
+            const bool maxFirst = type == ProgressBarType &&
+                                  platform::valueToDouble(fieldAt(fields, 6)) >=
+                                      platform::valueToDouble(c->getProperty(QStringLiteral("Max")));
+            for (int k = 0; k < layout.size(); ++k) {
+                const int i = maxFirst && k < 2 ? 1 - k : k;
                 c->setProperty(layout[i], fieldValue(layout[i], fieldAt(fields, 6 + i)));
+            }
         }
         m_draft.keep(c);
     }
