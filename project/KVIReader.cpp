@@ -33,7 +33,8 @@ const QString ForeignFileMessage = QStringLiteral("Die Datei ist keine Korvi-Pro
 
 bool ConvertToBoolean(const QString& text)
 {
-    // No other character lower-cases to a letter of these words.
+    // Without regard to case only these letters' own capitals match them,
+    // as they would after lower-casing the text.
     return text.compare(QLatin1String("wahr"), Qt::CaseInsensitive) == 0 ||
            text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || text == QLatin1String("-1");
 }
@@ -46,10 +47,10 @@ using components::DesignComponent;
 const std::map<int, QStringList>& recordLayouts()
 {
     static const QStringList clickable{QStringLiteral("Caption"), QStringLiteral("EventClick"),
-                                QStringLiteral("EventGotFocus"), QStringLiteral("EventLostFocus")};
+                                       QStringLiteral("EventGotFocus"), QStringLiteral("EventLostFocus")};
     static const QStringList textArea{QStringLiteral("Caption"), QStringLiteral("EventChanged"),
-                               QStringLiteral("EventGotFocus"), QStringLiteral("EventLostFocus"),
-                               QStringLiteral("EventSelectionChanged")};
+                                      QStringLiteral("EventGotFocus"), QStringLiteral("EventLostFocus"),
+                                      QStringLiteral("EventSelectionChanged")};
     static const QStringList file{QStringLiteral("File")};
     static const std::map<int, QStringList> layouts{
         {1, {QStringLiteral("Caption"), QStringLiteral("Align"), QStringLiteral("FontSize")}},

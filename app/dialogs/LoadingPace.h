@@ -28,8 +28,6 @@ public:
     void restart();
     // Whether a step is shown; a shown step starts the next interval.
     bool showStep(bool last);
-    // Whether a step of this load was shown.
-    bool anyShown() const { return m_anyShown; }
 
     static std::int64_t monotonicMs();
 
