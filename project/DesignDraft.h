@@ -21,7 +21,8 @@ class DesignDraft
 {
 public:
     // Empty: no components, no menus, 640 x 480, no author, no database
-    // settings (the method texts are the model's).
+    // settings (the method texts are the model's). Lives no longer than
+    // the model, to which it gives its emptied lists back.
     explicit DesignDraft(DesignModel& model);
     ~DesignDraft();
     DesignDraft(const DesignDraft&) = delete;
@@ -43,6 +44,7 @@ public:
 
 private:
     friend class DesignModel;
+    DesignModel& m_model;
     DesignModel::Lists m_lists;
     std::vector<QPointer<components::DesignComponent>> m_kept;
 };

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <utility>
 
 namespace project {
 
@@ -35,6 +36,19 @@ void DesignModel::unloadAll(Lists& lists)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     for (auto& l : lists)
         l->unloadAll();
+}
+
+DesignModel::Lists DesignModel::takeDraftLists()
+{
+    if (m_draftLists.empty())
+        return makeLists();
+    return std::exchange(m_draftLists, Lists());
+}
+
+void DesignModel::giveBackDraftLists(Lists lists)
+{
+    if (m_draftLists.empty())
+        m_draftLists = std::move(lists);
 }
 
 DesignModel::~DesignModel() = default;

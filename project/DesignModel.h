@@ -95,6 +95,11 @@ private:
     using Lists = std::vector<std::unique_ptr<components::ComponentList>>;
     // Fifteen lists on the canvas, each announcing its new elements.
     Lists makeLists();
+    // The lists for a draft: those the last draft gave back, or new ones.
+    // A draft gives its lists back emptied, so that the next one does not
+    // build fifteen templates again.
+    Lists takeDraftLists();
+    void giveBackDraftLists(Lists lists);
     // Unloads every designed element of the lists; the templates stay.
     static void unloadAll(Lists& lists);
     // The list of a type code 1..15; fails with 9 for another one.
@@ -106,6 +111,7 @@ private:
     QWidget* m_canvas;
     platform::Notices* m_notices;
     Lists m_lists;
+    Lists m_draftLists;
     bool m_changed = false;
     QString m_projectFile;
     int m_changeCount = 0;

@@ -156,6 +156,37 @@ TEST_F(DesignDraftTest, ChangesNothingUntilItReplacesTheDesign)
     EXPECT_EQ(model.Sql.SqlPassword, QString());
 }
 
+// Each draft would otherwise build a template per type only to free the
+// design's former ones: the lists a draft leaves behind serve the next one,
+// emptied of whatever they held.
+TEST_F(DesignDraftTest, TheNextDraftTakesTheListsTheLastOneLeftEmptied)
+{
+    std::vector<components::DesignComponent*> templates;
+    for (int type = 1; type <= 15; ++type)
+        templates.push_back(model.list(type).at(0));
+    QPointer<components::DesignComponent> former = place(1, "hatAlt", 5, 5, 50, 20);
+    {
+        project::DesignDraft draft(model);
+        draft.keep(draft.list(2).load(1));
+        model.replaceWith(draft);
+    }
+    {
+        project::DesignDraft draft(model);
+        for (int type = 1; type <= 15; ++type) {
+            EXPECT_EQ(draft.list(type).at(0), templates[type - 1]) << "type " << type;
+            EXPECT_EQ(draft.list(type).count(), 1) << "type " << type;
+        }
+        draft.keep(draft.list(1).load(1));
+        model.replaceWith(draft);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(former.isNull());
+    EXPECT_EQ(model.list(1).at(0), templates[0]);
+    EXPECT_EQ(model.list(1).count(), 2);
+    EXPECT_EQ(model.list(2).count(), 1);
+    EXPECT_EQ(model.visibleComponents().size(), 1u);
+}
+
 TEST_F(DesignModelTest, ReportFailureSetsAndClearsTheTag)
 {
     model.reportFailure("Main.File.KVI.ReadKVIFile", platform::RuntimeError::subscriptOutOfRange());
