@@ -142,7 +142,7 @@ int peakMode(const QString& mode, const QString& path, int n)
         // For a profiler: only the drag, many moves of one component.
         WindowLoad window;
         window.load(path, n);
-        window.drag(4000);
+        std::fprintf(stderr, "drag move: %.4f ms (median)\n", median(window.drag(4000)) * 1e3);
     } else if (mode == QLatin1String("window") || mode == QLatin1String("window-base")) {
         WindowLoad window;
         if (mode == QLatin1String("window"))

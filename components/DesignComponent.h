@@ -5,7 +5,9 @@
 //
 // Units: Width() and Height() are twips; ScaleWidth() and ScaleHeight() are
 // the inner size in pixels; mouse events report X and Y in twips. The host
-// places a component in canvas pixels (Left, Top, CanvasWidth, Move).
+// places a component in canvas pixels (Left, Top, CanvasWidth, Move). On a
+// canvas that takes layers the widget's parent is a ComponentLayer and its
+// widget position is relative to it.
 #include "components/JavaText.h"
 #include "platform/SurfaceWidget.h"
 
@@ -183,6 +185,8 @@ private:
     // At the end of a batch: the picture to the final size, the repaint.
     void finishDeferred();
     void applySize(double widthTwips, double heightTwips);
+    // The widget to (x, y) in canvas pixels, also inside a layer.
+    void place(int x, int y);
     // Shows this grip and hides the one that showed before: at most one
     // grip is visible at any time.
     void showGrip();
