@@ -1,48 +1,82 @@
 #include "components/ComponentLayer.h"
 
+#include "components/DesignComponent.h"
+
+#include <QApplication>
 #include <QChildEvent>
+#include <QHash>
 #include <QVariant>
 #include <algorithm>
+#include <vector>
 
 namespace components {
 
 namespace {
 // The dynamic property by which a canvas that takes layers finds its registry.
 const char* const RegistryProperty = "korviComponentLayers";
+
+ComponentLayer* layerOf(const QWidget* component)
+{
+    return component ? qobject_cast<ComponentLayer*>(component->parentWidget()) : nullptr;
+}
+
+quint64 orderOf(const QObject* o)
+{
+    const auto* c = qobject_cast<const DesignComponent*>(o);
+    return c ? c->creationOrder() : 0;
+}
+
+QRect canvasRect(const QWidget* component)
+{
+    return QRect(ComponentLayer::canvasPosition(component), component->size());
+}
+
+bool holds(const QWidget* layer, const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (w == layer)
+            return true;
+    return false;
+}
 } // namespace
 
-// The layers of one canvas: the one new components go into.
+// The layers of one canvas: the one new components are made in, and the
+// layer of each square of the canvas.
 class ComponentLayer::Registry : public QObject
 {
 public:
     explicit Registry(QWidget* canvas) : QObject(canvas), m_canvas(canvas) {}
 
-    ComponentLayer* take()
+    ComponentLayer* nursery()
     {
-        if (!m_current || m_current->m_retired || m_current->m_members >= Capacity)
-            m_current = new ComponentLayer(m_canvas, this);
-        ++m_current->m_members;
-        return m_current;
+        if (!m_nursery || m_nursery->m_retired)
+            m_nursery = new ComponentLayer(m_canvas, this, true);
+        return m_nursery;
     }
-    void retire(ComponentLayer* layer)
+    static QPoint squareOf(const QPoint& at)
     {
-        if (m_current == layer)
-            m_current = nullptr;
+        const auto square = [](int v) { return v >= 0 ? v / TileSide : -1 - (-1 - v) / TileSide; };
+        return QPoint(square(at.x()), square(at.y()));
     }
+    ComponentLayer* tile(const QPoint& square)
+    {
+        QPointer<ComponentLayer>& layer = m_tiles[square];
+        if (!layer || layer->m_retired) {
+            layer = new ComponentLayer(m_canvas, this, false);
+            layer->m_square = square;
+        }
+        return layer;
+    }
+    QWidget* canvas() const { return m_canvas; }
 
 private:
     QWidget* m_canvas;
-    QPointer<ComponentLayer> m_current;
+    QPointer<ComponentLayer> m_nursery;
+    QHash<QPoint, QPointer<ComponentLayer>> m_tiles;
 };
 
-namespace {
-ComponentLayer* layerOf(const QWidget* component)
-{
-    return component ? qobject_cast<ComponentLayer*>(component->parentWidget()) : nullptr;
-}
-} // namespace
-
-ComponentLayer::ComponentLayer(QWidget* canvas, Registry* registry) : QWidget(canvas), m_registry(registry)
+ComponentLayer::ComponentLayer(QWidget* canvas, Registry* registry, bool nursery)
+    : QWidget(canvas), m_registry(registry), m_nursery(nursery)
 {
     setObjectName(QStringLiteral("componentLayer"));
     // Paints nothing: what lies under it shows through.
@@ -72,7 +106,7 @@ QWidget* ComponentLayer::homeFor(QWidget* parent)
     if (!parent)
         return parent;
     auto* registry = dynamic_cast<Registry*>(parent->property(RegistryProperty).value<QObject*>());
-    return registry ? registry->take() : parent;
+    return registry ? registry->nursery() : parent;
 }
 
 QWidget* ComponentLayer::canvasOf(const QWidget* component)
@@ -89,18 +123,86 @@ QPoint ComponentLayer::canvasPosition(const QWidget* component)
     return component->pos();
 }
 
-void ComponentLayer::contain(QWidget* component)
+void ComponentLayer::settle(QWidget* component)
 {
     ComponentLayer* layer = layerOf(component);
-    if (!layer || component->width() <= 0 || component->height() <= 0)
+    if (!layer || !layer->m_registry || component->width() <= 0 || component->height() <= 0)
         return;
-    layer->grow(component->geometry().translated(layer->pos()));
+    Registry& registry = *layer->m_registry;
+    const QRect place = canvasRect(component);
+    // While it is hidden (being placed for the first time), into the layer
+    // of its place. A hidden component has neither the focus nor the mouse.
+    const QPoint square = Registry::squareOf(place.topLeft());
+    if (component->isHidden() && (layer->m_nursery || layer->m_square != square)) {
+        ComponentLayer* home = registry.tile(square);
+        home->adopt(component);
+        layer = home;
+    }
+
+    // The layers of the components it overlaps, and which of them keeps
+    // its components: the one holding the focus (or the pressed widget
+    // inside it), else its own.
+    std::vector<ComponentLayer*> joining;
+    for (QObject* o : registry.canvas()->children()) {
+        auto* other = qobject_cast<ComponentLayer*>(o);
+        if (!other || other == layer || other->m_retired || !other->geometry().intersects(place))
+            continue;
+        const QRect inOther = place.translated(-other->pos());
+        for (QObject* m : other->children())
+            if (m->isWidgetType() && static_cast<QWidget*>(m)->geometry().intersects(inOther)) {
+                joining.push_back(other);
+                break;
+            }
+    }
+    if (!joining.empty()) {
+        ComponentLayer* keeper = layer;
+        const QWidget* focus = QApplication::focusWidget();
+        for (ComponentLayer* other : joining)
+            if (holds(other, focus))
+                keeper = other;
+        if (keeper != layer)
+            joining.push_back(layer);
+        for (ComponentLayer* other : joining) {
+            if (other == keeper)
+                continue;
+            std::vector<QWidget*> members;
+            for (QObject* m : other->children())
+                if (m->isWidgetType())
+                    members.push_back(static_cast<QWidget*>(m));
+            for (QWidget* m : members)
+                keeper->adopt(m);
+        }
+        layer = keeper;
+    }
+    layer->grow(canvasRect(component));
+}
+
+void ComponentLayer::adopt(QWidget* component)
+{
+    const QPoint at = canvasPosition(component);
+    const bool shown = !component->isHidden();
+    grow(QRect(at, component->size()));
+    component->setParent(this);
+    component->move(at - pos());
+    if (shown)
+        component->show();
+    restack(component);
+}
+
+void ComponentLayer::restack(QWidget* component)
+{
+    const quint64 order = orderOf(component);
+    for (QObject* o : children())
+        if (o != component && o->isWidgetType() && orderOf(o) > order) {
+            component->stackUnder(static_cast<QWidget*>(o));
+            return;
+        }
 }
 
 void ComponentLayer::grow(const QRect& needed)
 {
     const QRect now = geometry();
-    if (now.contains(needed))
+    if (needed.isEmpty() || now.contains(needed))
         return;
     const QRect room = needed.adjusted(-Margin, -Margin, Margin, Margin);
     const QRect next = now.isEmpty() ? room : now.united(room);
@@ -119,16 +221,16 @@ void ComponentLayer::grow(const QRect& needed)
 void ComponentLayer::childEvent(QChildEvent* event)
 {
     QWidget::childEvent(event);
-    if (event->type() != QEvent::ChildRemoved || m_retired)
+    // The layer new components are made in stays.
+    if (event->type() != QEvent::ChildRemoved || m_retired || m_nursery)
         return;
     const QObjectList& left = children();
     if (std::any_of(left.begin(), left.end(), [](const QObject* o) { return o->isWidgetType(); }))
         return;
-    // Its last component is gone: new components go into a new layer, and
-    // this one goes once the event that freed it is over.
+    // Its last component is gone (freed, or it went to another layer): new
+    // components go into a new layer, and this one goes once the event that
+    // emptied it is over.
     m_retired = true;
-    if (m_registry)
-        m_registry->retire(this);
     deleteLater();
 }
 

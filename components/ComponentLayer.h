@@ -5,18 +5,26 @@
 // and rebuilds the region its children cover whenever one of them moves,
 // resizes, shows or hides. With every component a direct child of the
 // canvas, each mouse move of a drag would cost a walk over the whole
-// design. On a canvas that takes layers, the components are grouped, in
-// the order they are made, into layers of at most `Capacity`; each layer
-// covers just the area of its components (with a margin), so a repaint
-// walks the layers and the components of the few layers it touches.
+// design. On a canvas that takes layers, the components are grouped by
+// place: a component placed for the first time (still hidden) goes into
+// the layer of the square of `TileSide` pixels its top-left corner lies
+// in. Each layer covers just the area of its components (with a margin),
+// so a repaint walks the layers and the components of the few layers it
+// touches.
 //
 // A layer changes nothing that can be seen: it paints nothing itself, the
-// mouse, the wheel and the focus pass through it to the canvas, and since
-// layers follow one another in the order the components were made, a
-// later component still lies above an earlier one. A component in a layer
-// keeps its place in canvas pixels (Left, Top); its widget position is
-// relative to the layer (see `canvasPosition`). A layer whose last
-// component is freed goes away; new components start a new one.
+// mouse, the wheel and the focus pass through it to the canvas, and the
+// stacking of components stays that of the order they were made in:
+// - within a layer the components lie in the order they were made;
+// - components that overlap always share a layer. When a component comes
+//   to overlap one of another layer (it moved or grew), the two layers
+//   become one. The layer that keeps its components is the one holding the
+//   focus (and so the pressed component of a drag), so the component the
+//   user works on never changes its parent while the mouse is down.
+// Components that do not overlap may be painted in any order: the picture
+// is the same. A component in a layer keeps its place in canvas pixels
+// (Left, Top); its widget position is relative to the layer (see
+// `canvasPosition`). A layer whose last component has gone goes away.
 #include <QPointer>
 #include <QWidget>
 
@@ -26,7 +34,7 @@ class ComponentLayer : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int Capacity = 64;
+    static constexpr int TileSide = 1024;
     // The room added around the components when a layer grows, so that
     // a drag does not resize the layer at every mouse move.
     static constexpr int Margin = 64;
@@ -44,20 +52,28 @@ public:
     static QWidget* canvasOf(const QWidget* component);
     static QPoint canvasPosition(const QWidget* component);
 
-    // Grows the layer of `component` (when it has one) so that it covers the
-    // component; the other components keep their place on the canvas.
-    static void contain(QWidget* component);
+    // After a component moved or changed its size: a hidden component
+    // placed for the first time goes into the layer of its place, the
+    // layers of components it now overlaps join its own, and its layer
+    // grows to cover it.
+    static void settle(QWidget* component);
 
 protected:
     void childEvent(QChildEvent* event) override;
 
 private:
     class Registry;
-    explicit ComponentLayer(QWidget* canvas, Registry* registry);
+    ComponentLayer(QWidget* canvas, Registry* registry, bool nursery);
     void grow(const QRect& needed);
+    // Takes the component over, keeping its place on the canvas and its
+    // visibility, and lays it where its order puts it.
+    void adopt(QWidget* component);
+    // Lays the component (a child) below the first one made after it.
+    void restack(QWidget* component);
 
     QPointer<Registry> m_registry;
-    int m_members = 0;
+    bool m_nursery;
+    QPoint m_square; // which square of the canvas a layer of places holds
     bool m_retired = false;
 };
 

@@ -20,6 +20,8 @@ namespace components {
 DesignComponent::DesignComponent(QWidget* parent, bool hasGrip)
     : platform::SurfaceWidget(ComponentLayer::homeFor(parent), SizedLater{})
 {
+    static quint64 made = 0;
+    m_creationOrder = ++made;
     setFocusPolicy(Qt::StrongFocus);
     // Not opaque to Qt: every move, resize or show of an opaque child makes
     // Qt subtract the rectangles of all its opaque siblings at the next
@@ -237,7 +239,7 @@ void DesignComponent::applySize(double widthTwips, double heightTwips)
     m_widthTwips = widthTwips;
     m_heightTwips = heightTwips;
     QWidget::resize(platform::toPixel(widthTwips / 15.0), platform::toPixel(heightTwips / 15.0));
-    ComponentLayer::contain(this);
+    ComponentLayer::settle(this);
     if (RepaintBatch::isOpen()) {
         m_sizeDue = true;
         noteDeferred();
@@ -251,7 +253,7 @@ void DesignComponent::applySize(double widthTwips, double heightTwips)
 void DesignComponent::place(int x, int y)
 {
     QWidget::move(QPoint(x, y) - (ComponentLayer::canvasPosition(this) - pos()));
-    ComponentLayer::contain(this);
+    ComponentLayer::settle(this);
 }
 
 void DesignComponent::setLeft(double px)

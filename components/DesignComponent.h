@@ -59,6 +59,10 @@ public:
     // The class's own properties in declaration order (not the placement).
     QStringList propertyNames() const;
 
+    // The place of the component in the order components are made: a
+    // later one lies above an earlier one where they overlap.
+    quint64 creationOrder() const { return m_creationOrder; }
+
     const QString& ObjectName() const { return m_objectName; }
     void setObjectName(const QString& name) { m_objectName = name; }
 
@@ -202,6 +206,7 @@ private:
     std::vector<PropertyDef> m_properties;
     std::vector<HandlerFlag> m_handlers;
     QString m_objectName;
+    quint64 m_creationOrder;
     GripRule m_gripRule;
     MouseSurface* m_border = nullptr;
     ResizeGrip* m_grip = nullptr;
