@@ -53,6 +53,7 @@ public:
             m_nursery = new ComponentLayer(m_canvas, this, true);
         return m_nursery;
     }
+
     static QPoint squareOf(const QPoint& at)
     {
         const auto square = [](int v) { return v >= 0 ? v / TileSide : -1 - (-1 - v) / TileSide; };
@@ -68,6 +69,26 @@ public:
         return layer;
     }
     QWidget* canvas() const { return m_canvas; }
+
+    // The layers other than `except` with a shown component overlapping
+    // `place` (canvas pixels).
+    std::vector<ComponentLayer*> overlapped(const QRect& place, const ComponentLayer* except) const
+    {
+        std::vector<ComponentLayer*> found;
+        for (QObject* o : m_canvas->children()) {
+            auto* layer = qobject_cast<ComponentLayer*>(o);
+            if (!layer || layer == except || layer->m_retired || !layer->geometry().intersects(place))
+                continue;
+            const QRect inLayer = place.translated(-layer->pos());
+            for (QObject* m : layer->children())
+                if (m->isWidgetType() && !static_cast<QWidget*>(m)->isHidden() &&
+                    static_cast<QWidget*>(m)->geometry().intersects(inLayer)) {
+                    found.push_back(layer);
+                    break;
+                }
+        }
+        return found;
+    }
 
 private:
     QWidget* m_canvas;
@@ -126,55 +147,70 @@ QPoint ComponentLayer::canvasPosition(const QWidget* component)
 void ComponentLayer::settle(QWidget* component)
 {
     ComponentLayer* layer = layerOf(component);
-    if (!layer || !layer->m_registry || component->width() <= 0 || component->height() <= 0)
+    // A hidden component is settled when it is shown.
+    if (!layer || !layer->m_registry || component->isHidden() || component->width() <= 0 ||
+        component->height() <= 0)
         return;
-    Registry& registry = *layer->m_registry;
     const QRect place = canvasRect(component);
-    // While it is hidden (being placed for the first time), into the layer
-    // of its place. A hidden component has neither the focus nor the mouse.
-    const QPoint square = Registry::squareOf(place.topLeft());
-    if (component->isHidden() && (layer->m_nursery || layer->m_square != square)) {
-        ComponentLayer* home = registry.tile(square);
-        home->adopt(component);
-        layer = home;
-    }
-
-    // The layers of the components it overlaps, and which of them keeps
-    // its components: the one holding the focus (or the pressed widget
-    // inside it), else its own.
-    std::vector<ComponentLayer*> joining;
-    for (QObject* o : registry.canvas()->children()) {
-        auto* other = qobject_cast<ComponentLayer*>(o);
-        if (!other || other == layer || other->m_retired || !other->geometry().intersects(place))
-            continue;
-        const QRect inOther = place.translated(-other->pos());
-        for (QObject* m : other->children())
-            if (m->isWidgetType() && static_cast<QWidget*>(m)->geometry().intersects(inOther)) {
-                joining.push_back(other);
-                break;
-            }
-    }
+    std::vector<ComponentLayer*> joining = layer->m_registry->overlapped(place, layer);
     if (!joining.empty()) {
+        // The layer holding the focus keeps its components (the component
+        // pressed for a drag lies in it); else the moving component's own.
         ComponentLayer* keeper = layer;
         const QWidget* focus = QApplication::focusWidget();
         for (ComponentLayer* other : joining)
             if (holds(other, focus))
                 keeper = other;
-        if (keeper != layer)
-            joining.push_back(layer);
-        for (ComponentLayer* other : joining) {
-            if (other == keeper)
-                continue;
-            std::vector<QWidget*> members;
-            for (QObject* m : other->children())
-                if (m->isWidgetType())
-                    members.push_back(static_cast<QWidget*>(m));
-            for (QWidget* m : members)
-                keeper->adopt(m);
-        }
-        layer = keeper;
+        joining.push_back(layer);
+        layer = merge(joining, keeper);
     }
-    layer->grow(canvasRect(component));
+    layer->grow(place);
+}
+
+void ComponentLayer::showing(QWidget* component)
+{
+    ComponentLayer* layer = layerOf(component);
+    if (!layer || !layer->m_registry || !component->isHidden())
+        return;
+    // It is still hidden, so it has neither the focus nor the mouse and may
+    // go into any layer: into that of the components it overlaps, else into
+    // the layer of its place.
+    Registry& registry = *layer->m_registry;
+    const QRect place = canvasRect(component);
+    ComponentLayer* home = nullptr;
+    if (!place.isEmpty()) {
+        std::vector<ComponentLayer*> joining = registry.overlapped(place, nullptr);
+        if (!joining.empty()) {
+            const QWidget* focus = QApplication::focusWidget();
+            ComponentLayer* keeper = *std::max_element(
+                joining.begin(), joining.end(),
+                [](const ComponentLayer* a, const ComponentLayer* b) { return a->children().size() < b->children().size(); });
+            for (ComponentLayer* other : joining)
+                if (holds(other, focus))
+                    keeper = other;
+            home = merge(joining, keeper);
+        }
+    }
+    if (!home)
+        home = registry.tile(Registry::squareOf(place.topLeft()));
+    if (home != layer)
+        home->adopt(component);
+    home->grow(place);
+}
+
+ComponentLayer* ComponentLayer::merge(const std::vector<ComponentLayer*>& layers, ComponentLayer* keeper)
+{
+    for (ComponentLayer* other : layers) {
+        if (other == keeper)
+            continue;
+        std::vector<QWidget*> members;
+        for (QObject* m : other->children())
+            if (m->isWidgetType())
+                members.push_back(static_cast<QWidget*>(m));
+        for (QWidget* m : members)
+            keeper->adopt(m);
+    }
+    return keeper;
 }
 
 void ComponentLayer::adopt(QWidget* component)
@@ -184,15 +220,23 @@ void ComponentLayer::adopt(QWidget* component)
     grow(QRect(at, component->size()));
     component->setParent(this);
     component->move(at - pos());
+    // Shown again as it was, past the component's own showing (which
+    // would settle it anew).
     if (shown)
-        component->show();
+        component->QWidget::setVisible(true);
     restack(component);
 }
 
 void ComponentLayer::restack(QWidget* component)
 {
     const quint64 order = orderOf(component);
-    for (QObject* o : children())
+    // Usually the latest made: it stays on top.
+    const QObjectList& all = children();
+    auto below = std::find_if(all.rbegin(), all.rend(),
+                              [&](const QObject* o) { return o != component && o->isWidgetType(); });
+    if (below == all.rend() || orderOf(*below) < order)
+        return;
+    for (QObject* o : all)
         if (o != component && o->isWidgetType() && orderOf(o) > order) {
             component->stackUnder(static_cast<QWidget*>(o));
             return;

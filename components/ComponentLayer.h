@@ -6,9 +6,9 @@
 // resizes, shows or hides. With every component a direct child of the
 // canvas, each mouse move of a drag would cost a walk over the whole
 // design. On a canvas that takes layers, the components are grouped by
-// place: a component placed for the first time (still hidden) goes into
-// the layer of the square of `TileSide` pixels its top-left corner lies
-// in. Each layer covers just the area of its components (with a margin),
+// place: a component is made in a hidden layer of its own kind and, when
+// it is shown, goes into the layer of the square of `TileSide` pixels its
+// top-left corner lies in. Each layer covers just the area of its components (with a margin),
 // so a repaint walks the layers and the components of the few layers it
 // touches.
 //
@@ -16,9 +16,10 @@
 // mouse, the wheel and the focus pass through it to the canvas, and the
 // stacking of components stays that of the order they were made in:
 // - within a layer the components lie in the order they were made;
-// - components that overlap always share a layer. When a component comes
-//   to overlap one of another layer (it moved or grew), the two layers
-//   become one. The layer that keeps its components is the one holding the
+// - shown components that overlap always share a layer. A component being
+//   shown goes into the layer of those it overlaps; when a shown component
+//   comes to overlap one of another layer (it moved or grew), or a
+//   component being shown overlaps several, the layers become one. The layer that keeps its components is the one holding the
 //   focus (and so the pressed component of a drag), so the component the
 //   user works on never changes its parent while the mouse is down.
 // Components that do not overlap may be painted in any order: the picture
@@ -27,6 +28,7 @@
 // `canvasPosition`). A layer whose last component has gone goes away.
 #include <QPointer>
 #include <QWidget>
+#include <vector>
 
 namespace components {
 
@@ -52,11 +54,13 @@ public:
     static QWidget* canvasOf(const QWidget* component);
     static QPoint canvasPosition(const QWidget* component);
 
-    // After a component moved or changed its size: a hidden component
-    // placed for the first time goes into the layer of its place, the
-    // layers of components it now overlaps join its own, and its layer
-    // grows to cover it.
+    // After a component moved or changed its size: the layers of the
+    // components it now overlaps join its own, and its layer grows to
+    // cover it. Nothing for a hidden component.
     static void settle(QWidget* component);
+    // Before a hidden component is shown: it goes into the layer of its
+    // place (when it is not there yet), then settles.
+    static void showing(QWidget* component);
 
 protected:
     void childEvent(QChildEvent* event) override;
@@ -64,6 +68,8 @@ protected:
 private:
     class Registry;
     ComponentLayer(QWidget* canvas, Registry* registry, bool nursery);
+    // Moves the components of `layers` into `keeper` (one of them).
+    static ComponentLayer* merge(const std::vector<ComponentLayer*>& layers, ComponentLayer* keeper);
     void grow(const QRect& needed);
     // Takes the component over, keeping its place on the canvas and its
     // visibility, and lays it where its order puts it.
