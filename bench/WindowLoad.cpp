@@ -138,7 +138,7 @@ components::DesignComponent* WindowLoad::captioned() const
     const auto all = m_parts->window.model().visibleComponents();
     for (size_t k = 1; k < all.size(); ++k) {
         components::DesignComponent* c = all[(all.size() / 2 + k) % all.size()];
-        if (c->hasProperty(QStringLiteral("Caption")) && c->hasGrip())
+        if (c->hasProperty(QStringLiteral("Caption")) && c->lResizer())
             return c;
     }
     fail("no component with a caption");

@@ -33,38 +33,15 @@ DesignComponent::DesignComponent(QWidget* parent, bool hasGrip)
     QWidget::resize(0, 0);
     m_border = new MouseSurface(this);
     m_border->setGeometry(0, 0, 0, 0);
-    // The grip is made when it is first needed (most components are never
-    // selected); until then its place is only noted.
-    m_hasGrip = hasGrip;
+    if (hasGrip)
+        m_grip = new ResizeGrip(this);
     QWidget::setVisible(false);
 }
 
 DesignComponent::~DesignComponent() = default;
 
 QWidget* DesignComponent::imgBorder() const { return m_border; }
-QWidget* DesignComponent::lResizer() const { return const_cast<DesignComponent*>(this)->grip(); }
-
-ResizeGrip* DesignComponent::grip()
-{
-    if (m_grip || !m_hasGrip)
-        return m_grip;
-    m_grip = new ResizeGrip(this);
-    m_grip->move(m_gripPlace);
-    if (m_gripPlaced) {
-        m_grip->raise();
-    } else {
-        // Where a grip made with the component would lie: right above the
-        // mouse surface.
-        const QObjectList& all = children();
-        const int above = all.indexOf(m_border) + 1;
-        for (int i = above; i < all.size(); ++i)
-            if (all[i] != m_grip && all[i]->isWidgetType()) {
-                m_grip->stackUnder(static_cast<QWidget*>(all[i]));
-                break;
-            }
-    }
-    return m_grip;
-}
+QWidget* DesignComponent::lResizer() const { return m_grip; }
 
 // ---------------------------------------------------------------- properties
 
@@ -330,8 +307,8 @@ void DesignComponent::showGrip()
     if (s_gripHolder && s_gripHolder != this && s_gripHolder->m_grip)
         s_gripHolder->m_grip->hide();
     s_gripHolder = this;
-    if (ResizeGrip* g = grip())
-        g->show();
+    if (m_grip)
+        m_grip->show();
 }
 
 void DesignComponent::focusInEvent(QFocusEvent* event)
@@ -420,13 +397,9 @@ void DesignComponent::finishDeferred()
 
 void DesignComponent::placeGrip()
 {
-    if (!m_hasGrip)
-        return;
-    m_gripPlace = QPoint(platform::toPixel(ScaleWidth() - m_gripRule.offset),
-                         platform::toPixel(ScaleHeight() - m_gripRule.offset));
-    m_gripPlaced = true;
     if (m_grip) {
-        m_grip->move(m_gripPlace);
+        m_grip->move(platform::toPixel(ScaleWidth() - m_gripRule.offset),
+                     platform::toPixel(ScaleHeight() - m_gripRule.offset));
         m_grip->raise();
     }
 }

@@ -108,8 +108,7 @@ public:
     bool IsResizing() const { return m_isResizing; }
     const GripRule& gripRule() const { return m_gripRule; }
     QWidget* imgBorder() const;
-    QWidget* lResizer() const; // nullptr without grip; made when first asked for
-    bool hasGrip() const { return m_hasGrip; }
+    QWidget* lResizer() const; // nullptr without grip
 
     // Grip handlers, X and Y in twips measured from the grip (also used by
     // the grip widget itself).
@@ -210,11 +209,7 @@ private:
     quint64 m_creationOrder;
     GripRule m_gripRule;
     MouseSurface* m_border = nullptr;
-    ResizeGrip* grip();
-    bool m_hasGrip = false;
     ResizeGrip* m_grip = nullptr;
-    QPoint m_gripPlace;        // where placeGrip last put the grip
-    bool m_gripPlaced = false;
     double m_widthTwips = 0;
     double m_heightTwips = 0;
     float m_left = 0;
