@@ -133,24 +133,58 @@ void WindowLoad::clear()
     letEventsRun();
 }
 
+components::DesignComponent* WindowLoad::captioned() const
+{
+    const auto all = m_parts->window.model().visibleComponents();
+    for (size_t k = 1; k < all.size(); ++k) {
+        components::DesignComponent* c = all[(all.size() / 2 + k) % all.size()];
+        if (c->hasProperty(QStringLiteral("Caption")) && c->lResizer())
+            return c;
+    }
+    fail("no component with a caption");
+}
+
+std::vector<double> WindowLoad::dragMoves(components::DesignComponent* target, int count)
+{
+    // Each move shifts the component by 3 pixels, right and back.
+    std::vector<double> times;
+    const QPoint inside(5, 5);
+    QTest::mousePress(target->imgBorder(), Qt::LeftButton, Qt::NoModifier, inside);
+    for (int i = 0; i < count; ++i) {
+        const float left = target->Left();
+        const QPoint to = inside + QPoint(i % 2 ? -3 : 3, 0);
+        times.push_back(secondsOf([&] {
+            QTest::mouseMove(target->imgBorder(), to);
+            letEventsRun();
+        }));
+        if (target->Left() == left)
+            fail("a drag move did not move the component");
+    }
+    QTest::mouseRelease(target->imgBorder(), Qt::LeftButton, Qt::NoModifier, inside);
+    letEventsRun();
+    return times;
+}
+
+std::vector<double> WindowLoad::drag(int count)
+{
+    components::DesignComponent* target = captioned();
+    m_parts->activate();
+    click(target->imgBorder(), QPoint(5, 5));
+    letEventsRun();
+    return dragMoves(target, count);
+}
+
 Gestures WindowLoad::gestures(int count)
 {
     Gestures g;
     app::frmMain& w = m_parts->window;
     const auto all = w.model().visibleComponents();
-    if (all.size() < 2)
-        fail("the gestures need two components");
+    if (all.size() < static_cast<size_t>(count) + 2)
+        fail("the gestures need more components");
     // Two components in the middle of the design; the second has a caption
     // and a grip.
     components::DesignComponent* first = all[all.size() / 2];
-    components::DesignComponent* second = nullptr;
-    for (size_t k = 1; k < all.size() && !second; ++k) {
-        components::DesignComponent* c = all[(all.size() / 2 + k) % all.size()];
-        if (c->hasProperty(QStringLiteral("Caption")) && c->lResizer())
-            second = c;
-    }
-    if (!second)
-        fail("no component with a caption");
+    components::DesignComponent* second = captioned();
     const QPoint inside(5, 5);
     m_parts->activate();
 
@@ -167,21 +201,7 @@ Gestures WindowLoad::gestures(int count)
     }
     click(second->imgBorder(), inside);
     letEventsRun();
-
-    // Each move shifts the component by 3 pixels, right and back.
-    QTest::mousePress(second->imgBorder(), Qt::LeftButton, Qt::NoModifier, inside);
-    for (int i = 0; i < count; ++i) {
-        const float left = second->Left();
-        const QPoint to = inside + QPoint(i % 2 ? -3 : 3, 0);
-        g.drag.push_back(secondsOf([&] {
-            QTest::mouseMove(second->imgBorder(), to);
-            letEventsRun();
-        }));
-        if (second->Left() == left)
-            fail("a drag move did not move the component");
-    }
-    QTest::mouseRelease(second->imgBorder(), Qt::LeftButton, Qt::NoModifier, inside);
-    letEventsRun();
+    g.drag = dragMoves(second, count);
 
     const float width = second->CanvasWidth();
     for (int i = 0; i < count; ++i) {
@@ -213,6 +233,26 @@ Gestures WindowLoad::gestures(int count)
     }
     m_parts->scrollTo(0);
     letEventsRun();
+
+    // As the user deletes: a click selects, the Delete key deletes. The
+    // components are taken from the middle of the design, each one hidden
+    // afterwards.
+    for (int i = 0; i < count; ++i) {
+        components::DesignComponent* target = all[all.size() / 2 + 1 + static_cast<size_t>(i)];
+        click(target->imgBorder(), inside);
+        letEventsRun();
+        if (w.SelectedComponent.data() != target)
+            fail("a click did not select the component to delete");
+        const QPointer<components::DesignComponent> gone(target);
+        g.remove.push_back(secondsOf([&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+            letEventsRun();
+        }));
+        if (gone && gone->Visible())
+            fail("the Delete key did not delete the component");
+        if (w.SelectedComponent.data() == target)
+            fail("the deleted component is still selected");
+    }
     return g;
 }
 
@@ -262,6 +302,7 @@ bool WindowLoad::available() { return false; }
 double WindowLoad::load(const QString&, int) { return 0; }
 void WindowLoad::clear() {}
 Gestures WindowLoad::gestures(int) { return {}; }
+std::vector<double> WindowLoad::drag(int) { return {}; }
 void WindowLoad::hugeDesign(int, int, std::vector<double>&, std::vector<double>&) {}
 
 #endif

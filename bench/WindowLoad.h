@@ -7,6 +7,10 @@
 #include <memory>
 #include <vector>
 
+namespace components {
+class DesignComponent;
+}
+
 namespace bench {
 
 // Seconds per gesture, one value per event sent.
@@ -17,6 +21,7 @@ struct Gestures
     std::vector<double> width;      // "Breite" changed in the property grid
     std::vector<double> caption;    // "Beschriftung" changed in the property grid
     std::vector<double> scroll;     // one step of the vertical scroll bar
+    std::vector<double> remove;     // the Delete key on the selected component
 };
 
 class WindowLoad
@@ -37,8 +42,12 @@ public:
     void clear();
 
     // The gestures on the loaded design, each sent `count` times; fails the
-    // run when a gesture has no effect.
+    // run when a gesture has no effect. The last one deletes `count`
+    // components.
     Gestures gestures(int count);
+    // Only the drag: `count` mouse moves with the button held on one
+    // component, for a profiler.
+    std::vector<double> drag(int count);
 
     // An empty design of side x side pixels: the seconds of one scroll step
     // and of one window resize, each sent `count` times.
@@ -46,6 +55,9 @@ public:
 
 private:
     struct Parts;
+    // A component in the middle of the design with a caption and a grip.
+    components::DesignComponent* captioned() const;
+    std::vector<double> dragMoves(components::DesignComponent* target, int count);
     std::unique_ptr<Parts> m_parts;
 };
 

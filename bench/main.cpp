@@ -138,6 +138,11 @@ int peakMode(const QString& mode, const QString& path, int n)
         WindowLoad window;
         window.load(path, n);
         window.gestures(200);
+    } else if (mode == QLatin1String("drag")) {
+        // For a profiler: only the drag, many moves of one component.
+        WindowLoad window;
+        window.load(path, n);
+        std::fprintf(stderr, "drag move: %.4f ms (median)\n", median(window.drag(4000)) * 1e3);
     } else if (mode == QLatin1String("window") || mode == QLatin1String("window-base")) {
         WindowLoad window;
         if (mode == QLatin1String("window"))
@@ -184,6 +189,7 @@ void addGestures(Runs& runs, int n, const Gestures& g)
     runs[{QStringLiteral("grid_width"), n}].push_back(median(g.width));
     runs[{QStringLiteral("grid_caption"), n}].push_back(median(g.caption));
     runs[{QStringLiteral("scroll_step"), n}].push_back(median(g.scroll));
+    runs[{QStringLiteral("delete"), n}].push_back(median(g.remove));
 }
 
 void measure(int n, const Options& options, const QString& dir, Runs& runs)
@@ -347,7 +353,7 @@ std::vector<Figure> buildFigures(const Runs& runs, const std::vector<int>& sizes
                                            QStringLiteral("s"), get("form_shown", n), loaderName + QStringLiteral(" shown")));
             figures.push_back(perComponentFigure("load_window", n));
             figures.push_back(growthFigure("first_paint", n));
-            for (const char* name : {"select", "drag_move", "grid_width", "grid_caption", "scroll_step"})
+            for (const char* name : {"select", "drag_move", "grid_width", "grid_caption", "scroll_step", "delete"})
                 figures.push_back(growthFigure(name, n));
             figures.push_back(growthFigure("clear_window", n));
             figures.push_back(perComponentFigure("clear_window", n));

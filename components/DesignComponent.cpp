@@ -1,5 +1,6 @@
 #include "components/DesignComponent.h"
 
+#include "components/ComponentLayer.h"
 #include "components/MouseSurface.h"
 #include "components/RecordBuilder.h"
 #include "components/RepaintBatch.h"
@@ -16,8 +17,11 @@
 
 namespace components {
 
-DesignComponent::DesignComponent(QWidget* parent, bool hasGrip) : platform::SurfaceWidget(parent, SizedLater{})
+DesignComponent::DesignComponent(QWidget* parent, bool hasGrip)
+    : platform::SurfaceWidget(ComponentLayer::homeFor(parent), SizedLater{})
 {
+    static quint64 made = 0;
+    m_creationOrder = ++made;
     setFocusPolicy(Qt::StrongFocus);
     // Not opaque to Qt: every move, resize or show of an opaque child makes
     // Qt subtract the rectangles of all its opaque siblings at the next
@@ -235,6 +239,7 @@ void DesignComponent::applySize(double widthTwips, double heightTwips)
     m_widthTwips = widthTwips;
     m_heightTwips = heightTwips;
     QWidget::resize(platform::toPixel(widthTwips / 15.0), platform::toPixel(heightTwips / 15.0));
+    ComponentLayer::settle(this);
     if (RepaintBatch::isOpen()) {
         m_sizeDue = true;
         noteDeferred();
@@ -245,16 +250,22 @@ void DesignComponent::applySize(double widthTwips, double heightTwips)
     handleResize();
 }
 
+void DesignComponent::place(int x, int y)
+{
+    QWidget::move(QPoint(x, y) - (ComponentLayer::canvasPosition(this) - pos()));
+    ComponentLayer::settle(this);
+}
+
 void DesignComponent::setLeft(double px)
 {
     m_left = static_cast<float>(px);
-    QWidget::move(platform::toPixel(px), platform::toPixel(m_top));
+    place(platform::toPixel(px), platform::toPixel(m_top));
 }
 
 void DesignComponent::setTop(double px)
 {
     m_top = static_cast<float>(px);
-    QWidget::move(platform::toPixel(m_left), platform::toPixel(px));
+    place(platform::toPixel(m_left), platform::toPixel(px));
 }
 
 void DesignComponent::Move(double left, double top, double width, double height)
@@ -263,11 +274,16 @@ void DesignComponent::Move(double left, double top, double width, double height)
         throw RuntimeError::invalidPropertyValue();
     m_left = static_cast<float>(left);
     m_top = static_cast<float>(top);
-    QWidget::move(platform::toPixel(left), platform::toPixel(top));
+    place(platform::toPixel(left), platform::toPixel(top));
     applySize(width * 15.0, height * 15.0);
 }
 
-void DesignComponent::setVisible(bool visible) { QWidget::setVisible(visible); }
+void DesignComponent::setVisible(bool visible)
+{
+    if (visible)
+        ComponentLayer::showing(this);
+    QWidget::setVisible(visible);
+}
 
 void DesignComponent::SetFocus()
 {
@@ -317,13 +333,14 @@ void DesignComponent::focusOutEvent(QFocusEvent* event)
 
 QSize DesignComponent::pictureSize() const
 {
-    const QWidget* canvas = parentWidget();
+    const QWidget* canvas = ComponentLayer::canvasOf(this);
     if (!canvas || qint64(width()) * height() <= FullPictureArea)
         return size();
     const auto seen = [](int own, int position, int canvasSide) {
         return int(qBound<qint64>(0, qint64(canvasSide) - position, qint64(own)));
     };
-    return QSize(seen(width(), x(), canvas->width()), seen(height(), y(), canvas->height()));
+    const QPoint at = ComponentLayer::canvasPosition(this);
+    return QSize(seen(width(), at.x(), canvas->width()), seen(height(), at.y(), canvas->height()));
 }
 
 void DesignComponent::fitPicture()

@@ -5,7 +5,9 @@
 //
 // Units: Width() and Height() are twips; ScaleWidth() and ScaleHeight() are
 // the inner size in pixels; mouse events report X and Y in twips. The host
-// places a component in canvas pixels (Left, Top, CanvasWidth, Move).
+// places a component in canvas pixels (Left, Top, CanvasWidth, Move). On a
+// canvas that takes layers the widget's parent is a ComponentLayer and its
+// widget position is relative to it.
 #include "components/JavaText.h"
 #include "platform/SurfaceWidget.h"
 
@@ -56,6 +58,10 @@ public:
     bool hasProperty(const QString& name) const;
     // The class's own properties in declaration order (not the placement).
     QStringList propertyNames() const;
+
+    // The place of the component in the order components are made: a
+    // later one lies above an earlier one where they overlap.
+    quint64 creationOrder() const { return m_creationOrder; }
 
     const QString& ObjectName() const { return m_objectName; }
     void setObjectName(const QString& name) { m_objectName = name; }
@@ -183,6 +189,8 @@ private:
     // At the end of a batch: the picture to the final size, the repaint.
     void finishDeferred();
     void applySize(double widthTwips, double heightTwips);
+    // The widget to (x, y) in canvas pixels, also inside a layer.
+    void place(int x, int y);
     // Shows this grip and hides the one that showed before: at most one
     // grip is visible at any time.
     void showGrip();
@@ -198,6 +206,7 @@ private:
     std::vector<PropertyDef> m_properties;
     std::vector<HandlerFlag> m_handlers;
     QString m_objectName;
+    quint64 m_creationOrder;
     GripRule m_gripRule;
     MouseSurface* m_border = nullptr;
     ResizeGrip* m_grip = nullptr;

@@ -3,6 +3,7 @@
 #include "components/RecordBuilder.h"
 
 #include <QLabel>
+#include <QPainter>
 
 namespace components {
 
@@ -15,16 +16,36 @@ Qt::Alignment horizontalAlignment(int32_t align)
     return Qt::AlignRight;
 }
 
+namespace {
+// A label that fills its background itself. Filled by Qt (auto-fill), it
+// would count as opaque, and Qt keeps the union of all opaque widgets
+// under the canvas up to date at every move of any component.
+class FilledLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            QPainter p(this);
+            p.fillRect(rect(), palette().brush(backgroundRole()));
+        }
+        QLabel::paintEvent(event);
+    }
+};
+} // namespace
+
 dText::dText(QWidget* parent) : DesignComponent(parent)
 {
     setGripRule(GripRule{300, 300, GripRule::MoreThan, 15});
 
-    m_label = new QLabel(this);
+    m_label = new FilledLabel(this);
     m_label->setTextFormat(Qt::PlainText);
     m_label->setText(QStringLiteral("Text1"));
     m_label->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_label->setLineWidth(1);
-    m_label->setAutoFillBackground(true);
     QPalette palette = m_label->palette();
     palette.setColor(QPalette::Window, Qt::white);
     m_label->setPalette(palette);

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <algorithm>
 
 namespace app {
 
@@ -54,11 +53,23 @@ bool DeleteCommand::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool DeleteCommand::gridEditorShown() const
+namespace {
+// Whether a property grid under `parent` shows its editor. The design
+// canvas holds no grid: its components are not searched.
+bool editorShownUnder(const QObject* parent, const QObject* canvas)
 {
-    const auto grids = m_window->findChildren<vantrel::ctlPropertyList*>();
-    return std::any_of(grids.begin(), grids.end(), [](const vantrel::ctlPropertyList* g) { return g->editorShown(); });
+    for (const QObject* child : parent->children()) {
+        if (child == canvas)
+            continue;
+        const auto* grid = qobject_cast<const vantrel::ctlPropertyList*>(child);
+        if ((grid && grid->editorShown()) || editorShownUnder(child, canvas))
+            return true;
+    }
+    return false;
 }
+} // namespace
+
+bool DeleteCommand::gridEditorShown() const { return editorShownUnder(m_window, m_canvas); }
 
 void DeleteCommand::Form_KeyDown(int keyCode, int)
 {

@@ -1,6 +1,7 @@
 #include "app/canvas/DesignCanvas.h"
 
 #include "app/canvas/GridDrawing.h"
+#include "components/ComponentLayer.h"
 #include "components/DesignComponent.h"
 #include "platform/RuntimeError.h"
 
@@ -17,6 +18,9 @@ DesignCanvas::DesignCanvas(QWidget* parent) : platform::SurfaceWidget(parent)
     platform::SurfaceWidget::surface().setBackground(QApplication::palette().color(QPalette::Window));
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
+    // The components are grouped into layers: a repaint of one part of a
+    // large design walks a few layers, not every component.
+    components::ComponentLayer::enableOn(this);
 }
 
 void DesignCanvas::resizeEvent(QResizeEvent* event)
