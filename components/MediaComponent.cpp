@@ -38,8 +38,9 @@ MediaComponent::MediaComponent(QWidget* parent, const QString& iconName) : Desig
     m_dummy = new PictureElement(this);
     m_dummy->setImage(platform::Bitmaps::get(iconName));
     // The mouse surface lies above everything else. The icon goes under it
-    // rather than the surface being raised: raising a widget in a shown
-    // window looks for its parent among all the parent's siblings.
+    // rather than the surface being raised: raising a widget looks up each
+    // of its ancestors among their siblings, the component among every
+    // component on the canvas.
     m_dummy->stackUnder(imgBorder());
     setWidth(IconSize * 15.0);
     setHeight(IconSize * 15.0);

@@ -31,6 +31,11 @@ void deleteChildrenLater(const std::vector<QWidget*>& widgets)
     for (qsizetype i = 0; i < order.size(); ++i)
         if (leaving.count(order[i]))
             last = i;
+    // Moving a widget costs as much as deleting one from the middle: the
+    // others are moved only when they are fewer than the leaving ones.
+    const auto before = static_cast<size_t>(last + 1);
+    if (before - leaving.size() >= leaving.size())
+        last = -1;
     // The first widget behind the last leaving one: the others go under it.
     QWidget* behind = nullptr;
     for (qsizetype i = last + 1; i < order.size() && !behind; ++i)

@@ -15,7 +15,8 @@ namespace platform {
 // before the last of them are moved behind them first (keeping their order
 // among themselves, so that the order after the deletion is the same; other
 // objects stay where they stand), and the widgets are deleted in the order
-// they stand. Null entries are skipped;
+// they stand. Moving a widget costs as much as one deletion from the middle:
+// when the widgets to move are not fewer than the leaving ones, none moves. Null entries are skipped;
 // widgets without a parent or with another parent than the first are
 // deleted in the given order.
 void deleteChildrenLater(const std::vector<QWidget*>& widgets);

@@ -11,17 +11,19 @@
 namespace {
 
 // The parent's children in the order they were made: 'd' is deleted, 's'
-// stays; an upper-case letter is a shown widget.
+// stays; an upper-case letter is a shown widget. Moving the staying ones
+// behind pays only when they are fewer than the deleted ones.
 struct DeletionCase
 {
     QString children;
+    bool fromFront;
 };
 
 class ChildDeletionTest : public ::testing::TestWithParam<DeletionCase>
 {
 };
 
-TEST_P(ChildDeletionTest, EachLeavesFromTheFrontAndTheOthersKeepTheirOrder)
+TEST_P(ChildDeletionTest, LeaveFromTheFrontWhenThatPaysAndTheOthersKeepTheirOrder)
 {
     QWidget parent;
     parent.resize(200, 200);
@@ -48,7 +50,9 @@ TEST_P(ChildDeletionTest, EachLeavesFromTheFrontAndTheOthersKeepTheirOrder)
 
     for (const auto& d : deletedAlive)
         EXPECT_TRUE(d.isNull());
-    EXPECT_EQ(placeWhenDeleted, std::vector<qsizetype>(deleted.size(), 0));
+    ASSERT_EQ(placeWhenDeleted.size(), deleted.size());
+    if (GetParam().fromFront)
+        EXPECT_EQ(placeWhenDeleted, std::vector<qsizetype>(deleted.size(), 0));
     QObjectList expected;
     for (const auto& s : staying)
         expected.push_back(s.data());
@@ -56,10 +60,12 @@ TEST_P(ChildDeletionTest, EachLeavesFromTheFrontAndTheOthersKeepTheirOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ChildDeletionTest,
-                         ::testing::Values(DeletionCase{QStringLiteral("DDD")},
-                                           DeletionCase{QStringLiteral("sSsDdD")},
-                                           DeletionCase{QStringLiteral("sDSdsDS")},
-                                           DeletionCase{QStringLiteral("DdsS")}),
+                         ::testing::Values(DeletionCase{QStringLiteral("DDD"), true},
+                                           DeletionCase{QStringLiteral("sSDdDd"), true},
+                                           DeletionCase{QStringLiteral("sDdSDdsDdS"), true},
+                                           DeletionCase{QStringLiteral("DdsS"), true},
+                                           DeletionCase{QStringLiteral("sSsdS"), false},
+                                           DeletionCase{QStringLiteral("sDsdsD"), false}),
                          testsupport::caseNames([](const DeletionCase& c) { return c.children; }));
 
 TEST(ChildDeletion, WidgetsOfAnotherParentOrNoneAreDeletedToo)

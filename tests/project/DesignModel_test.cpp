@@ -118,8 +118,8 @@ TEST_F(DesignModelTest, NewProjectResetsEverythingButTheMethodTexts)
 TEST_F(DesignModelTest, NewProjectDeletesEachComponentFromTheFrontOfTheCanvas)
 {
     std::vector<QPointer<components::DesignComponent>> placed;
-    for (int i = 1; i <= 3; ++i)
-        for (int type : {1, 2, 1 + i})
+    for (int i = 1; i <= 10; ++i)
+        for (int type : {1, 2, 1 + i % 4})
             placed.emplace_back(model.list(type).load(model.list(type).count()));
     auto* later = new QWidget(&canvas); // made after the components, stays
     const QObjectList staying = [&] {
