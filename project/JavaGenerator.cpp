@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace project {
 
@@ -92,6 +93,14 @@ QString databaseMethods(const SqlSettings& sql)
 constexpr qsizetype LeastTextPerComponent = 512;
 qsizetype textPerComponent = LeastTextPerComponent;
 
+// The last text, kept so that the next one can be written into its memory
+// once nobody else holds it: pages written before cost nothing to touch again.
+QString& lastText()
+{
+    static QString text;
+    return text;
+}
+
 } // namespace
 
 QString JavaGenerator::text(const SqlSettings& sql, int width, int height) const
@@ -110,6 +119,10 @@ QString JavaGenerator::text(const SqlSettings& sql, int width, int height) const
     // The whole text goes into one buffer, part after part, each component
     // visited once per part; nothing of megabyte size is copied again.
     QString text;
+    if (lastText().isDetached()) {
+        text = std::move(lastText());
+        text.resize(0);
+    }
     const auto count = static_cast<qsizetype>(m_components.size());
     text.reserve(4096 + textPerComponent * count);
     text += lines(imports);
@@ -152,6 +165,7 @@ QString JavaGenerator::text(const SqlSettings& sql, int width, int height) const
     text += QLatin1Char('}');
     if (count > 0)
         textPerComponent = std::max(LeastTextPerComponent, componentText / count + 32);
+    lastText() = text;
     return text;
 }
 
