@@ -107,7 +107,7 @@ long childPeak(const QString& mode, const QString& path = QString(), int n = 0)
 // One process per figure: each program's empty baseline is measured the
 // same way as its load, so the per-component figure charges each program
 // only its own widgets.
-int peakMode(const QString& mode, const QString& path, int n)
+int peakMode(const QString& mode, const QString& path, int n, int count)
 {
     if (mode == QLatin1String("korvi") || mode == QLatin1String("base")) {
         Headless h;
@@ -129,9 +129,21 @@ int peakMode(const QString& mode, const QString& path, int n)
     } else if (mode == QLatin1String("window-repeat")) {
         // For a profiler: loads through the window again and again.
         WindowLoad window;
-        for (int r = 0; r < 40; ++r) {
+        for (int r = 0; r < (count > 0 ? count : 40); ++r) {
             window.load(path, n);
             window.clear();
+        }
+    } else if (mode == QLatin1String("generate")) {
+        // For a profiler: the Java text of one loaded design again and again.
+        Headless h;
+        loadKorvi(h, path, n);
+        for (int r = 0; r < (count > 0 ? count : 5); ++r) {
+            QString java;
+            const double s = secondsOf([&] { java = project::GenerateCode(h.model, true, true); });
+            if (java.isEmpty())
+                fail(QStringLiteral("generating the Java text failed"));
+            std::fprintf(stderr, "generate: %.3f us per component, %lld characters\n", s * 1e6 / n,
+                         static_cast<long long>(java.size()));
         }
     } else if (mode == QLatin1String("gestures")) {
         // For a profiler: the gestures again and again on the loaded design.
@@ -419,7 +431,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == QLatin1String("--peak"))
-        return peakMode(args[2], args.value(3), args.value(4).toInt());
+        return peakMode(args[2], args.value(3), args.value(4).toInt(), args.value(5).toInt());
 
     const Options options = parseOptions(args);
     QTemporaryDir temporary;

@@ -1,6 +1,7 @@
 #include "components/ComponentList.h"
 
 #include "components/DesignComponent.h"
+#include "platform/ChildDeletion.h"
 #include "platform/RuntimeError.h"
 
 namespace components {
@@ -49,14 +50,22 @@ DesignComponent* ComponentList::load(int index)
 
 void ComponentList::unloadAll()
 {
+    const std::vector<DesignComponent*> elements = unloadElements();
+    platform::deleteChildrenLater(std::vector<QWidget*>(elements.begin(), elements.end()));
+}
+
+std::vector<DesignComponent*> ComponentList::unloadElements()
+{
+    std::vector<DesignComponent*> elements;
+    elements.reserve(m_elements.size());
     while (m_elements.size() > 1) {
         QPointer<DesignComponent> e = m_elements.back();
         m_elements.pop_back();
-        if (e) {
+        if (e)
             e->setVisible(false);
-            e->deleteLater();
-        }
+        elements.push_back(e);
     }
+    return elements;
 }
 
 int ComponentList::visibleCount() const { return static_cast<int>(visibleElements().size()); }

@@ -2,6 +2,8 @@
 
 #include "platform/NumberText.h"
 
+#include <QStringBuilder>
+
 namespace components {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -10,40 +12,40 @@ namespace JavaText {
 
 QString declarationLine(const QString& javaClass, const QString& objectName)
 {
-    return QStringLiteral("    ") + javaClass + QLatin1Char(' ') + objectName + QLatin1Char(';') + CRLF;
+    return QStringLiteral("    ") % javaClass % QLatin1Char(' ') % objectName % QLatin1Char(';') % CRLF;
 }
 
 QString constructionStart(const QString& objectName, const QString& javaClass, double x, double y, double width,
                           double height)
 {
     using platform::singleJavaText;
-    return QStringLiteral("        ") + objectName + QStringLiteral(" = new ") + javaClass + QLatin1Char('(') +
-           singleJavaText(x) + QStringLiteral(", ") + singleJavaText(y) + QStringLiteral(", ") +
-           singleJavaText(width) + QStringLiteral(", ") + singleJavaText(height);
+    return QStringLiteral("        ") % objectName % QStringLiteral(" = new ") % javaClass % QLatin1Char('(') %
+           singleJavaText(x) % QStringLiteral(", ") % singleJavaText(y) % QStringLiteral(", ") %
+           singleJavaText(width) % QStringLiteral(", ") % singleJavaText(height);
 }
 
 QString captionTail(const QString& caption)
 {
-    return QStringLiteral(", \"") + caption + QStringLiteral("\");") + CRLF;
+    return QStringLiteral(", \"") % caption % QStringLiteral("\");") % CRLF;
 }
 
 QString registrationLine(const QString& objectName, const QString& suffix)
 {
-    return QStringLiteral("        ") + objectName + QStringLiteral(".setzeBearbeiter") + suffix +
-           QStringLiteral("(\"") + objectName + suffix + QStringLiteral("\");") + CRLF;
+    return QStringLiteral("        ") % objectName % QStringLiteral(".setzeBearbeiter") % suffix %
+           QStringLiteral("(\"") % objectName % suffix % QStringLiteral("\");") % CRLF;
 }
 
 QString eventStub(const QString& objectName, const QString& suffix)
 {
-    return QStringLiteral("    public void ") + objectName + suffix + QStringLiteral("()") + CRLF +
-           QStringLiteral("    {") + CRLF + QStringLiteral("        //   Hier wird der Methodeninhalt eingefügt") +
-           CRLF + QStringLiteral("    }") + CRLF + CRLF;
+    return QStringLiteral("    public void ") % objectName % suffix % QStringLiteral("()") % CRLF %
+           QStringLiteral("    {") % CRLF % QStringLiteral("        //   Hier wird der Methodeninhalt eingefügt") %
+           CRLF % QStringLiteral("    }") % CRLF % CRLF;
 }
 
 QString callLine(const QString& objectName, const QString& method, const QString& argument)
 {
-    return QStringLiteral("        ") + objectName + QLatin1Char('.') + method + QLatin1Char('(') + argument +
-           QStringLiteral(");") + CRLF;
+    return QStringLiteral("        ") % objectName % QLatin1Char('.') % method % QLatin1Char('(') % argument %
+           QStringLiteral(");") % CRLF;
 }
 
 QString registrationLines(const QString& objectName, const std::vector<HandlerFlag>& handlers)

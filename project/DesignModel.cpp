@@ -1,6 +1,7 @@
 #include "project/DesignModel.h"
 
 #include "components/DesignComponent.h"
+#include "platform/ChildDeletion.h"
 #include "platform/RuntimeError.h"
 #include "project/DesignDraft.h"
 
@@ -31,11 +32,15 @@ void DesignModel::unloadAll(Lists& lists)
     // A widget whose polish request is still waiting (no event loop has run
     // since it was made, as while a file is read without one) searches the
     // whole queue of posted events when it is destroyed. The requests are
-    // handled in one pass first, so that clearing stays linear in the size
-    // of the design.
+    // handled in one pass first, and the components of all lists are
+    // deleted together, each from the front of the canvas's children, so
+    // that clearing stays linear in the size of the design.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+    std::vector<QWidget*> unloaded;
     for (auto& l : lists)
-        l->unloadAll();
+        for (components::DesignComponent* c : l->unloadElements())
+            unloaded.push_back(c);
+    platform::deleteChildrenLater(unloaded);
 }
 
 DesignModel::Lists DesignModel::takeDraftLists()

@@ -7,6 +7,8 @@
 #include "project/ReportedText.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <utility>
 
 namespace project {
 
@@ -84,8 +86,20 @@ QString databaseMethods(const SqlSettings& sql)
     return text;
 }
 
-// A guess of the text per component, so that the buffer seldom grows.
-constexpr qsizetype TextPerComponent = 256;
+// The buffer is given its whole size at once: grown on the way, a text of
+// megabytes moves to fresh memory, whose first touch costs more than the
+// writing. The guess of the text per component is generous, and the last
+// text's own size per component when that was more (many handlers).
+constexpr qsizetype LeastTextPerComponent = 512;
+qsizetype textPerComponent = LeastTextPerComponent;
+
+// The last text, kept so that the next one can be written into its memory
+// once nobody else holds it: pages written before cost nothing to touch again.
+QString& lastText()
+{
+    static QString text;
+    return text;
+}
 
 } // namespace
 
@@ -105,11 +119,24 @@ QString JavaGenerator::text(const SqlSettings& sql, int width, int height) const
     // The whole text goes into one buffer, part after part, each component
     // visited once per part; nothing of megabyte size is copied again.
     QString text;
-    text.reserve(4096 + TextPerComponent * static_cast<qsizetype>(m_components.size()));
+    if (lastText().isDetached()) {
+        text = std::move(lastText());
+        text.resize(0);
+    }
+    const auto count = static_cast<qsizetype>(m_components.size());
+    text.reserve(4096 + textPerComponent * count);
     text += lines(imports);
 
-    for (const components::DesignComponent* component : m_components)
-        text += component->CreateHeaderText();
+    // Each component's part of one section, in the components' order.
+    qsizetype componentText = 0;
+    const auto addEach = [&](const auto& part) {
+        const qsizetype before = text.size();
+        for (const components::DesignComponent* component : m_components)
+            text += part(*component);
+        componentText += text.size() - before;
+    };
+
+    addEach([](const components::DesignComponent& c) { return c.CreateHeaderText(); });
     if (m_menuModel)
         text += GetMenuCode(m_menuModel->Menus, QStringLiteral("init"));
     if (m_database)
@@ -123,21 +150,22 @@ QString JavaGenerator::text(const SqlSettings& sql, int width, int height) const
         QStringLiteral("        super(") + platform::intText(width) + QStringLiteral(", ") + platform::intText(height) +
             QStringLiteral(");"),
     });
-    for (const components::DesignComponent* component : m_components)
-        text += component->CreateInitText(component->Left(), component->Top());
+    addEach([](const components::DesignComponent& c) { return c.CreateInitText(c.Left(), c.Top()); });
     if (m_menuModel)
         text += GetMenuCode(m_menuModel->Menus, QStringLiteral("main"));
     if (m_database)
         text += databaseStart(*m_database);
     text += lines({QStringLiteral("    }"), QString()});
 
-    for (const components::DesignComponent* component : m_components)
-        text += component->CreateEventText();
+    addEach([](const components::DesignComponent& c) { return c.CreateEventText(); });
     if (m_menuModel)
         text += GetMenuCode(m_menuModel->Menus, QStringLiteral("events"));
     if (m_database)
         text += databaseMethods(*m_database);
     text += QLatin1Char('}');
+    if (count > 0)
+        textPerComponent = std::max(LeastTextPerComponent, componentText / count + 32);
+    lastText() = text;
     return text;
 }
 

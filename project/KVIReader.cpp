@@ -179,15 +179,26 @@ public:
         // The whole file is read: it takes the design's place, and each
         // component takes the selection in turn, the last one keeping it.
         m_model.replaceWith(m_draft);
-        // Showing left an event waiting for every component. Handled first,
-        // they are not searched through again for each grip that the focus
-        // shows and hides below.
-        QCoreApplication::sendPostedEvents();
-        for (const auto& c : m_draft.kept())
-            if (c)
-                c->SetFocus();
+        focusInTurn(m_draft.kept());
         closeLoading();
         return true;
+    }
+
+    // Each component takes the focus in turn. Qt merges an event posted to a
+    // widget with one already waiting for it by looking through every event
+    // waiting in the program; what showing and focusing leave waiting runs
+    // now and then, so that the waiting events stay few whatever the size
+    // of the design.
+    static void focusInTurn(const std::vector<QPointer<DesignComponent>>& components)
+    {
+        constexpr size_t EventsRunEvery = 256;
+        QCoreApplication::sendPostedEvents();
+        for (size_t i = 0; i < components.size(); ++i) {
+            if (components[i])
+                components[i]->SetFocus();
+            if (i % EventsRunEvery == EventsRunEvery - 1)
+                QCoreApplication::sendPostedEvents();
+        }
     }
 
     // The loading window does not outlast a failed load.

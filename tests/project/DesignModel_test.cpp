@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace project;
@@ -109,6 +110,35 @@ TEST_F(DesignModelTest, NewProjectResetsEverythingButTheMethodTexts)
               QStringList({"", "", "", "", ""}));
     EXPECT_EQ(model.Sql.SQLFunctionFlags, (std::array<bool, 4>{}));
     EXPECT_EQ(model.Sql.SQLFunctionCode, methodTexts);
+}
+
+// Qt finds a leaving child in its parent's array of children from the front
+// and closes the gap: components of a large design deleted from anywhere but
+// the front made clearing grow with the square of their number.
+TEST_F(DesignModelTest, NewProjectDeletesEachComponentFromTheFrontOfTheCanvas)
+{
+    std::vector<QPointer<components::DesignComponent>> placed;
+    for (int i = 1; i <= 10; ++i)
+        for (int type : {1, 2, 1 + i % 4})
+            placed.emplace_back(model.list(type).load(model.list(type).count()));
+    auto* later = new QWidget(&canvas); // made after the components, stays
+    const QObjectList staying = [&] {
+        QObjectList list;
+        for (QObject* child : canvas.children())
+            if (std::find(placed.begin(), placed.end(), child) == placed.end())
+                list.push_back(child);
+        return list;
+    }();
+    std::vector<qsizetype> placeWhenDeleted;
+    for (const auto& c : placed)
+        QObject::connect(c.data(), &QObject::destroyed, [&](QObject* gone) {
+            placeWhenDeleted.push_back(canvas.children().indexOf(gone));
+        });
+    model.newProject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(placeWhenDeleted, std::vector<qsizetype>(placed.size(), 0));
+    EXPECT_EQ(canvas.children(), staying);
+    EXPECT_EQ(canvas.children().back(), later);
 }
 
 // A design built aside changes nothing until it replaces the design; one

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -368,6 +369,47 @@ TEST_F(KVIReaderTest, LoadedComponentsTakeTheFocusOnceTheFileIsRead)
     EXPECT_EQ(logged.focusAtStep[0], old);
     EXPECT_EQ(logged.focusAtStep[1], old);
     EXPECT_EQ(canvas.focusWidget(), list(2).at(1));
+}
+
+// Qt merges an event posted to a widget with one already waiting for it by
+// looking through every waiting event: what focusing each component leaves
+// waiting must run during the pass, or a large design takes the square of
+// its size to focus. An event posted at each focus runs a bounded number of
+// focuses later.
+TEST_F(KVIReaderTest, WhatFocusingLeavesWaitingRunsDuringTheFocusPass)
+{
+    struct AtFocus : QEvent
+    {
+        explicit AtFocus(int at) : QEvent(QEvent::User), at(at) {}
+        int at;
+    };
+    struct Lags : QObject
+    {
+        int focused = 0;
+        int largest = 0;
+        bool event(QEvent* e) override
+        {
+            if (e->type() != QEvent::User)
+                return QObject::event(e);
+            largest = std::max(largest, focused - static_cast<AtFocus*>(e)->at);
+            return true;
+        }
+    } lags;
+    QObject::connect(&model, &project::DesignModel::componentLoaded, &lags, [&lags](components::DesignComponent* c) {
+        QObject::connect(c, &components::DesignComponent::GotFocus, &lags, [&lags] {
+            QCoreApplication::postEvent(&lags, new AtFocus(++lags.focused));
+        });
+    });
+    canvas.show();
+    constexpr int Count = 800;
+    QByteArrayList records;
+    for (int i = 1; i <= Count; ++i)
+        records << fields({"1", "0", "0", "100", "20", QByteArray("hatEtikett") + QByteArray::number(i), "a", "0", "8"});
+    read(projectFile(records));
+    expectNoReport();
+    QCoreApplication::sendPostedEvents(&lags, QEvent::User);
+    ASSERT_EQ(lags.focused, Count);
+    EXPECT_LT(lags.largest, Count / 2);
 }
 
 // ---------------------------------------------------------------- progress

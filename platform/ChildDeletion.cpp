@@ -1,0 +1,60 @@
+#include "platform/ChildDeletion.h"
+
+#include <QWidget>
+#include <unordered_set>
+
+namespace platform {
+
+void deleteChildrenLater(const std::vector<QWidget*>& widgets)
+{
+    QWidget* parent = nullptr;
+    for (QWidget* w : widgets)
+        if (w && w->parentWidget()) {
+            parent = w->parentWidget();
+            break;
+        }
+    std::unordered_set<QObject*> leaving;
+    leaving.reserve(widgets.size());
+    for (QWidget* w : widgets) {
+        if (!w)
+            continue;
+        if (parent && w->parentWidget() == parent)
+            leaving.insert(w);
+        else
+            w->deleteLater();
+    }
+    if (leaving.empty())
+        return;
+
+    const QObjectList order = parent->children();
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < order.size(); ++i)
+        if (leaving.count(order[i]))
+            last = i;
+    // Moving a widget costs as much as deleting one from the middle: the
+    // others are moved only when they are fewer than the leaving ones.
+    const auto before = static_cast<size_t>(last + 1);
+    if (before - leaving.size() >= leaving.size())
+        last = -1;
+    // The first widget behind the last leaving one: the others go under it.
+    QWidget* behind = nullptr;
+    for (qsizetype i = last + 1; i < order.size() && !behind; ++i)
+        if (auto* w = qobject_cast<QWidget*>(order[i]); w && !w->isWindow())
+            behind = w;
+    for (qsizetype i = 0; i < last; ++i) {
+        if (leaving.count(order[i]))
+            continue;
+        QWidget* staying = qobject_cast<QWidget*>(order[i]);
+        if (!staying || staying->isWindow())
+            continue;
+        if (behind)
+            staying->stackUnder(behind);
+        else
+            staying->raise();
+    }
+    for (QObject* child : order)
+        if (leaving.count(child))
+            child->deleteLater();
+}
+
+} // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// Deleting many children of one widget. Qt keeps a parent's children in one
+// array and looks a child up in it from the front when the child goes; a
+// child leaving from anywhere but the front moves or searches the whole
+// array. Deleted one by one in any other order, N children cost the square
+// of N.
+#include <vector>
+
+class QWidget;
+
+namespace platform {
+
+// Deletes the widgets later, as deleteLater does, so that each leaves its
+// parent's children from the front: the parent's other widgets that stand
+// before the last of them are moved behind them first (keeping their order
+// among themselves, so that the order after the deletion is the same; other
+// objects stay where they stand), and the widgets are deleted in the order
+// they stand. Moving a widget costs as much as one deletion from the middle:
+// when the widgets to move are not fewer than the leaving ones, none moves. Null entries are skipped;
+// widgets without a parent or with another parent than the first are
+// deleted in the given order.
+void deleteChildrenLater(const std::vector<QWidget*>& widgets);
+
+} // namespace platform

@@ -1,0 +1,82 @@
+#include "platform/ChildDeletion.h"
+
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The parent's children in the order they were made: 'd' is deleted, 's'
+// stays; an upper-case letter is a shown widget. Moving the staying ones
+// behind pays only when they are fewer than the deleted ones.
+struct DeletionCase
+{
+    QString children;
+    bool fromFront;
+};
+
+class ChildDeletionTest : public ::testing::TestWithParam<DeletionCase>
+{
+};
+
+TEST_P(ChildDeletionTest, LeaveFromTheFrontWhenThatPaysAndTheOthersKeepTheirOrder)
+{
+    QWidget parent;
+    parent.resize(200, 200);
+    parent.show();
+    std::vector<QWidget*> deleted;
+    std::vector<QPointer<QWidget>> deletedAlive, staying;
+    std::vector<qsizetype> placeWhenDeleted;
+    for (const QChar kind : GetParam().children) {
+        auto* child = new QWidget(&parent);
+        child->setVisible(kind.isUpper());
+        if (kind.toLower() == QLatin1Char('d')) {
+            deleted.push_back(child);
+            deletedAlive.emplace_back(child);
+            QObject::connect(child, &QObject::destroyed, [&parent, &placeWhenDeleted](QObject* gone) {
+                placeWhenDeleted.push_back(parent.children().indexOf(gone));
+            });
+        } else {
+            staying.emplace_back(child);
+        }
+    }
+    // Handed over last first, as the lists unload them.
+    platform::deleteChildrenLater(std::vector<QWidget*>(deleted.rbegin(), deleted.rend()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    for (const auto& d : deletedAlive)
+        EXPECT_TRUE(d.isNull());
+    ASSERT_EQ(placeWhenDeleted.size(), deleted.size());
+    if (GetParam().fromFront)
+        EXPECT_EQ(placeWhenDeleted, std::vector<qsizetype>(deleted.size(), 0));
+    QObjectList expected;
+    for (const auto& s : staying)
+        expected.push_back(s.data());
+    EXPECT_EQ(parent.children(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ChildDeletionTest,
+                         ::testing::Values(DeletionCase{QStringLiteral("DDD"), true},
+                                           DeletionCase{QStringLiteral("sSDdDd"), true},
+                                           DeletionCase{QStringLiteral("sDdSDdsDdS"), true},
+                                           DeletionCase{QStringLiteral("DdsS"), true},
+                                           DeletionCase{QStringLiteral("sSsdS"), false},
+                                           DeletionCase{QStringLiteral("sDsdsD"), false}),
+                         testsupport::caseNames([](const DeletionCase& c) { return c.children; }));
+
+TEST(ChildDeletion, WidgetsOfAnotherParentOrNoneAreDeletedToo)
+{
+    QWidget first, second;
+    QPointer<QWidget> a = new QWidget(&first), b = new QWidget(&second), c = new QWidget;
+    platform::deleteChildrenLater({nullptr, a.data(), b.data(), c.data()});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(a.isNull());
+    EXPECT_TRUE(b.isNull());
+    EXPECT_TRUE(c.isNull());
+}
+
+} // namespace
