@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace project {
@@ -93,13 +94,66 @@ QString databaseMethods(const SqlSettings& sql)
 constexpr qsizetype LeastTextPerComponent = 512;
 qsizetype textPerComponent = LeastTextPerComponent;
 
-// The last text, kept so that the next one can be written into its memory
-// once nobody else holds it: pages written before cost nothing to touch again.
+// A text kept from the last run, so that the next one can be written into
+// its memory once nobody else holds it: pages written before cost nothing to
+// touch again. A kept text is handed out emptied, with at least the asked
+// room.
+QString reusedText(QString& kept, qsizetype room)
+{
+    QString text;
+    if (kept.isDetached()) {
+        text = std::move(kept);
+        text.resize(0);
+    }
+    text.reserve(room);
+    return text;
+}
+
 QString& lastText()
 {
     static QString text;
     return text;
 }
+
+// The constructor statements and the methods of the components, written
+// while the declarations are: each component's data is read once, not once
+// per part, which counts in a design larger than the processor's caches.
+struct ComponentParts
+{
+    QString init;
+    QString events;
+};
+
+ComponentParts& keptParts()
+{
+    static ComponentParts parts;
+    return parts;
+}
+
+// A failure of one part, held back until the text reaches that part: the
+// failure reported is the one met first in the text's own order.
+class HeldFailure
+{
+public:
+    template <typename Write> void attempt(Write write)
+    {
+        if (m_failure)
+            return;
+        try {
+            write();
+        } catch (...) {
+            m_failure = std::current_exception();
+        }
+    }
+    void rethrow() const
+    {
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+    }
+
+private:
+    std::exception_ptr m_failure;
+};
 
 } // namespace
 
@@ -116,27 +170,30 @@ QString JavaGenerator::text(const SqlSettings& sql, int width, int height) const
     imports << QStringLiteral("public class SuMAnwendung extends EBAnwendung") << QStringLiteral("{")
             << QStringLiteral("    // Objekte");
 
-    // The whole text goes into one buffer, part after part, each component
-    // visited once per part; nothing of megabyte size is copied again.
-    QString text;
-    if (lastText().isDetached()) {
-        text = std::move(lastText());
-        text.resize(0);
-    }
+    // The whole text goes into one buffer, part after part; the components'
+    // constructor statements and methods wait in two more buffers, filled in
+    // the same walk as the declarations. Nothing of megabyte size is copied
+    // more than once.
     const auto count = static_cast<qsizetype>(m_components.size());
-    text.reserve(4096 + textPerComponent * count);
+    const qsizetype room = textPerComponent * count;
+    QString text = reusedText(lastText(), 4096 + room);
+    ComponentParts& kept = keptParts();
+    QString init = reusedText(kept.init, room);
+    QString events = reusedText(kept.events, room);
     text += lines(imports);
 
-    // Each component's part of one section, in the components' order.
-    qsizetype componentText = 0;
-    const auto addEach = [&](const auto& part) {
-        const qsizetype before = text.size();
-        for (const components::DesignComponent* component : m_components)
-            text += part(*component);
-        componentText += text.size() - before;
-    };
+    const qsizetype declarationsStart = text.size();
+    HeldFailure initFailure;
+    HeldFailure eventFailure;
+    for (const components::DesignComponent* component : m_components) {
+        const components::DesignComponent& c = *component;
+        // The declarations come first: their failure is reported at once.
+        text += c.CreateHeaderText();
+        initFailure.attempt([&] { init += c.CreateInitText(c.Left(), c.Top()); });
+        eventFailure.attempt([&] { events += c.CreateEventText(); });
+    }
+    const qsizetype componentText = text.size() - declarationsStart + init.size() + events.size();
 
-    addEach([](const components::DesignComponent& c) { return c.CreateHeaderText(); });
     if (m_menuModel)
         text += GetMenuCode(m_menuModel->Menus, QStringLiteral("init"));
     if (m_database)
@@ -150,14 +207,16 @@ QString JavaGenerator::text(const SqlSettings& sql, int width, int height) const
         QStringLiteral("        super(") + platform::intText(width) + QStringLiteral(", ") + platform::intText(height) +
             QStringLiteral(");"),
     });
-    addEach([](const components::DesignComponent& c) { return c.CreateInitText(c.Left(), c.Top()); });
+    initFailure.rethrow();
+    text += init;
     if (m_menuModel)
         text += GetMenuCode(m_menuModel->Menus, QStringLiteral("main"));
     if (m_database)
         text += databaseStart(*m_database);
     text += lines({QStringLiteral("    }"), QString()});
 
-    addEach([](const components::DesignComponent& c) { return c.CreateEventText(); });
+    eventFailure.rethrow();
+    text += events;
     if (m_menuModel)
         text += GetMenuCode(m_menuModel->Menus, QStringLiteral("events"));
     if (m_database)
@@ -165,6 +224,8 @@ QString JavaGenerator::text(const SqlSettings& sql, int width, int height) const
     text += QLatin1Char('}');
     if (count > 0)
         textPerComponent = std::max(LeastTextPerComponent, componentText / count + 32);
+    kept.init = std::move(init);
+    kept.events = std::move(events);
     lastText() = text;
     return text;
 }

@@ -1,6 +1,7 @@
 #include "project/JavaGenerator.h"
 
 #include "DesignFixture.h"
+#include "platform/Collection.h"
 #include "platform/Cp1252.h"
 #include "platform/RuntimeError.h"
 #include "support/TestSupport.h"
@@ -470,5 +471,61 @@ TEST_F(JavaGeneratorTest, FailingComponentIsReportedAndGivesNoText)
     EXPECT_EQ(notices.reports[0].errorFunction, QStringLiteral("Main.File.Java.GenerateCode"));
     EXPECT_EQ(model.ErrorFunction, QString());
 }
+
+// --- With several failing components, the failure met first in the text is reported ---
+
+// Option buttons of a group: an entry whose offset is no number fails its
+// constructor statement (13); an entry too short for its offset fails it as
+// well (9); an empty entry has no name, so even its declaration fails (9).
+const QString BadOffset = QStringLiteral("hatRadioknopf1|Ja|60|20|abc|0");
+const QString ShortEntry = QStringLiteral("hatRadioknopf2|Nein|60|20");
+const QString NoName = BadOffset + platform::EntrySeparator;
+
+struct FailureOrderCase
+{
+    const char* name;
+    QString first;  // the buttons of the group placed first
+    QString second; // the buttons of the group placed second
+    int number;     // the failure reported
+};
+
+class JavaGeneratorFailureOrderTest : public JavaGeneratorTest, public ::testing::WithParamInterface<FailureOrderCase>
+{
+};
+
+TEST_P(JavaGeneratorFailureOrderTest, FirstFailureInTheTextIsReported)
+{
+    const FailureOrderCase& c = GetParam();
+    // A component before the groups, whose text is fine, and the groups.
+    place(1, QStringLiteral("hatEtikett1"), 10, 10, 100, 20);
+    auto* first = place(8, QStringLiteral("hatRadiogruppe1"), 10, 40, 100, 50);
+    auto* second = place(8, QStringLiteral("hatRadiogruppe2"), 10, 100, 100, 50);
+    platform::ignoreFailure([&] { first->setProperty(QStringLiteral("OptionButtons"), c.first); });
+    platform::ignoreFailure([&] { second->setProperty(QStringLiteral("OptionButtons"), c.second); });
+
+    EXPECT_EQ(GenerateCode(model, false, false), QString());
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].number, c.number);
+    // Nothing is left over for the next text.
+    first->setProperty(QStringLiteral("OptionButtons"), QString());
+    second->setProperty(QStringLiteral("OptionButtons"), QString());
+    const QString java = GenerateCode(model, false, false);
+    EXPECT_TRUE(java.startsWith(QStringLiteral("import sum.ereignis.*;\r\n"))) << java.toStdString();
+    EXPECT_TRUE(java.contains(QStringLiteral("        hatRadiogruppe2 = new Radiogruppe();\r\n")));
+    EXPECT_FALSE(java.contains(QStringLiteral("hatRadioknopf")));
+    EXPECT_EQ(java.count(QStringLiteral("hatEtikett1 = new Etikett(")), 1);
+    EXPECT_EQ(notices.reports.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JavaGeneratorFailureOrderTest,
+    ::testing::Values(
+        // The declarations of all components come before any constructor statement.
+        FailureOrderCase{"LaterDeclarationBeforeEarlierConstruction", BadOffset, NoName, 9},
+        FailureOrderCase{"EarlierDeclarationBeforeLaterConstruction", NoName, BadOffset, 9},
+        // Among constructor statements, the components' order counts.
+        FailureOrderCase{"EarlierConstructionFirst", BadOffset, ShortEntry, 13},
+        FailureOrderCase{"EarlierConstructionFirstReversed", ShortEntry, BadOffset, 9}),
+    testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c.name); }));
 
 } // namespace
