@@ -26,9 +26,10 @@ QString GenerateCode(DesignModel& model, bool includeMenu, bool includeSql);
 // Puts the class together from three parts collected over the design (field
 // declarations, constructor statements, methods) inside the class frame.
 // The add steps only note what goes in; text writes the whole source into
-// one buffer, walking the components once per part. Every step of text may
-// fail; GenerateCode then drops the whole text. The design must not change
-// between the add steps and text.
+// one buffer, walking the components once for all three parts. Every step
+// of text may fail; the failure reported is the first one in the text's
+// order, and GenerateCode then drops the whole text. The design must not
+// change between the add steps and text.
 class JavaGenerator
 {
 public:
