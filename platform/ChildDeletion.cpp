@@ -1,31 +1,17 @@
 #include "platform/ChildDeletion.h"
 
 #include <QWidget>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace platform {
 
-void deleteChildrenLater(const std::vector<QWidget*>& widgets)
-{
-    QWidget* parent = nullptr;
-    for (QWidget* w : widgets)
-        if (w && w->parentWidget()) {
-            parent = w->parentWidget();
-            break;
-        }
-    std::unordered_set<QObject*> leaving;
-    leaving.reserve(widgets.size());
-    for (QWidget* w : widgets) {
-        if (!w)
-            continue;
-        if (parent && w->parentWidget() == parent)
-            leaving.insert(w);
-        else
-            w->deleteLater();
-    }
-    if (leaving.empty())
-        return;
+namespace {
 
+// Deletes `leaving` (children of `parent`) later, each from the front of
+// the parent's children.
+void deleteFromTheFront(QWidget* parent, const std::unordered_set<QObject*>& leaving)
+{
     const QObjectList order = parent->children();
     qsizetype last = -1;
     for (qsizetype i = 0; i < order.size(); ++i)
@@ -55,6 +41,30 @@ void deleteChildrenLater(const std::vector<QWidget*>& widgets)
     for (QObject* child : order)
         if (leaving.count(child))
             child->deleteLater();
+}
+
+} // namespace
+
+void deleteChildrenLater(const std::vector<QWidget*>& widgets)
+{
+    // The widgets of each parent, parents in the order they first appear.
+    std::vector<QWidget*> parents;
+    std::unordered_map<QWidget*, std::unordered_set<QObject*>> leaving;
+    for (QWidget* w : widgets) {
+        if (!w)
+            continue;
+        QWidget* parent = w->parentWidget();
+        if (!parent) {
+            w->deleteLater();
+            continue;
+        }
+        auto [it, added] = leaving.try_emplace(parent);
+        if (added)
+            parents.push_back(parent);
+        it->second.insert(w);
+    }
+    for (QWidget* parent : parents)
+        deleteFromTheFront(parent, leaving[parent]);
 }
 
 } // namespace platform

@@ -11,13 +11,14 @@ class QWidget;
 namespace platform {
 
 // Deletes the widgets later, as deleteLater does, so that each leaves its
-// parent's children from the front: the parent's other widgets that stand
-// before the last of them are moved behind them first (keeping their order
-// among themselves, so that the order after the deletion is the same; other
-// objects stay where they stand), and the widgets are deleted in the order
-// they stand. Moving a widget costs as much as one deletion from the middle:
-// when the widgets to move are not fewer than the leaving ones, none moves. Null entries are skipped;
-// widgets without a parent or with another parent than the first are
+// parent's children from the front. The widgets are taken parent by parent
+// (they may have many parents): the parent's other widgets that stand
+// before the last of its leaving ones are moved behind them first (keeping
+// their order among themselves, so that the order after the deletion is the
+// same; other objects stay where they stand), and its widgets are deleted in
+// the order they stand. Moving a widget costs as much as one deletion from
+// the middle: when a parent's widgets to move are not fewer than its leaving
+// ones, none moves. Null entries are skipped; widgets without a parent are
 // deleted in the given order.
 void deleteChildrenLater(const std::vector<QWidget*>& widgets);
 

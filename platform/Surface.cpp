@@ -41,8 +41,6 @@ Surface::Surface(int width, int height, QColor background)
     markBlank();
 }
 
-Surface::~Surface() { ownPicture(); }
-
 namespace {
 
 // The pictures that surfaces share, by a digest of their pixels. A picture
@@ -103,6 +101,16 @@ void Surface::shareIdentical()
     m_image = SharedPictures::instance().share(m_image, key);
     m_shared = true;
     m_shareKey = key;
+}
+
+Surface::~Surface()
+{
+    // The picture goes unseen: letting go of the shared one is enough, no
+    // copy of its own is made first.
+    if (!m_shared)
+        return;
+    m_image = QImage();
+    SharedPictures::instance().release(m_shareKey);
 }
 
 void Surface::ownPicture()

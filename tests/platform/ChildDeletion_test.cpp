@@ -10,9 +10,10 @@
 
 namespace {
 
-// The parent's children in the order they were made: 'd' is deleted, 's'
-// stays; an upper-case letter is a shown widget. Moving the staying ones
-// behind pays only when they are fewer than the deleted ones.
+// The parents' children in the order they were made, parents apart by '|':
+// 'd' is deleted, 's' stays; an upper-case letter is a shown widget. Moving
+// the staying ones behind pays only when they are fewer than the deleted
+// ones of their parent.
 struct DeletionCase
 {
     QString children;
@@ -25,23 +26,31 @@ class ChildDeletionTest : public ::testing::TestWithParam<DeletionCase>
 
 TEST_P(ChildDeletionTest, LeaveFromTheFrontWhenThatPaysAndTheOthersKeepTheirOrder)
 {
-    QWidget parent;
-    parent.resize(200, 200);
-    parent.show();
+    QWidget top;
+    top.resize(200, 200);
+    top.show();
+    std::vector<QWidget*> parents{new QWidget(&top)};
     std::vector<QWidget*> deleted;
-    std::vector<QPointer<QWidget>> deletedAlive, staying;
+    std::vector<QPointer<QWidget>> deletedAlive;
+    std::vector<std::vector<QPointer<QWidget>>> staying(1);
     std::vector<qsizetype> placeWhenDeleted;
     for (const QChar kind : GetParam().children) {
-        auto* child = new QWidget(&parent);
+        if (kind == QLatin1Char('|')) {
+            parents.push_back(new QWidget(&top));
+            staying.emplace_back();
+            continue;
+        }
+        QWidget* parent = parents.back();
+        auto* child = new QWidget(parent);
         child->setVisible(kind.isUpper());
         if (kind.toLower() == QLatin1Char('d')) {
             deleted.push_back(child);
             deletedAlive.emplace_back(child);
-            QObject::connect(child, &QObject::destroyed, [&parent, &placeWhenDeleted](QObject* gone) {
-                placeWhenDeleted.push_back(parent.children().indexOf(gone));
+            QObject::connect(child, &QObject::destroyed, [parent, &placeWhenDeleted](QObject* gone) {
+                placeWhenDeleted.push_back(parent->children().indexOf(gone));
             });
         } else {
-            staying.emplace_back(child);
+            staying.back().emplace_back(child);
         }
     }
     // Handed over last first, as the lists unload them.
@@ -53,10 +62,12 @@ TEST_P(ChildDeletionTest, LeaveFromTheFrontWhenThatPaysAndTheOthersKeepTheirOrde
     ASSERT_EQ(placeWhenDeleted.size(), deleted.size());
     if (GetParam().fromFront)
         EXPECT_EQ(placeWhenDeleted, std::vector<qsizetype>(deleted.size(), 0));
-    QObjectList expected;
-    for (const auto& s : staying)
-        expected.push_back(s.data());
-    EXPECT_EQ(parent.children(), expected);
+    for (size_t p = 0; p < parents.size(); ++p) {
+        QObjectList expected;
+        for (const auto& s : staying[p])
+            expected.push_back(s.data());
+        EXPECT_EQ(parents[p]->children(), expected) << "parent " << p;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ChildDeletionTest,
@@ -65,7 +76,11 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ChildDeletionTest,
                                            DeletionCase{QStringLiteral("sDdSDdsDdS"), true},
                                            DeletionCase{QStringLiteral("DdsS"), true},
                                            DeletionCase{QStringLiteral("sSsdS"), false},
-                                           DeletionCase{QStringLiteral("sDsdsD"), false}),
+                                           DeletionCase{QStringLiteral("sDsdsD"), false},
+                                           // Components spread over layers.
+                                           DeletionCase{QStringLiteral("DDD|DdD|dDD"), true},
+                                           DeletionCase{QStringLiteral("sDdD|DDsDd|s"), true},
+                                           DeletionCase{QStringLiteral("sSsdS|DdDsD"), false}),
                          testsupport::caseNames([](const DeletionCase& c) { return c.children; }));
 
 TEST(ChildDeletion, WidgetsOfAnotherParentOrNoneAreDeletedToo)

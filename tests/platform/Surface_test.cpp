@@ -463,6 +463,28 @@ TEST(SurfaceSharing, LikePicturesShareOneBufferUntilOneIsDrawnOn)
     EXPECT_FALSE(b.isShared());
 }
 
+TEST(SurfaceSharing, ASurfaceGoingLeavesTheSharedPictureToTheOthers)
+{
+    auto drawn = [](Surface& s) {
+        s.box(1, 1, 6, 4, Qt::darkCyan, true);
+        s.shareIdentical();
+    };
+    Surface b(16, 12);
+    drawn(b);
+    {
+        Surface a(16, 12);
+        drawn(a);
+        ASSERT_EQ(std::as_const(a).image().constBits(), std::as_const(b).image().constBits());
+    }
+    EXPECT_TRUE(b.isShared());
+    EXPECT_EQ(b.pixel(3, 3), QColor(Qt::darkCyan));
+    EXPECT_EQ(b.pixel(10, 10), b.background());
+    // The picture is still pooled for the next like surface.
+    Surface c(16, 12);
+    drawn(c);
+    EXPECT_EQ(std::as_const(c).image().constBits(), std::as_const(b).image().constBits());
+}
+
 TEST(SurfaceSize, GrowingAfterSharingKeepsTheSharedPartner)
 {
     Surface a(8, 8), b(8, 8);
