@@ -300,6 +300,8 @@ namespace {
 // The component whose grip shows. Focus taken while the window is inactive
 // sends no focus-out to the previous holder, so the grips are handed over here.
 QPointer<DesignComponent> s_gripHolder;
+// Whether the holder's grip waits for the end of a batch to show.
+bool s_gripDue = false;
 } // namespace
 
 void DesignComponent::showGrip()
@@ -307,8 +309,19 @@ void DesignComponent::showGrip()
     if (s_gripHolder && s_gripHolder != this && s_gripHolder->m_grip)
         s_gripHolder->m_grip->hide();
     s_gripHolder = this;
-    if (m_grip)
+    if (RepaintBatch::isOpen())
+        s_gripDue = true;
+    else if (m_grip)
         m_grip->show();
+}
+
+void DesignComponent::showHeldGrip()
+{
+    if (!s_gripDue)
+        return;
+    s_gripDue = false;
+    if (s_gripHolder && s_gripHolder->m_grip)
+        s_gripHolder->m_grip->show();
 }
 
 void DesignComponent::focusInEvent(QFocusEvent* event)

@@ -192,8 +192,13 @@ private:
     // The widget to (x, y) in canvas pixels, also inside a layer.
     void place(int x, int y);
     // Shows this grip and hides the one that showed before: at most one
-    // grip is visible at any time.
+    // grip is visible at any time. While a batch is open the grip shows
+    // when the batch ends, so that components taking the selection in turn
+    // do not each show and hide theirs.
     void showGrip();
+    // At the end of a batch: the grip of the component that took the
+    // selection last shows, if it still holds it.
+    static void showHeldGrip();
 
     struct PropertyDef
     {

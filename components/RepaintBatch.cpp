@@ -32,6 +32,7 @@ void RepaintBatch::finish()
     for (const auto& component : due)
         if (component)
             component->finishDeferred();
+    DesignComponent::showHeldGrip();
 }
 
 } // namespace components

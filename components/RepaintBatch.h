@@ -4,9 +4,10 @@
 // open a component's Refresh and the sizing of its picture only note that
 // they are due; when the outermost batch ends, each noted component takes
 // its final size once and is painted once, and its picture is shared with
-// those of like components. Every repaint paints the whole picture from
-// the component's state, so the picture is the one the repaints in between
-// would have left.
+// those of like components. A component that takes the selection in a
+// batch shows its grip when the batch ends. Every repaint paints the whole
+// picture from the component's state, so the picture is the one the
+// repaints in between would have left.
 #include <QPointer>
 #include <vector>
 

@@ -1,7 +1,8 @@
 #include "components/dBild.h"
 
+#include "platform/ImageFiles.h"
+
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace components {
 
@@ -25,8 +26,7 @@ void dBild::setFile(const QString& path)
     if (path.isEmpty() || !info.isFile())
         return;
     storeFile(path);
-    QImageReader reader(path);
-    const QImage image = reader.read();
+    const QImage image = platform::ImageFiles::read(info);
     if (!image.isNull())
         m_picture->setImage(image);
     handleResize();

@@ -281,21 +281,43 @@ constexpr int ExactStretchLimit = 1 << 16;
 // `target`. Nearest-neighbour stretching is separable, and Qt picks the same
 // source pixels along either axis, so a stretched index row gives Qt's own
 // choice. Beyond the limit the centre of each target pixel is mapped back.
+// Qt's choice of source pixel for each of `target` pixels, worked out once
+// per pair of lengths: the previews stretch the same few bitmaps to the same
+// few sizes again and again.
+const std::vector<int>& exactStretch(int source, int target)
+{
+    constexpr size_t KeptIndices = size_t(1) << 20;
+    static std::unordered_map<quint64, std::vector<int>> rows;
+    static size_t kept = 0;
+    const quint64 key = (quint64(quint32(source)) << 32) | quint32(target);
+    const auto found = rows.find(key);
+    if (found != rows.end())
+        return found->second;
+    if (kept + size_t(target) > KeptIndices) {
+        rows.clear();
+        kept = 0;
+    }
+    QImage index(source, 1, QImage::Format_RGB32);
+    auto* row = reinterpret_cast<QRgb*>(index.scanLine(0));
+    for (int i = 0; i < source; ++i)
+        row[i] = 0xff000000u | QRgb(i);
+    const QImage stretched = index.scaled(target, 1, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                 .convertToFormat(QImage::Format_RGB32);
+    const auto* chosen = reinterpret_cast<const QRgb*>(stretched.constScanLine(0));
+    std::vector<int> indices(target);
+    for (int i = 0; i < target; ++i)
+        indices[i] = int(chosen[i] & 0xffffffu);
+    kept += size_t(target);
+    return rows.emplace(key, std::move(indices)).first->second;
+}
+
 std::vector<int> stretchIndices(int source, int target, int first, int count)
 {
-    std::vector<int> indices(count);
     if (target <= ExactStretchLimit) {
-        QImage index(source, 1, QImage::Format_RGB32);
-        auto* row = reinterpret_cast<QRgb*>(index.scanLine(0));
-        for (int i = 0; i < source; ++i)
-            row[i] = 0xff000000u | QRgb(i);
-        const QImage stretched = index.scaled(target, 1, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                     .convertToFormat(QImage::Format_RGB32);
-        const auto* chosen = reinterpret_cast<const QRgb*>(stretched.constScanLine(0));
-        for (int i = 0; i < count; ++i)
-            indices[i] = int(chosen[first + i] & 0xffffffu);
-        return indices;
+        const std::vector<int>& all = exactStretch(source, target);
+        return std::vector<int>(all.begin() + first, all.begin() + first + count);
     }
+    std::vector<int> indices(count);
     for (int i = 0; i < count; ++i) {
         const qint64 at = (2 * (qint64(first) + i) + 1) * source / (2 * qint64(target));
         indices[i] = int(qMin<qint64>(at, source - 1));
@@ -315,6 +337,21 @@ void Surface::drawImage(const QImage& image, double x, double y, double width, d
         return;
     const int left = toPixel(x), top = toPixel(y);
     ownPicture();
+    if (w == image.width() && h == image.height() && m_image.format() == QImage::Format_RGB32) {
+        // Unstretched: the visible part is copied row by row.
+        const int x0 = qMax(left, 0), y0 = qMax(top, 0);
+        const int x1 = int(qMin<qint64>(qint64(left) + w, m_image.width()));
+        const int y1 = int(qMin<qint64>(qint64(top) + h, m_image.height()));
+        if (x0 >= x1 || y0 >= y1)
+            return;
+        const QImage source = image.convertToFormat(QImage::Format_RGB32);
+        Pixels pixels(m_image);
+        for (int y = y0; y < y1; ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y - top)) + (x0 - left);
+            std::copy(from, from + (x1 - x0), pixels.row(y) + x0);
+        }
+        return;
+    }
     if (w == image.width() && h == image.height()) {
         QPainter p(&m_image);
         p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -193,6 +193,8 @@ public:
     {
         constexpr size_t EventsRunEvery = 256;
         QCoreApplication::sendPostedEvents();
+        // The grip shows once, on the component that keeps the selection.
+        components::RepaintBatch batch;
         for (size_t i = 0; i < components.size(); ++i) {
             if (components[i])
                 components[i]->SetFocus();

@@ -92,6 +92,27 @@ TEST(RepaintBatch, BatchesNestAndTheOutermostPaints)
     EXPECT_EQ(button.repaints, 1);
 }
 
+// A loader gives each component the selection in turn: the grips wait for
+// the end of the batch, and only the last component's shows.
+TEST(RepaintBatch, OnlyTheLastSelectedShowsItsGripWhenTheBatchEnds)
+{
+    QWidget canvas;
+    dButton a(&canvas), b(&canvas), c(&canvas);
+    {
+        RepaintBatch batch;
+        for (dButton* d : {&a, &b, &c}) {
+            d->Move(0, 0, 80, 25);
+            d->setVisible(true);
+            d->SetFocus();
+        }
+        for (dButton* d : {&a, &b, &c})
+            EXPECT_FALSE(d->lResizer()->isVisibleTo(d));
+    }
+    EXPECT_FALSE(a.lResizer()->isVisibleTo(&a));
+    EXPECT_FALSE(b.lResizer()->isVisibleTo(&b));
+    EXPECT_TRUE(c.lResizer()->isVisibleTo(&c));
+}
+
 TEST(RepaintBatch, LikeComponentsShareTheirPicture)
 {
     QWidget canvas;

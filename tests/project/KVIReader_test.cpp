@@ -369,6 +369,12 @@ TEST_F(KVIReaderTest, LoadedComponentsTakeTheFocusOnceTheFileIsRead)
     EXPECT_EQ(logged.focusAtStep[0], old);
     EXPECT_EQ(logged.focusAtStep[1], old);
     EXPECT_EQ(canvas.focusWidget(), list(2).at(1));
+    // Only the component that keeps the selection shows its grip.
+    components::DesignComponent* last = list(2).at(1);
+    components::DesignComponent* first = list(1).at(1);
+    ASSERT_TRUE(last && first && last->lResizer() && first->lResizer());
+    EXPECT_TRUE(last->lResizer()->isVisibleTo(last));
+    EXPECT_FALSE(first->lResizer()->isVisibleTo(first));
 }
 
 // Qt merges an event posted to a widget with one already waiting for it by
