@@ -337,38 +337,32 @@ void Surface::drawImage(const QImage& image, double x, double y, double width, d
         return;
     const int left = toPixel(x), top = toPixel(y);
     ownPicture();
-    if (w == image.width() && h == image.height() && m_image.format() == QImage::Format_RGB32) {
-        // Unstretched: the visible part is copied row by row.
-        const int x0 = qMax(left, 0), y0 = qMax(top, 0);
-        const int x1 = int(qMin<qint64>(qint64(left) + w, m_image.width()));
-        const int y1 = int(qMin<qint64>(qint64(top) + h, m_image.height()));
-        if (x0 >= x1 || y0 >= y1)
-            return;
-        const QImage source = image.convertToFormat(QImage::Format_RGB32);
-        Pixels pixels(m_image);
-        for (int y = y0; y < y1; ++y) {
-            const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y - top)) + (x0 - left);
-            std::copy(from, from + (x1 - x0), pixels.row(y) + x0);
-        }
-        return;
-    }
-    if (w == image.width() && h == image.height()) {
+    const bool unstretched = w == image.width() && h == image.height();
+    if (unstretched && m_image.format() != QImage::Format_RGB32) {
         QPainter p(&m_image);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(left, top, image.convertToFormat(QImage::Format_RGB32));
         return;
     }
-    // Only the part of the stretched picture that lands on this one is
-    // worked out, however large the stretch.
+    // Only the part of the picture that lands on this one is worked out,
+    // however large the stretch.
     const int x0 = qMax(left, 0), y0 = qMax(top, 0);
     const int x1 = int(qMin<qint64>(qint64(left) + w, m_image.width()));
     const int y1 = int(qMin<qint64>(qint64(top) + h, m_image.height()));
     if (x0 >= x1 || y0 >= y1)
         return;
     const QImage source = image.convertToFormat(QImage::Format_RGB32);
+    Pixels pixels(m_image);
+    if (unstretched) {
+        // Copied row by row.
+        for (int y = y0; y < y1; ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y - top)) + (x0 - left);
+            std::copy(from, from + (x1 - x0), pixels.row(y) + x0);
+        }
+        return;
+    }
     const std::vector<int> columns = stretchIndices(source.width(), w, x0 - left, x1 - x0);
     const std::vector<int> rows = stretchIndices(source.height(), h, y0 - top, y1 - y0);
-    Pixels pixels(m_image);
     for (int j = 0; j < y1 - y0; ++j) {
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(rows[j]));
         QRgb* to = pixels.row(y0 + j) + x0;

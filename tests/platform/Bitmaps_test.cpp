@@ -1,6 +1,7 @@
 #include "platform/Bitmaps.h"
 
 #include "FailsWith.h"
+#include "FilledImage.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +11,6 @@ using platform::Bitmaps;
 namespace {
 
 // The registry is program-wide, so every test uses names of its own.
-
-QImage filled(int w, int h, QColor c)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(c);
-    return img;
-}
 
 class BitmapsLookupTest : public ::testing::TestWithParam<const char*>
 {

@@ -1,5 +1,6 @@
 #include "platform/ImageFiles.h"
 
+#include "FilledImage.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>
@@ -10,13 +11,6 @@
 using platform::ImageFiles;
 
 namespace {
-
-QImage filled(int w, int h, QColor c)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(c);
-    return img;
-}
 
 // What happens to the file between two reads.
 enum class Change { None, OtherPicture, SamePictureSizeNewerTime };
