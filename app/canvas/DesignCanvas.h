@@ -1,7 +1,8 @@
 #pragma once
 // The design canvas (picContainer): a drawing surface that stands for the
-// window being designed. The placed components are its children; the grid
-// is drawn on its surface.
+// window being designed. The placed components lie on it, grouped into
+// transparent layers (components::ComponentLayer); the grid is drawn on its
+// surface.
 //
 // While a project loads, the canvas holds its repaints: every shown
 // component would otherwise make the next repaint work through all
