@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -62,11 +63,14 @@ TEST_P(ChildDeletionTest, LeaveFromTheFrontWhenThatPaysAndTheOthersKeepTheirOrde
     ASSERT_EQ(placeWhenDeleted.size(), deleted.size());
     if (GetParam().fromFront)
         EXPECT_EQ(placeWhenDeleted, std::vector<qsizetype>(deleted.size(), 0));
+    // Compared as standard vectors: Qt's comparison of two empty lists
+    // hands a null pointer to memcmp.
     for (size_t p = 0; p < parents.size(); ++p) {
-        QObjectList expected;
+        std::vector<QObject*> expected;
         for (const auto& s : staying[p])
             expected.push_back(s.data());
-        EXPECT_EQ(parents[p]->children(), expected) << "parent " << p;
+        const QObjectList& children = parents[p]->children();
+        EXPECT_EQ(std::vector<QObject*>(children.begin(), children.end()), expected) << "parent " << p;
     }
 }
 
