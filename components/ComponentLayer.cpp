@@ -38,6 +38,18 @@ bool holds(const QWidget* layer, const QWidget* w)
             return true;
     return false;
 }
+
+// The layer among `layers` that holds the focus, else `otherwise`: the
+// layer that keeps its components when layers merge.
+ComponentLayer* focusHolder(const std::vector<ComponentLayer*>& layers, ComponentLayer* otherwise)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    ComponentLayer* keeper = otherwise;
+    for (ComponentLayer* layer : layers)
+        if (holds(layer, focus))
+            keeper = layer;
+    return keeper;
+}
 } // namespace
 
 // The layers of one canvas: the one new components are made in, and the
@@ -156,11 +168,7 @@ void ComponentLayer::settle(QWidget* component)
     if (!joining.empty()) {
         // The layer holding the focus keeps its components (the component
         // pressed for a drag lies in it); else the moving component's own.
-        ComponentLayer* keeper = layer;
-        const QWidget* focus = QApplication::focusWidget();
-        for (ComponentLayer* other : joining)
-            if (holds(other, focus))
-                keeper = other;
+        ComponentLayer* keeper = focusHolder(joining, layer);
         joining.push_back(layer);
         layer = merge(joining, keeper);
     }
@@ -181,14 +189,10 @@ void ComponentLayer::showing(QWidget* component)
     if (!place.isEmpty()) {
         std::vector<ComponentLayer*> joining = registry.overlapped(place, nullptr);
         if (!joining.empty()) {
-            const QWidget* focus = QApplication::focusWidget();
-            ComponentLayer* keeper = *std::max_element(
+            ComponentLayer* largest = *std::max_element(
                 joining.begin(), joining.end(),
                 [](const ComponentLayer* a, const ComponentLayer* b) { return a->children().size() < b->children().size(); });
-            for (ComponentLayer* other : joining)
-                if (holds(other, focus))
-                    keeper = other;
-            home = merge(joining, keeper);
+            home = merge(joining, focusHolder(joining, largest));
         }
     }
     if (!home)
