@@ -130,8 +130,9 @@ int peakMode(const QString& mode, const QString& path, int n, int count)
         // For a profiler: loads through the window again and again.
         WindowLoad window;
         for (int r = 0; r < (count > 0 ? count : 40); ++r) {
-            window.load(path, n);
-            window.clear();
+            const double load = secondsOf([&] { window.load(path, n); });
+            const double clear = secondsOf([&] { window.clear(); });
+            std::fprintf(stderr, "load %.2f us, clear %.2f us per component\n", load * 1e6 / n, clear * 1e6 / n);
         }
     } else if (mode == QLatin1String("generate")) {
         // For a profiler: the Java text of one loaded design again and again.
