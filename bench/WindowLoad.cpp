@@ -138,7 +138,7 @@ components::DesignComponent* WindowLoad::captioned() const
     const auto all = m_parts->window.model().visibleComponents();
     for (size_t k = 1; k < all.size(); ++k) {
         components::DesignComponent* c = all[(all.size() / 2 + k) % all.size()];
-        if (c->hasProperty(QStringLiteral("Caption")) && c->lResizer())
+        if (c->hasProperty(QStringLiteral("Caption")) && c->hasGrip())
             return c;
     }
     fail("no component with a caption");
@@ -149,18 +149,18 @@ std::vector<double> WindowLoad::dragMoves(components::DesignComponent* target, i
     // Each move shifts the component by 3 pixels, right and back.
     std::vector<double> times;
     const QPoint inside(5, 5);
-    QTest::mousePress(target->imgBorder(), Qt::LeftButton, Qt::NoModifier, inside);
+    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, inside);
     for (int i = 0; i < count; ++i) {
         const float left = target->Left();
         const QPoint to = inside + QPoint(i % 2 ? -3 : 3, 0);
         times.push_back(secondsOf([&] {
-            QTest::mouseMove(target->imgBorder(), to);
+            QTest::mouseMove(target, to);
             letEventsRun();
         }));
         if (target->Left() == left)
             fail("a drag move did not move the component");
     }
-    QTest::mouseRelease(target->imgBorder(), Qt::LeftButton, Qt::NoModifier, inside);
+    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, inside);
     letEventsRun();
     return times;
 }
@@ -169,7 +169,7 @@ std::vector<double> WindowLoad::drag(int count)
 {
     components::DesignComponent* target = captioned();
     m_parts->activate();
-    click(target->imgBorder(), QPoint(5, 5));
+    click(target, QPoint(5, 5));
     letEventsRun();
     return dragMoves(target, count);
 }
@@ -188,18 +188,18 @@ Gestures WindowLoad::gestures(int count)
     const QPoint inside(5, 5);
     m_parts->activate();
 
-    click(first->imgBorder(), inside);
+    click(first, inside);
     letEventsRun();
     for (int i = 0; i < count; ++i) {
         components::DesignComponent* target = i % 2 ? first : second;
         g.select.push_back(secondsOf([&] {
-            click(target->imgBorder(), inside);
+            click(target, inside);
             letEventsRun();
         }));
         if (w.SelectedComponent.data() != target)
             fail("a click did not select the component");
     }
-    click(second->imgBorder(), inside);
+    click(second, inside);
     letEventsRun();
     g.drag = dragMoves(second, count);
 
@@ -239,7 +239,7 @@ Gestures WindowLoad::gestures(int count)
     // afterwards.
     for (int i = 0; i < count; ++i) {
         components::DesignComponent* target = all[all.size() / 2 + 1 + static_cast<size_t>(i)];
-        click(target->imgBorder(), inside);
+        click(target, inside);
         letEventsRun();
         if (w.SelectedComponent.data() != target)
             fail("a click did not select the component to delete");

@@ -10,6 +10,7 @@
 #include "platform/RuntimeError.h"
 
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPointer>
 #include <algorithm>
@@ -18,7 +19,7 @@
 namespace components {
 
 DesignComponent::DesignComponent(QWidget* parent, bool hasGrip)
-    : platform::SurfaceWidget(ComponentLayer::homeFor(parent), SizedLater{})
+    : platform::SurfaceWidget(ComponentLayer::homeFor(parent), SizedLater{}), m_hasGrip(hasGrip)
 {
     static quint64 made = 0;
     m_creationOrder = ++made;
@@ -31,17 +32,39 @@ DesignComponent::DesignComponent(QWidget* parent, bool hasGrip)
     // The widget's size follows the stored size (0 x 0 twips), not Qt's
     // default geometry of a new child.
     QWidget::resize(0, 0);
-    m_border = new MouseSurface(this);
-    m_border->setGeometry(0, 0, 0, 0);
-    if (hasGrip)
-        m_grip = new ResizeGrip(this);
+    // imgBorder reports moves without a button too.
+    setMouseTracking(true);
     QWidget::setVisible(false);
 }
 
 DesignComponent::~DesignComponent() = default;
 
-QWidget* DesignComponent::imgBorder() const { return m_border; }
-QWidget* DesignComponent::lResizer() const { return m_grip; }
+QWidget* DesignComponent::lResizer()
+{
+    if (!m_grip && m_hasGrip) {
+        m_grip = new ResizeGrip(this);
+        placeGrip();
+    }
+    return m_grip;
+}
+
+void DesignComponent::mousePressEvent(QMouseEvent* event)
+{
+    if (!m_border.press(event))
+        platform::SurfaceWidget::mousePressEvent(event);
+}
+
+void DesignComponent::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_border.move(event))
+        platform::SurfaceWidget::mouseMoveEvent(event);
+}
+
+void DesignComponent::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_border.release(event))
+        platform::SurfaceWidget::mouseReleaseEvent(event);
+}
 
 // ---------------------------------------------------------------- properties
 
@@ -311,8 +334,8 @@ void DesignComponent::showGrip()
     s_gripHolder = this;
     if (RepaintBatch::isOpen())
         s_gripDue = true;
-    else if (m_grip)
-        m_grip->show();
+    else if (QWidget* grip = lResizer())
+        grip->show();
 }
 
 void DesignComponent::showHeldGrip()
@@ -320,8 +343,9 @@ void DesignComponent::showHeldGrip()
     if (!s_gripDue)
         return;
     s_gripDue = false;
-    if (s_gripHolder && s_gripHolder->m_grip)
-        s_gripHolder->m_grip->show();
+    if (s_gripHolder)
+        if (QWidget* grip = s_gripHolder->lResizer())
+            grip->show();
 }
 
 void DesignComponent::focusInEvent(QFocusEvent* event)
@@ -417,7 +441,7 @@ void DesignComponent::placeGrip()
     }
 }
 
-void DesignComponent::stretchBorder() { m_border->setGeometry(0, 0, width(), height()); }
+void DesignComponent::stretchBorder() { m_border.setGeometry(QRect(0, 0, width(), height())); }
 
 void DesignComponent::handleResize()
 {

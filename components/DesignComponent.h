@@ -9,6 +9,7 @@
 // canvas that takes layers the widget's parent is a ComponentLayer and its
 // widget position is relative to it.
 #include "components/JavaText.h"
+#include "components/MouseSurface.h"
 #include "platform/SurfaceWidget.h"
 
 #include <QVariant>
@@ -17,7 +18,6 @@
 
 namespace components {
 
-class MouseSurface;
 class ResizeGrip;
 
 // How a class limits the grip: minimum width and height in twips, compared
@@ -107,8 +107,11 @@ public:
     // ---- grip state
     bool IsResizing() const { return m_isResizing; }
     const GripRule& gripRule() const { return m_gripRule; }
-    QWidget* imgBorder() const;
-    QWidget* lResizer() const; // nullptr without grip
+    const MouseSurface* imgBorder() const { return &m_border; }
+    // The grip is made when it is first needed (most components are never
+    // selected); nullptr without grip.
+    bool hasGrip() const { return m_hasGrip; }
+    QWidget* lResizer();
 
     // Grip handlers, X and Y in twips measured from the grip (also used by
     // the grip widget itself).
@@ -170,6 +173,10 @@ protected:
     // once when the batch ends, and the class's Refresh returns at once.
     bool deferRefresh();
 
+    // The mouse goes to imgBorder where it lies; elsewhere it passes on.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -181,7 +188,6 @@ protected:
     QSize pictureSize() const override;
 
 private:
-    friend class MouseSurface;
     friend class RepaintBatch;
     void noteDeferred();
     // Sizes the picture for what can be seen now.
@@ -213,7 +219,8 @@ private:
     QString m_objectName;
     quint64 m_creationOrder;
     GripRule m_gripRule;
-    MouseSurface* m_border = nullptr;
+    MouseSurface m_border{this};
+    bool m_hasGrip;
     ResizeGrip* m_grip = nullptr;
     double m_widthTwips = 0;
     double m_heightTwips = 0;

@@ -37,11 +37,6 @@ MediaComponent::MediaComponent(QWidget* parent, const QString& iconName) : Desig
     addTextProperty(QStringLiteral("File"), [this] { return m_file; }, [this](const QString& v) { setFile(v); });
     m_dummy = new PictureElement(this);
     m_dummy->setImage(platform::Bitmaps::get(iconName));
-    // The mouse surface lies above everything else. The icon goes under it
-    // rather than the surface being raised: raising a widget looks up each
-    // of its ancestors among their siblings, the component among every
-    // component on the canvas.
-    m_dummy->stackUnder(imgBorder());
     setWidth(IconSize * 15.0);
     setHeight(IconSize * 15.0);
 }

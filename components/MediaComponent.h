@@ -11,7 +11,7 @@
 namespace components {
 
 // A child element showing a picture at its natural size with its top-left
-// corner at (0, 0); it lets the mouse through to what lies above.
+// corner at (0, 0); it lets the mouse through to the component.
 class PictureElement : public QWidget
 {
     Q_OBJECT

@@ -8,39 +8,56 @@
 
 namespace components {
 
-MouseSurface::MouseSurface(DesignComponent* owner) : QWidget(owner), m_owner(owner)
-{
-    setObjectName(QStringLiteral("imgBorder"));
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
-}
-
 namespace {
-float twipsX(QMouseEvent* e) { return static_cast<float>(e->position().x() * platform::TwipsPerPixel); }
-float twipsY(QMouseEvent* e) { return static_cast<float>(e->position().y() * platform::TwipsPerPixel); }
+float twips(double pixels) { return static_cast<float>(pixels * platform::TwipsPerPixel); }
 } // namespace
 
-void MouseSurface::mousePressEvent(QMouseEvent* e)
+bool MouseSurface::takes(const QMouseEvent* event) const
 {
-    platform::guarded([&] {
-        emit m_owner->MouseDown(mouseButtonCode(e->button()), shiftCode(e->modifiers()), twipsX(e), twipsY(e));
-    });
+    // A hold whose release never came (a modal window took it) ends with
+    // the buttons.
+    const bool held = m_held && (event->type() == QEvent::MouseButtonRelease || event->buttons() != Qt::NoButton);
+    return held || m_geometry.contains(event->position().toPoint());
 }
 
-void MouseSurface::mouseMoveEvent(QMouseEvent* e)
+bool MouseSurface::press(QMouseEvent* e)
 {
+    if (!takes(e))
+        return false;
+    m_held = true;
+    const QPointF at = e->position() - m_geometry.topLeft();
     platform::guarded([&] {
-        emit m_owner->MouseMove(mouseButtonCode(e->buttons()), shiftCode(e->modifiers()), twipsX(e), twipsY(e));
+        emit m_owner->MouseDown(mouseButtonCode(e->button()), shiftCode(e->modifiers()), twips(at.x()),
+                                twips(at.y()));
     });
+    return true;
 }
 
-void MouseSurface::mouseReleaseEvent(QMouseEvent* e)
+bool MouseSurface::move(QMouseEvent* e)
 {
+    if (!takes(e))
+        return false;
+    if (e->buttons() == Qt::NoButton)
+        m_held = false;
+    const QPointF at = e->position() - m_geometry.topLeft();
     platform::guarded([&] {
-        emit m_owner->MouseUp(mouseButtonCode(e->button()), shiftCode(e->modifiers()), twipsX(e), twipsY(e));
+        emit m_owner->MouseMove(mouseButtonCode(e->buttons()), shiftCode(e->modifiers()), twips(at.x()),
+                                twips(at.y()));
     });
+    return true;
+}
+
+bool MouseSurface::release(QMouseEvent* e)
+{
+    if (!takes(e))
+        return false;
+    if (e->buttons() == Qt::NoButton)
+        m_held = false;
+    const QPointF at = e->position() - m_geometry.topLeft();
+    platform::guarded([&] {
+        emit m_owner->MouseUp(mouseButtonCode(e->button()), shiftCode(e->modifiers()), twips(at.x()), twips(at.y()));
+    });
+    return true;
 }
 
 } // namespace components

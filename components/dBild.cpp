@@ -8,8 +8,8 @@ namespace components {
 
 dBild::dBild(QWidget* parent) : MediaComponent(parent, QStringLiteral("DUMMY_BILD"))
 {
+    // Above the icon; like it, it lets the mouse through to imgBorder.
     m_picture = new PictureElement(this);
-    m_picture->stackUnder(imgBorder());
 }
 
 QSize dBild::naturalSize() const

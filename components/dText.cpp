@@ -51,7 +51,8 @@ dText::dText(QWidget* parent) : DesignComponent(parent)
     m_label->setPalette(palette);
     m_label->setAlignment(horizontalAlignment(m_align) | Qt::AlignTop);
     m_label->setGeometry(0, 0, width(), height());
-    // Beneath the mouse surface, so the mouse reaches imgBorder.
+    // The mouse passes through it to imgBorder.
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_label->lower();
 
     addTextProperty(QStringLiteral("Caption"), [this] { return Caption(); },

@@ -26,7 +26,7 @@ void ComponentHandlers::wire(DesignComponent* c)
     connect(c, &DesignComponent::MouseUp, this, [this, c](int16_t button, int16_t shift, float x, float y) {
         platform::guarded([&] { MouseUp(c, button, shift, x, y); });
     });
-    if (!c->lResizer())
+    if (!c->hasGrip())
         return;
     connect(c, &DesignComponent::ObjectResize, this,
             [this](int32_t width, int32_t height) { platform::guarded([&] { ObjectResize(width, height); }); });

@@ -133,8 +133,8 @@ TEST(DesignComponentMouse, SurfaceForwardsEventsInTwips)
     canvas.show();
     QSignalSpy down(&button, &DesignComponent::MouseDown);
     QSignalSpy up(&button, &DesignComponent::MouseUp);
-    QTest::mousePress(button.imgBorder(), Qt::LeftButton, Qt::ShiftModifier, QPoint(4, 6));
-    QTest::mouseRelease(button.imgBorder(), Qt::RightButton, Qt::ControlModifier, QPoint(4, 6));
+    QTest::mousePress(&button, Qt::LeftButton, Qt::ShiftModifier, QPoint(4, 6));
+    QTest::mouseRelease(&button, Qt::RightButton, Qt::ControlModifier, QPoint(4, 6));
     ASSERT_EQ(down.count(), 1);
     EXPECT_EQ(down.at(0).at(0).toInt(), 1);
     EXPECT_EQ(down.at(0).at(1).toInt(), 1);
@@ -143,6 +143,113 @@ TEST(DesignComponentMouse, SurfaceForwardsEventsInTwips)
     ASSERT_EQ(up.count(), 1);
     EXPECT_EQ(up.at(0).at(0).toInt(), 2);
     EXPECT_EQ(up.at(0).at(1).toInt(), 2);
+}
+
+// Mouse events sent to a button of 100 x 30 pixels, and which of them its
+// mouse surface forwards (the rest pass on to what lies beneath).
+struct MouseStep
+{
+    QEvent::Type type;
+    QPoint at;
+    Qt::MouseButton button;
+    Qt::MouseButtons buttons;
+};
+struct Forwarded
+{
+    const char* signal; // "down", "move" or "up"
+    float x, y;         // twips
+};
+struct SurfaceCase
+{
+    const char* name;
+    std::vector<MouseStep> steps;
+    std::vector<Forwarded> forwarded;
+};
+
+class MouseSurfaceSteps : public ::testing::TestWithParam<SurfaceCase>
+{
+};
+
+TEST_P(MouseSurfaceSteps, ForwardsWhatFallsOnItOrFollowsItsPress)
+{
+    QWidget canvas;
+    canvas.resize(300, 200);
+    dButton button(&canvas);
+    button.Move(50, 50, 100, 30);
+    button.setVisible(true);
+    canvas.show();
+    std::vector<std::string> got;
+    const auto record = [&](const char* name) {
+        return [&got, name](int16_t, int16_t, float x, float y) {
+            got.push_back(std::string(name) + " " + std::to_string(int(x)) + " " + std::to_string(int(y)));
+        };
+    };
+    QObject::connect(&button, &DesignComponent::MouseDown, record("down"));
+    QObject::connect(&button, &DesignComponent::MouseMove, record("move"));
+    QObject::connect(&button, &DesignComponent::MouseUp, record("up"));
+    for (const MouseStep& step : GetParam().steps) {
+        QMouseEvent e(step.type, QPointF(step.at), button.mapToGlobal(QPointF(step.at)), step.button, step.buttons,
+                      Qt::NoModifier);
+        QApplication::sendEvent(&button, &e);
+    }
+    std::vector<std::string> expected;
+    for (const Forwarded& f : GetParam().forwarded)
+        expected.push_back(std::string(f.signal) + " " + std::to_string(int(f.x)) + " " + std::to_string(int(f.y)));
+    EXPECT_EQ(got, expected);
+}
+
+constexpr auto Press = QEvent::MouseButtonPress;
+constexpr auto Moving = QEvent::MouseMove;
+constexpr auto Release = QEvent::MouseButtonRelease;
+
+INSTANTIATE_TEST_SUITE_P(
+    OnAButton, MouseSurfaceSteps,
+    ::testing::Values(
+        SurfaceCase{"ClickOnTheSurface",
+                    {{Press, {4, 6}, Qt::LeftButton, Qt::LeftButton}, {Release, {4, 6}, Qt::LeftButton, {}}},
+                    {{"down", 60, 90}, {"up", 60, 90}}},
+        SurfaceCase{"MoveWithoutAButtonOverIt", {{Moving, {10, 20}, Qt::NoButton, {}}}, {{"move", 150, 300}}},
+        SurfaceCase{"MoveWithoutAButtonBesideIt", {{Moving, {-5, 40}, Qt::NoButton, {}}}, {}},
+        // A drag holds the mouse: its moves and release beside the
+        // component are the surface's, measured from its corner.
+        SurfaceCase{"DragLeavesTheComponent",
+                    {{Press, {4, 6}, Qt::LeftButton, Qt::LeftButton},
+                     {Moving, {-20, 50}, Qt::NoButton, Qt::LeftButton},
+                     {Release, {-20, 50}, Qt::LeftButton, {}}},
+                    {{"down", 60, 90}, {"move", -300, 750}, {"up", -300, 750}}},
+        SurfaceCase{"TheHoldEndsWithTheRelease",
+                    {{Press, {4, 6}, Qt::LeftButton, Qt::LeftButton},
+                     {Release, {4, 6}, Qt::LeftButton, {}},
+                     {Moving, {-20, 50}, Qt::NoButton, {}}},
+                    {{"down", 60, 90}, {"up", 60, 90}}},
+        // A release that another window took: the next move without a
+        // button beside the component is not the surface's.
+        SurfaceCase{"AHoldWithoutItsReleaseEndsWithTheButtons",
+                    {{Press, {4, 6}, Qt::LeftButton, Qt::LeftButton}, {Moving, {-20, 50}, Qt::NoButton, {}}},
+                    {{"down", 60, 90}}},
+        SurfaceCase{"PressBesideIt", {{Press, {120, 6}, Qt::LeftButton, Qt::LeftButton}}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Most components are never selected: the grip widget is made only when
+// it is first needed, hidden, at its place in the lower right corner.
+TEST(DesignComponentGrip, IsMadeWhenFirstNeeded)
+{
+    QWidget canvas;
+    canvas.resize(300, 200);
+    dButton button(&canvas);
+    button.Move(0, 0, 100, 30);
+    button.setVisible(true);
+    canvas.show();
+    EXPECT_TRUE(button.hasGrip());
+    EXPECT_TRUE(button.findChildren<QWidget*>().isEmpty());
+    QWidget* grip = button.lResizer();
+    ASSERT_NE(grip, nullptr);
+    EXPECT_EQ(grip->objectName(), QStringLiteral("lResizer"));
+    EXPECT_FALSE(grip->isVisibleTo(&button));
+    EXPECT_EQ(grip->pos(), QPoint(100 - button.gripRule().offset, 30 - button.gripRule().offset));
+    EXPECT_EQ(button.lResizer(), grip);
+    button.Move(0, 0, 120, 40);
+    EXPECT_EQ(grip->pos(), QPoint(120 - button.gripRule().offset, 40 - button.gripRule().offset));
 }
 
 TEST(DesignComponentFocus, GripShowsOnlyWithFocus)

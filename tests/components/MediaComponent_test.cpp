@@ -70,13 +70,15 @@ TEST_P(MediaFamily, ASizeFromOutsideReturnsAtOnce)
 TEST_P(MediaFamily, TheMouseSurfaceLiesOnTop)
 {
     MediaComponent* c = make();
-    EXPECT_EQ(c->childAt(32, 32), c->imgBorder());
+    // No child takes the mouse: it reaches the component, which hands it
+    // to imgBorder.
+    EXPECT_EQ(c->childAt(32, 32), nullptr);
     QSignalSpy down(c, &DesignComponent::MouseDown);
     c->setVisible(true);
     canvas.show();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 20), c->imgBorder()->mapToGlobal(QPointF(10, 20)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(c->imgBorder(), &press);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 20), c->mapToGlobal(QPointF(10, 20)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(c, &press);
     ASSERT_EQ(down.count(), 1);
     EXPECT_FLOAT_EQ(down.at(0).at(2).toFloat(), 150);
     EXPECT_FLOAT_EQ(down.at(0).at(3).toFloat(), 300);

@@ -85,10 +85,11 @@ TEST_P(PictureFormats, LoadsThePictureAndTakesItsSize)
     expectPixels(c.w, c.h);
     EXPECT_EQ(picture->imgBild()->geometry(), QRect(0, 0, c.w, c.h));
     EXPECT_EQ(picture->imgBorder()->geometry(), QRect(0, 0, c.w, c.h));
-    // The icon stays centred beneath the picture, the mouse surface on top.
+    // The icon stays centred beneath the picture; neither takes the mouse
+    // from the mouse surface.
     EXPECT_EQ(picture->imgDummy()->pos(),
               QPoint(platform::toPixel((c.w - 64) / 2.0), platform::toPixel((c.h - 64) / 2.0)));
-    EXPECT_EQ(picture->childAt(1, 1), picture->imgBorder());
+    EXPECT_EQ(picture->childAt(1, 1), nullptr);
     EXPECT_EQ(picture->CreateInitText(10, 20),
               QStringLiteral("        hatBild1 = new Bild(10, 20, %1, %2, \"%3\");\r\n").arg(c.w).arg(c.h).arg(path));
     // A size set from outside goes back to the picture's.

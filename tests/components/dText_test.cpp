@@ -174,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(Values, TextFieldAlign,
 TEST_F(TextFieldTest, PreviewLabelFillsTheFieldAndLiesBeneathTheMouseSurface)
 {
     EXPECT_EQ(field->lDummy()->geometry(), QRect(0, 0, 100, 30));
-    EXPECT_EQ(field->childAt(QPoint(50, 10)), field->imgBorder());
+    // The label does not take the mouse from the mouse surface.
+    EXPECT_EQ(field->childAt(QPoint(50, 10)), nullptr);
     EXPECT_EQ(field->lResizer()->pos(), QPoint(85, 15));
     field->Move(0, 0, 60, 25);
     EXPECT_EQ(field->lDummy()->geometry(), QRect(0, 0, 60, 25));

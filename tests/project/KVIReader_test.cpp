@@ -3,6 +3,7 @@
 #include "DesignFixture.h"
 #include "ProjectFileLines.h"
 #include "SampleDesign.h"
+#include "components/ResizeGrip.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberText.h"
 #include "project/KVIWriter.h"
@@ -369,10 +370,13 @@ TEST_F(KVIReaderTest, LoadedComponentsTakeTheFocusOnceTheFileIsRead)
     EXPECT_EQ(logged.focusAtStep[0], old);
     EXPECT_EQ(logged.focusAtStep[1], old);
     EXPECT_EQ(canvas.focusWidget(), list(2).at(1));
-    // Only the component that keeps the selection shows its grip.
+    // Only the component that keeps the selection shows its grip; the
+    // others that took the focus in turn have not even made theirs.
     components::DesignComponent* last = list(2).at(1);
     components::DesignComponent* first = list(1).at(1);
-    ASSERT_TRUE(last && first && last->lResizer() && first->lResizer());
+    ASSERT_TRUE(last && first);
+    EXPECT_TRUE(first->findChildren<components::ResizeGrip*>().isEmpty());
+    ASSERT_TRUE(last->lResizer() && first->lResizer());
     EXPECT_TRUE(last->lResizer()->isVisibleTo(last));
     EXPECT_FALSE(first->lResizer()->isVisibleTo(first));
 }

@@ -31,7 +31,7 @@ TEST_F(ComponentHandlersTest, RealDragFollowsThePointer)
 {
     activate();
     DesignComponent* c = place(2, 100, 100, 80, 25);
-    QWidget* face = c->imgBorder();
+    QWidget* face = c; // its mouse surface covers it
     QTest::mousePress(face, Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_EQ(state.SelectedComponent, c);
     QTest::mouseMove(face, QPoint(40, 5));
@@ -78,7 +78,7 @@ TEST_F(ComponentHandlersTest, ClickSelectsAndSnaps)
 {
     activate();
     DesignComponent* c = place(1, 13, 13, 100, 20);
-    QTest::mouseClick(c->imgBorder(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(state.SelectedComponent, c);
     EXPECT_EQ(at(c), QPointF(10, 10));
     EXPECT_EQ(gridCategories().value(0), QStringLiteral("Allgemein"));
@@ -88,7 +88,7 @@ TEST_F(ComponentHandlersTest, RightButtonSelectsWithoutMovingAndItsReleaseSnaps)
 {
     activate();
     DesignComponent* c = place(1, 13, 13, 100, 20);
-    QWidget* face = c->imgBorder();
+    QWidget* face = c; // its mouse surface covers it
     QTest::mousePress(face, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(state.SelectedComponent, c);
     EXPECT_FALSE(state.IsMoving);
@@ -206,10 +206,10 @@ TEST_F(ComponentHandlersTest, ComponentsOfAnOpenedFileCanBeSelectedAndMoved)
     EXPECT_EQ(state.SelectedComponent, button); // the last one loaded
 
     DesignComponent* label = model.list(1).at(1);
-    QTest::mousePress(label->imgBorder(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(state.SelectedComponent, label);
-    QTest::mouseMove(label->imgBorder(), QPoint(25, 15));
-    QTest::mouseRelease(label->imgBorder(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(label, QPoint(25, 15));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(at(label), QPointF(30, 20));
 }
 

@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <set>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -48,13 +49,17 @@ public:
     explicit PaintCounter(QWidget* w) : m_widget(w) { QCoreApplication::instance()->installEventFilter(this); }
     ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
     int paints = 0;
+    std::set<const QObject*> painted;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Paint && o->isWidgetType() &&
             (o == m_widget || m_widget->isAncestorOf(static_cast<QWidget*>(o))))
+        {
             ++paints;
+            painted.insert(o);
+        }
         return false;
     }
 
@@ -247,10 +252,20 @@ TEST_F(LoadingWindow, IsNotRepaintedPerLineAndShowsEverythingAfterwards)
     EXPECT_LE(notices.paintsAfterFirstStep, 1);
     EXPECT_EQ(notices.paintsWhileLoading, notices.paintsAfterFirstStep);
     EXPECT_FALSE(w.picContainer()->updatesHeld());
+    counter.painted.clear();
     settle();
-    // Once the window is gone, the canvas and every loaded label are painted.
-    EXPECT_GE(counter.paints - notices.paintsWhileLoading, 1 + Labels);
+    // Once the window is gone, the canvas and every loaded label that can
+    // be seen are painted.
     EXPECT_EQ(labels.visibleCount(), Labels);
+    EXPECT_TRUE(counter.painted.count(w.picContainer()));
+    int seen = 0;
+    for (components::DesignComponent* c : labels.visibleElements()) {
+        if (c->visibleRegion().isEmpty())
+            continue;
+        ++seen;
+        EXPECT_TRUE(counter.painted.count(c)) << c->ObjectName().toStdString();
+    }
+    EXPECT_GE(seen, Labels / 2);
 }
 
 // What the loaded components still had waiting when the load ended runs
@@ -414,7 +429,7 @@ protected:
     // again. Returns the selection seen right after the press.
     DesignComponent* dragComponent(DesignComponent* c, QPoint grab, QPoint offset)
     {
-        QWidget* face = c->imgBorder();
+        QWidget* face = c; // its mouse surface covers it
         QTest::mousePress(face, Qt::LeftButton, {}, grab);
         DesignComponent* selected = window->SelectedComponent;
         QTest::mouseMove(face, grab + offset);
@@ -512,7 +527,7 @@ TEST_F(CanvasWindow, DraggingAComponentMovesItWithThePointer)
     app::frmMain& w = open();
     dragOnCanvas({100, 100}, {180, 130});
     DesignComponent* label = element(1, 1);
-    QWidget* face = label->imgBorder();
+    QWidget* face = label; // its mouse surface covers it
     QTest::mousePress(face, Qt::LeftButton, {}, QPoint(10, 5));
     QTest::mouseMove(face, QPoint(40, 5));
     EXPECT_EQ(label->Left(), 130);

@@ -169,7 +169,7 @@ TEST_F(UpdateDialogTest, ProgressBarNeverShowsItsGrip)
     auto dlg = make();
     ASSERT_TRUE(load(*dlg));
     dlg->show();
-    QTest::mouseClick(dlg->pgStatus->imgBorder(), Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::mouseClick(dlg->pgStatus, Qt::LeftButton, {}, QPoint(20, 10));
     EXPECT_FALSE(dlg->pgStatus->hasFocus());
     ASSERT_NE(dlg->pgStatus->lResizer(), nullptr);
     EXPECT_FALSE(dlg->pgStatus->lResizer()->isVisible());
