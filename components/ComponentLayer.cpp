@@ -166,7 +166,8 @@ public:
                     look(layer);
             return found;
         }
-        std::vector<ComponentLayer*> nearby = m_wide;
+        std::vector<ComponentLayer*>& nearby = m_nearby;
+        nearby.assign(m_wide.begin(), m_wide.end());
         for (int y = squares.top(); y <= squares.bottom(); ++y)
             for (int x = squares.left(); x <= squares.right(); ++x) {
                 const auto it = m_near.constFind(QPoint(x, y));
@@ -189,6 +190,8 @@ private:
     // The layers (not wide) whose geometry touches a square, and the wide ones.
     QHash<QPoint, std::vector<ComponentLayer*>> m_near;
     std::vector<ComponentLayer*> m_wide;
+    // Room for the layers a search looks at, kept between searches.
+    mutable std::vector<ComponentLayer*> m_nearby;
 };
 
 ComponentLayer::ComponentLayer(QWidget* canvas, Registry* registry, bool nursery)
