@@ -15,6 +15,8 @@ namespace {
 // The dynamic property by which a canvas that takes layers finds its registry.
 const char* const RegistryProperty = "korviComponentLayers";
 
+quint64 examined = 0;
+
 ComponentLayer* layerOf(const QWidget* component)
 {
     return component ? qobject_cast<ComponentLayer*>(component->parentWidget()) : nullptr;
@@ -52,8 +54,9 @@ ComponentLayer* focusHolder(const std::vector<ComponentLayer*>& layers, Componen
 }
 } // namespace
 
-// The layers of one canvas: the one new components are made in, and the
-// layer of each square of the canvas.
+// The layers of one canvas: the one new components are made in, the layer
+// of each square of the canvas, and which layers reach into each square (so
+// that finding the layers a place overlaps looks only at those near it).
 class ComponentLayer::Registry : public QObject
 {
 public:
@@ -71,6 +74,13 @@ public:
         const auto square = [](int v) { return v >= 0 ? v / TileSide : -1 - (-1 - v) / TileSide; };
         return QPoint(square(at.x()), square(at.y()));
     }
+    // The squares a non-empty rectangle touches, as a rectangle of squares.
+    static QRect squaresOf(const QRect& r) { return QRect(squareOf(r.topLeft()), squareOf(r.bottomRight())); }
+    static bool isWide(const QRect& squares)
+    {
+        return qint64(squares.width()) * squares.height() > WideSquares;
+    }
+
     ComponentLayer* tile(const QPoint& square)
     {
         QPointer<ComponentLayer>& layer = m_tiles[square];
@@ -81,24 +91,94 @@ public:
         return layer;
     }
     QWidget* canvas() const { return m_canvas; }
+    quint64 nextSerial() { return ++m_serials; }
+
+    // After a layer's geometry changed: it is listed under the squares it
+    // now touches, or among the wide layers.
+    void list(ComponentLayer* layer)
+    {
+        const QRect area = layer->geometry();
+        if (layer->m_retired || layer->m_wide || area.isEmpty())
+            return;
+        const QRect squares = squaresOf(area);
+        if (isWide(squares)) {
+            unlist(layer);
+            m_wide.push_back(layer);
+            layer->m_wide = true;
+            return;
+        }
+        const QRect before = layer->m_listedUnder;
+        if (!before.isEmpty() && !squares.contains(before)) {
+            unlist(layer);
+            list(layer);
+            return;
+        }
+        for (int y = squares.top(); y <= squares.bottom(); ++y)
+            for (int x = squares.left(); x <= squares.right(); ++x)
+                if (!before.contains(x, y))
+                    m_near[QPoint(x, y)].push_back(layer);
+        layer->m_listedUnder = squares;
+    }
+    // A layer that went away (or is going) is no longer listed.
+    void unlist(ComponentLayer* layer)
+    {
+        const QRect squares = layer->m_listedUnder;
+        for (int y = squares.top(); y <= squares.bottom(); ++y)
+            for (int x = squares.left(); x <= squares.right(); ++x) {
+                const auto it = m_near.find(QPoint(x, y));
+                if (it == m_near.end())
+                    continue;
+                it->erase(std::remove(it->begin(), it->end(), layer), it->end());
+                if (it->empty())
+                    m_near.erase(it);
+            }
+        layer->m_listedUnder = QRect();
+        if (layer->m_wide)
+            m_wide.erase(std::remove(m_wide.begin(), m_wide.end(), layer), m_wide.end());
+        layer->m_wide = false;
+    }
 
     // The layers other than `except` with a shown component overlapping
-    // `place` (canvas pixels).
+    // `place` (canvas pixels), in the order they were made.
     std::vector<ComponentLayer*> overlapped(const QRect& place, const ComponentLayer* except) const
     {
         std::vector<ComponentLayer*> found;
-        for (QObject* o : m_canvas->children()) {
-            auto* layer = qobject_cast<ComponentLayer*>(o);
-            if (!layer || layer == except || layer->m_retired || !layer->geometry().intersects(place))
-                continue;
+        if (place.isEmpty())
+            return found;
+        const auto look = [&](ComponentLayer* layer) {
+            ++examined;
+            if (layer == except || layer->m_retired || !layer->geometry().intersects(place))
+                return;
             const QRect inLayer = place.translated(-layer->pos());
             for (QObject* m : layer->children())
                 if (m->isWidgetType() && !static_cast<QWidget*>(m)->isHidden() &&
                     static_cast<QWidget*>(m)->geometry().intersects(inLayer)) {
                     found.push_back(layer);
-                    break;
+                    return;
                 }
+        };
+        const QRect squares = squaresOf(place);
+        if (isWide(squares)) {
+            // A place this large may reach most layers: all are looked at,
+            // in the order they lie on the canvas.
+            for (QObject* o : m_canvas->children())
+                if (auto* layer = qobject_cast<ComponentLayer*>(o))
+                    look(layer);
+            return found;
         }
+        std::vector<ComponentLayer*>& nearby = m_nearby;
+        nearby.assign(m_wide.begin(), m_wide.end());
+        for (int y = squares.top(); y <= squares.bottom(); ++y)
+            for (int x = squares.left(); x <= squares.right(); ++x) {
+                const auto it = m_near.constFind(QPoint(x, y));
+                if (it != m_near.constEnd())
+                    nearby.insert(nearby.end(), it->begin(), it->end());
+            }
+        std::sort(nearby.begin(), nearby.end(),
+                  [](const ComponentLayer* a, const ComponentLayer* b) { return a->m_serial < b->m_serial; });
+        nearby.erase(std::unique(nearby.begin(), nearby.end()), nearby.end());
+        for (ComponentLayer* layer : nearby)
+            look(layer);
         return found;
     }
 
@@ -106,10 +186,16 @@ private:
     QWidget* m_canvas;
     QPointer<ComponentLayer> m_nursery;
     QHash<QPoint, QPointer<ComponentLayer>> m_tiles;
+    quint64 m_serials = 0;
+    // The layers (not wide) whose geometry touches a square, and the wide ones.
+    QHash<QPoint, std::vector<ComponentLayer*>> m_near;
+    std::vector<ComponentLayer*> m_wide;
+    // Room for the layers a search looks at, kept between searches.
+    mutable std::vector<ComponentLayer*> m_nearby;
 };
 
 ComponentLayer::ComponentLayer(QWidget* canvas, Registry* registry, bool nursery)
-    : QWidget(canvas), m_registry(registry), m_nursery(nursery)
+    : QWidget(canvas), m_registry(registry), m_nursery(nursery), m_serial(registry->nextSerial())
 {
     setObjectName(QStringLiteral("componentLayer"));
     // Paints nothing: what lies under it shows through.
@@ -120,6 +206,12 @@ ComponentLayer::ComponentLayer(QWidget* canvas, Registry* registry, bool nursery
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
     show();
+}
+
+ComponentLayer::~ComponentLayer()
+{
+    if (m_registry)
+        m_registry->unlist(this);
 }
 
 void ComponentLayer::enableOn(QWidget* canvas)
@@ -155,6 +247,8 @@ QPoint ComponentLayer::canvasPosition(const QWidget* component)
         return component->pos() + layer->pos();
     return component->pos();
 }
+
+quint64 ComponentLayer::layersExamined() { return examined; }
 
 void ComponentLayer::settle(QWidget* component)
 {
@@ -264,6 +358,8 @@ void ComponentLayer::grow(const QRect& needed)
                 w->move(w->pos() + shift);
             }
     setGeometry(next);
+    if (m_registry)
+        m_registry->list(this);
 }
 
 void ComponentLayer::childEvent(QChildEvent* event)
@@ -279,6 +375,8 @@ void ComponentLayer::childEvent(QChildEvent* event)
     // components go into a new layer, and this one goes once the event that
     // emptied it is over.
     m_retired = true;
+    if (m_registry)
+        m_registry->unlist(this);
     deleteLater();
 }
 

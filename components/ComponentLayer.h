@@ -27,6 +27,7 @@
 // (Left, Top); its widget position is relative to the layer (see
 // `canvasPosition`). A layer whose last component has gone goes away.
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <vector>
 
@@ -40,6 +41,12 @@ public:
     // The room added around the components when a layer grows, so that
     // a drag does not resize the layer at every mouse move.
     static constexpr int Margin = 64;
+
+    // A layer covering more squares than this is not listed under each of
+    // them but among the few wide layers, which every search looks at.
+    static constexpr int WideSquares = 16;
+
+    ~ComponentLayer() override;
 
     // From now on, components made with `canvas` as their parent go into
     // layers of the canvas.
@@ -62,6 +69,10 @@ public:
     // place (when it is not there yet), then settles.
     static void showing(QWidget* component);
 
+    // How many layers the searches for the layers a place overlaps have
+    // looked at so far, in all canvases: what a test sees of their cost.
+    static quint64 layersExamined();
+
 protected:
     void childEvent(QChildEvent* event) override;
 
@@ -81,6 +92,13 @@ private:
     bool m_nursery;
     QPoint m_square; // which square of the canvas a layer of places holds
     bool m_retired = false;
+    // The order the layers of a canvas were made in, which is their order
+    // among the canvas's children.
+    quint64 m_serial;
+    // The squares under which the registry lists the layer (none while it
+    // is empty), or whether it is among the wide layers instead.
+    QRect m_listedUnder;
+    bool m_wide = false;
 };
 
 } // namespace components

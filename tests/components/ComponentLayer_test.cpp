@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 using namespace components;
@@ -76,6 +77,8 @@ struct PictureCase
     std::vector<Step> steps;
 };
 
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
+
 class LayeredCanvas : public ::testing::TestWithParam<PictureCase>
 {
 };
@@ -117,8 +120,44 @@ INSTANTIATE_TEST_SUITE_P(
                     {make(0, 980, 10, 40, 40), make(1, 1030, 10, 60, 40), make(2, 1200, 10, 60, 40), show(2),
                      show(1), show(0), resize(0, 250, 60)}},
         PictureCase{"MovedPastTheTopLeftCorner",
-                    {make(0, 10, 10, 100, 40), make(1, 200, 10, 100, 40), show(0), show(1), moveTo(1, -30, -15)}}),
+                    {make(0, 10, 10, 100, 40), make(1, 200, 10, 100, 40), show(0), show(1), moveTo(1, -30, -15)}},
+        // Shown later than the component it overlaps but made earlier, a
+        // component lies below it only when it finds that component's layer.
+        PictureCase{"OverALayerGrownInFromTheNeighbouringSquare",
+                    {make(0, 1200, 20, 60, 40), make(1, 900, 10, 400, 40), show(1), show(0)}},
+        PictureCase{"OverALayerWiderThanManySquares",
+                    {make(0, 1500, 30, 60, 40), make(1, 10, 10, 30000, 50), make(2, 20000, 20, 40, 40),
+                     make(3, 40, 900, 40, 9000), show(1), show(3), show(0), show(2), moveTo(2, 60, 2000)}},
+        PictureCase{"WiderThanManySquaresOverOthers",
+                    {make(0, 300, 20, 60, 40), make(1, 5000, 20, 60, 40), make(2, 10, 10, 30000, 50),
+                     make(3, 1500, 30, 60, 40), show(0), show(1), show(2), show(3)}},
+        PictureCase{"AtNegativeCanvasCoordinates",
+                    {make(0, 10, -20, 100, 40), make(1, -20, 60, 100, 40), make(2, 40, -1040, 100, 1050),
+                     make(3, -1040, 40, 1050, 40), show(2), show(3), show(0), show(1)}},
+        PictureCase{"InTheSquareOfALayerThatWentAway",
+                    {make(0, 1500, 300, 60, 40), make(1, 10, 10, 100, 40), make(2, 1500, 10, 100, 40), show(1),
+                     show(2), moveTo(1, 1530, 20), moveTo(1, 1520, 290), show(0), make(3, 1900, 600, 40, 40),
+                     show(3), make(4, 1920, 610, 40, 40), show(4)}},
+        PictureCase{"WhereLayersMergedWhenOneWasShown",
+                    {make(0, 1150, 30, 60, 40), make(1, 940, 10, 100, 40), make(2, 1100, 10, 100, 40),
+                     make(3, 1000, 20, 120, 30), show(1), show(2), show(3), show(0)}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Wherever components were shown, moved or resized, the shown ones that
+// overlap lie in one layer.
+TEST_P(LayeredCanvas, OverlappingShownComponentsShareALayer)
+{
+    Canvas layered(true);
+    layered.run(GetParam().steps);
+    const std::vector<DesignComponent*>& parts = layered.parts;
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            const QRect a(ComponentLayer::canvasPosition(parts[i]), parts[i]->size());
+            const QRect b(ComponentLayer::canvasPosition(parts[j]), parts[j]->size());
+            if (!parts[i]->isHidden() && !parts[j]->isHidden() && a.intersects(b))
+                EXPECT_EQ(parts[i]->parentWidget(), parts[j]->parentWidget()) << i << " " << j;
+        }
+}
 
 // The component the user drags holds the focus and the mouse: when it comes
 // to overlap a component of another layer, that layer joins its own, and the
@@ -179,3 +218,54 @@ TEST(LayeredCanvas, AMoveWalksAboutAsManyWidgetsInALargeDesignAsInASmallOne)
     const int large = walkedForOneMove(4000);
     EXPECT_LE(large, small + small / 2) << small << " " << large;
 }
+
+namespace {
+struct NearbyCase
+{
+    const char* name;
+    std::vector<Step> steps;
+};
+
+void PrintTo(const NearbyCase& c, std::ostream* os) { *os << c.name; }
+
+class LayersLookedAt : public ::testing::TestWithParam<NearbyCase>
+{
+};
+
+// The layers looked at for the steps near the top-left corner of a canvas
+// that has `farAway` layers far below it, one component in each.
+quint64 layersLookedAt(const std::vector<Step>& nearby, int farAway)
+{
+    Canvas canvas(true);
+    std::vector<Step> far;
+    const int side = ComponentLayer::TileSide;
+    for (int i = 0; i < farAway; ++i) {
+        far.push_back(make(100 + i, (i % 16) * 2 * side + 10, (10 + (i / 16) * 2) * side + 10, 100, 40));
+        far.push_back(show(100 + i));
+    }
+    canvas.run(far);
+    const quint64 before = ComponentLayer::layersExamined();
+    canvas.run(nearby);
+    return ComponentLayer::layersExamined() - before;
+}
+} // namespace
+
+// Finding the layers a component comes to overlap when it is shown, moved or
+// resized looks at the layers near it, not at every layer of the design.
+TEST_P(LayersLookedAt, AreThoseNearbyHoweverManyLayersLieFarAway)
+{
+    const quint64 few = layersLookedAt(GetParam().steps, 20);
+    const quint64 many = layersLookedAt(GetParam().steps, 400);
+    EXPECT_EQ(many, few);
+    EXPECT_LE(many, 4 * GetParam().steps.size()) << many;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, LayersLookedAt,
+    ::testing::Values(
+        NearbyCase{"Showing", {make(0, 10, 10, 100, 40), make(1, 60, 30, 100, 40), show(0), show(1)}},
+        NearbyCase{"MovingOntoAnother",
+                   {make(0, 10, 10, 100, 40), make(1, 1500, 10, 100, 40), show(0), show(1), moveTo(1, 40, 20)}},
+        NearbyCase{"GrowingOverAnother",
+                   {make(0, 980, 10, 40, 40), make(1, 1030, 10, 60, 40), show(0), show(1), resize(0, 250, 60)}}),
+    [](const auto& info) { return std::string(info.param.name); });
