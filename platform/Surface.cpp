@@ -383,12 +383,16 @@ void Surface::print(double x, double y, const QString& text, const QColor& colou
     if (text.isEmpty() || m_image.isNull())
         return;
     ownPicture();
-    QPainter p(&m_image);
+    // Painted through a view of the picture's pixels: a painter on the
+    // picture itself would leave Qt's paint engine (some kilobytes in a
+    // dozen blocks) attached to it for as long as the picture lives.
+    QImage view(m_image.bits(), m_image.width(), m_image.height(), m_image.bytesPerLine(), m_image.format());
+    QPainter p(&view);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setFont(m_font);
     p.setPen(colour);
-    QFontMetricsF fm(m_font, &m_image);
+    QFontMetricsF fm(m_font, &view);
     p.drawText(QPointF(toPixel(x), toPixel(y) + fm.ascent()), text);
 }
 

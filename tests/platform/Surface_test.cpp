@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include <QPainter>
+#include <QtGui/private/qimage_p.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -290,6 +291,17 @@ TEST(SurfacePrint, UsesForegroundOrGivenColour)
     s.print(50, 0, QStringLiteral("H"), Qt::red);
     for (const Pixel& px : painted(s))
         EXPECT_EQ(s.pixel(px.first, px.second), px.first < 50 ? QColor(Qt::blue) : QColor(Qt::red));
+}
+
+// A large design has a picture per component: printing on one must not
+// leave a paint engine attached to it for the picture's whole life.
+TEST(SurfacePrint, LeavesNoPaintEngineOnThePicture)
+{
+    Surface s(80, 20);
+    s.print(1, 1, QStringLiteral("Etikett"));
+    ASSERT_FALSE(painted(s).empty());
+    QImage picture = s.image();
+    EXPECT_EQ(picture.data_ptr()->paintEngine, nullptr);
 }
 
 TEST(SurfacePrint, EmptyTextPaintsNothing)
