@@ -73,29 +73,6 @@ void DesignComponent::addProperty(const QString& name, Getter get, Setter set)
     m_properties.push_back(PropertyDef{name, std::move(get), std::move(set)});
 }
 
-void DesignComponent::addTextProperty(const QString& name, std::function<QString()> get,
-                                      std::function<void(const QString&)> set)
-{
-    addProperty(
-        name, [get] { return QVariant(get()); }, [set](const QVariant& v) { set(platform::valueToText(v)); });
-}
-
-void DesignComponent::addIntProperty(const QString& name, std::function<int32_t()> get,
-                                     std::function<void(int32_t)> set, bool sixteenBit)
-{
-    addProperty(
-        name, [get] { return QVariant(get()); },
-        [set, sixteenBit](const QVariant& v) {
-            set(sixteenBit ? platform::valueToInt16(v) : platform::valueToInt32(v));
-        });
-}
-
-void DesignComponent::addBoolProperty(const QString& name, std::function<bool()> get, std::function<void(bool)> set)
-{
-    addProperty(
-        name, [get] { return QVariant(get()); }, [set](const QVariant& v) { set(platform::valueToBool(v)); });
-}
-
 void DesignComponent::addObjectNameProperty()
 {
     addTextProperty(
@@ -105,9 +82,11 @@ void DesignComponent::addObjectNameProperty()
 
 void DesignComponent::addHandler(const QString& flag, const QString& suffix, bool initial)
 {
+    // Each flag is named once: its property reaches it by its place.
+    const size_t at = m_handlers.size();
     m_handlers.push_back(HandlerFlag{flag, suffix, initial});
     addBoolProperty(
-        flag, [this, flag] { return handler(flag); }, [this, flag](bool on) { setHandler(flag, on); });
+        flag, [this, at] { return m_handlers[at].on; }, [this, at](bool on) { m_handlers[at].on = on; });
 }
 
 void DesignComponent::declareOrder(const QStringList& names)

@@ -10,6 +10,7 @@
 // widget position is relative to it.
 #include "components/JavaText.h"
 #include "components/MouseSurface.h"
+#include "platform/NumberText.h"
 #include "platform/SurfaceWidget.h"
 
 #include <QVariant>
@@ -131,10 +132,32 @@ protected:
     using Getter = std::function<QVariant()>;
     using Setter = std::function<void(const QVariant&)>;
     void addProperty(const QString& name, Getter get, Setter set);
-    void addTextProperty(const QString& name, std::function<QString()> get, std::function<void(const QString&)> set);
-    void addIntProperty(const QString& name, std::function<int32_t()> get, std::function<void(int32_t)> set,
-                        bool sixteenBit);
-    void addBoolProperty(const QString& name, std::function<bool()> get, std::function<void(bool)> set);
+    // Typed properties: the value is converted on its way in and out. The
+    // accessors are kept as they come (usually small lambdas that fit
+    // inside the getter and setter, so a component's properties cost no
+    // blocks of their own).
+    template <class Get, class Set>
+    void addTextProperty(const QString& name, Get get, Set set)
+    {
+        addProperty(
+            name, [get] { return QVariant(QString(get())); },
+            [set](const QVariant& v) { set(platform::valueToText(v)); });
+    }
+    template <class Get, class Set>
+    void addIntProperty(const QString& name, Get get, Set set, bool sixteenBit)
+    {
+        addProperty(
+            name, [get] { return QVariant(int32_t(get())); },
+            [set, sixteenBit](const QVariant& v) {
+                set(int32_t(sixteenBit ? platform::valueToInt16(v) : platform::valueToInt32(v)));
+            });
+    }
+    template <class Get, class Set>
+    void addBoolProperty(const QString& name, Get get, Set set)
+    {
+        addProperty(
+            name, [get] { return QVariant(bool(get())); }, [set](const QVariant& v) { set(platform::valueToBool(v)); });
+    }
     // ObjectName as a property at its place in the declaration order.
     void addObjectNameProperty();
     // A handler flag: adds the Boolean property and the handler in order.
