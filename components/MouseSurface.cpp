@@ -20,16 +20,19 @@ bool MouseSurface::takes(const QMouseEvent* event) const
     return held || m_geometry.contains(event->position().toPoint());
 }
 
+void MouseSurface::forward(Event event, const QMouseEvent* e, int16_t button)
+{
+    const QPointF at = e->position() - m_geometry.topLeft();
+    platform::guarded(
+        [&] { emit(m_owner->*event)(button, shiftCode(e->modifiers()), twips(at.x()), twips(at.y())); });
+}
+
 bool MouseSurface::press(QMouseEvent* e)
 {
     if (!takes(e))
         return false;
     m_held = true;
-    const QPointF at = e->position() - m_geometry.topLeft();
-    platform::guarded([&] {
-        emit m_owner->MouseDown(mouseButtonCode(e->button()), shiftCode(e->modifiers()), twips(at.x()),
-                                twips(at.y()));
-    });
+    forward(&DesignComponent::MouseDown, e, mouseButtonCode(e->button()));
     return true;
 }
 
@@ -39,11 +42,7 @@ bool MouseSurface::move(QMouseEvent* e)
         return false;
     if (e->buttons() == Qt::NoButton)
         m_held = false;
-    const QPointF at = e->position() - m_geometry.topLeft();
-    platform::guarded([&] {
-        emit m_owner->MouseMove(mouseButtonCode(e->buttons()), shiftCode(e->modifiers()), twips(at.x()),
-                                twips(at.y()));
-    });
+    forward(&DesignComponent::MouseMove, e, mouseButtonCode(e->buttons()));
     return true;
 }
 
@@ -53,10 +52,7 @@ bool MouseSurface::release(QMouseEvent* e)
         return false;
     if (e->buttons() == Qt::NoButton)
         m_held = false;
-    const QPointF at = e->position() - m_geometry.topLeft();
-    platform::guarded([&] {
-        emit m_owner->MouseUp(mouseButtonCode(e->button()), shiftCode(e->modifiers()), twips(at.x()), twips(at.y()));
-    });
+    forward(&DesignComponent::MouseUp, e, mouseButtonCode(e->button()));
     return true;
 }
 

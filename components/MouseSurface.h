@@ -10,6 +10,7 @@
 // press on it holds the mouse for it until the last button is up, so that
 // a drag's moves and its release reach it also outside its place.
 #include <QRect>
+#include <cstdint>
 
 class QMouseEvent;
 
@@ -35,7 +36,10 @@ public:
     bool release(QMouseEvent* event);
 
 private:
+    using Event = void (DesignComponent::*)(int16_t button, int16_t shift, float x, float y);
     bool takes(const QMouseEvent* event) const;
+    // Raises the component's event with X and Y from the surface's corner.
+    void forward(Event event, const QMouseEvent* e, int16_t button);
 
     DesignComponent* m_owner;
     QRect m_geometry;

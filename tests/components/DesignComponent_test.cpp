@@ -101,14 +101,22 @@ TEST(DesignComponentGrip, RightButtonStartsNoResizeButReleaseReports)
     EXPECT_EQ(resized.count(), 1);
 }
 
+// Shows the component on the canvas at the place (pixels), and the canvas.
+namespace {
+void showAt(QWidget& canvas, DesignComponent& c, QRect place)
+{
+    c.Move(place.x(), place.y(), place.width(), place.height());
+    c.setVisible(true);
+    canvas.show();
+}
+} // namespace
+
 TEST(DesignComponentGrip, RealMouseDragOnGripResizes)
 {
     QWidget canvas;
     canvas.resize(400, 300);
     dEtikett label(&canvas);
-    label.Move(10, 10, 100, 40);
-    label.setVisible(true);
-    canvas.show();
+    showAt(canvas, label, {10, 10, 100, 40});
     label.lResizer()->show();
     QSignalSpy resized(&label, &DesignComponent::ObjectResized);
     QTest::mousePress(label.lResizer(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -128,9 +136,7 @@ TEST(DesignComponentMouse, SurfaceForwardsEventsInTwips)
     QWidget canvas;
     canvas.resize(300, 200);
     dButton button(&canvas);
-    button.Move(0, 0, 100, 30);
-    button.setVisible(true);
-    canvas.show();
+    showAt(canvas, button, {0, 0, 100, 30});
     QSignalSpy down(&button, &DesignComponent::MouseDown);
     QSignalSpy up(&button, &DesignComponent::MouseUp);
     QTest::mousePress(&button, Qt::LeftButton, Qt::ShiftModifier, QPoint(4, 6));
@@ -175,9 +181,7 @@ TEST_P(MouseSurfaceSteps, ForwardsWhatFallsOnItOrFollowsItsPress)
     QWidget canvas;
     canvas.resize(300, 200);
     dButton button(&canvas);
-    button.Move(50, 50, 100, 30);
-    button.setVisible(true);
-    canvas.show();
+    showAt(canvas, button, {50, 50, 100, 30});
     std::vector<std::string> got;
     const auto record = [&](const char* name) {
         return [&got, name](int16_t, int16_t, float x, float y) {
@@ -237,9 +241,7 @@ TEST(DesignComponentGrip, IsMadeWhenFirstNeeded)
     QWidget canvas;
     canvas.resize(300, 200);
     dButton button(&canvas);
-    button.Move(0, 0, 100, 30);
-    button.setVisible(true);
-    canvas.show();
+    showAt(canvas, button, {0, 0, 100, 30});
     EXPECT_TRUE(button.hasGrip());
     EXPECT_TRUE(button.findChildren<QWidget*>().isEmpty());
     QWidget* grip = button.lResizer();
