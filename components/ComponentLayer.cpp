@@ -33,14 +33,6 @@ QRect canvasRect(const QWidget* component)
     return QRect(ComponentLayer::canvasPosition(component), component->size());
 }
 
-bool holds(const QWidget* layer, const QWidget* w)
-{
-    for (; w; w = w->parentWidget())
-        if (w == layer)
-            return true;
-    return false;
-}
-
 // The layer among `layers` that holds the focus, else `otherwise`: the
 // layer that keeps its components when layers merge.
 ComponentLayer* focusHolder(const std::vector<ComponentLayer*>& layers, ComponentLayer* otherwise)
@@ -48,7 +40,7 @@ ComponentLayer* focusHolder(const std::vector<ComponentLayer*>& layers, Componen
     const QWidget* focus = QApplication::focusWidget();
     ComponentLayer* keeper = otherwise;
     for (ComponentLayer* layer : layers)
-        if (holds(layer, focus))
+        if (layer->isAncestorOf(focus))
             keeper = layer;
     return keeper;
 }
@@ -84,13 +76,10 @@ public:
     ComponentLayer* tile(const QPoint& square)
     {
         QPointer<ComponentLayer>& layer = m_tiles[square];
-        if (!layer || layer->m_retired) {
+        if (!layer || layer->m_retired)
             layer = new ComponentLayer(m_canvas, this, false);
-            layer->m_square = square;
-        }
         return layer;
     }
-    QWidget* canvas() const { return m_canvas; }
     quint64 nextSerial() { return ++m_serials; }
 
     // After a layer's geometry changed: it is listed under the squares it

@@ -90,7 +90,6 @@ private:
 
     QPointer<Registry> m_registry;
     bool m_nursery;
-    QPoint m_square; // which square of the canvas a layer of places holds
     bool m_retired = false;
     // The order the layers of a canvas were made in, which is their order
     // among the canvas's children.

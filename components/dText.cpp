@@ -51,9 +51,9 @@ dText::dText(QWidget* parent) : DesignComponent(parent)
     m_label->setPalette(palette);
     m_label->setAlignment(horizontalAlignment(m_align) | Qt::AlignTop);
     m_label->setGeometry(0, 0, width(), height());
-    // The mouse passes through it to imgBorder.
+    // The mouse passes through it to imgBorder; the grip, made later, lies
+    // above it.
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_label->lower();
 
     addTextProperty(QStringLiteral("Caption"), [this] { return Caption(); },
                     [this](const QString& v) { setCaption(v); });

@@ -276,11 +276,6 @@ namespace {
 // of source pixels (that would take a row of the full stretched length).
 constexpr int ExactStretchLimit = 1 << 16;
 
-// The source column (or row) that each of the target positions first ..
-// first + count - 1 shows when `source` pixels are stretched or squeezed to
-// `target`. Nearest-neighbour stretching is separable, and Qt picks the same
-// source pixels along either axis, so a stretched index row gives Qt's own
-// choice. Beyond the limit the centre of each target pixel is mapped back.
 // Qt's choice of source pixel for each of `target` pixels, worked out once
 // per pair of lengths: the previews stretch the same few bitmaps to the same
 // few sizes again and again.
@@ -311,6 +306,11 @@ const std::vector<int>& exactStretch(int source, int target)
     return rows.emplace(key, std::move(indices)).first->second;
 }
 
+// The source column (or row) that each of the target positions first ..
+// first + count - 1 shows when `source` pixels are stretched or squeezed to
+// `target`. Nearest-neighbour stretching is separable, and Qt picks the same
+// source pixels along either axis, so a stretched index row gives Qt's own
+// choice. Beyond the limit the centre of each target pixel is mapped back.
 std::vector<int> stretchIndices(int source, int target, int first, int count)
 {
     if (target <= ExactStretchLimit) {
