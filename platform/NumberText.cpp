@@ -58,11 +58,37 @@ QString javaNumberText(const QString& text)
 
 QString intText(int64_t value) { return QString::number(value); }
 
+namespace {
+
+// A whole number of up to nine digits with an optional minus, the form the
+// project file stores positions and sizes in: read directly, to the value
+// the general reading gives ("-0" is a negative zero there too).
+bool wholeNumber(const QString& t, double* value)
+{
+    const qsizetype n = t.size();
+    const qsizetype start = n > 0 && t[0] == u'-' ? 1 : 0;
+    if (n - start < 1 || n - start > 9)
+        return false;
+    int whole = 0;
+    for (qsizetype i = start; i < n; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        whole = whole * 10 + (c - u'0');
+    }
+    *value = start ? -double(whole) : double(whole);
+    return true;
+}
+
+} // namespace
+
 bool parseNumber(const QString& text, double* value)
 {
     QString t = text.trimmed();
     if (t.isEmpty())
         return false;
+    if (wholeNumber(t, value))
+        return true;
     QString sep = QLocale().decimalPoint();
     if (sep != QLatin1String("."))
         t.replace(sep, QLatin1String("."));

@@ -97,25 +97,6 @@ int recordType(const QString& field)
     return recordLayouts().count(code) ? code : 0;
 }
 
-// A position or size: the writer stores whole numbers, which are read here
-// directly; any other form goes through the general number reading.
-float sizeField(const QString& field)
-{
-    const int n = field.size();
-    const int start = n > 0 && field[0] == u'-' ? 1 : 0;
-    if (n - start < 1 || n - start > 9)
-        return platform::valueToSingle(field);
-    int value = 0;
-    for (int i = start; i < n; ++i) {
-        const char16_t c = field[i].unicode();
-        if (c < u'0' || c > u'9')
-            return platform::valueToSingle(field);
-        value = value * 10 + (c - u'0');
-    }
-    const double v = value;
-    return static_cast<float>(start ? -v : v);   // "-0" stays a negative zero
-}
-
 // A handler flag is read as a truth value; a collection value carries the
 // character 1 in place of its character 0; every other field goes to its
 // property as it stands.
@@ -249,8 +230,8 @@ private:
         const int type = recordType(fieldAt(fields, 0));
         if (type == 0)
             return;
-        const float left = sizeField(fieldAt(fields, 1));
-        const float top = sizeField(fieldAt(fields, 2));
+        const float left = platform::valueToSingle(fieldAt(fields, 1));
+        const float top = platform::valueToSingle(fieldAt(fields, 2));
         // The file stores the position as 32-bit whole numbers: what the
         // writer could not store again fails here (6) instead of at the next save.
         platform::toInt32(left);
@@ -261,7 +242,8 @@ private:
             // The preview is painted once, when the record is read.
             components::RepaintBatch batch;
             c = list.load(list.count());
-            c->Move(left, top, sizeField(fieldAt(fields, 3)), sizeField(fieldAt(fields, 4)));
+            c->Move(left, top, platform::valueToSingle(fieldAt(fields, 3)),
+                    platform::valueToSingle(fieldAt(fields, 4)));
             c->setProperty(QStringLiteral("ObjectName"), fieldAt(fields, 5));
 
             const QStringList& layout = recordLayouts().at(type);

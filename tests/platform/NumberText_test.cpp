@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <ostream>
 
 using testsupport::LocaleGuard;
@@ -181,6 +182,40 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{En, "1.5", true, 1.5}, ParseCase{En, "-0.25", true, -0.25},
                       ParseCase{En, "1,5", false, 0}, ParseCase{En, "1.234568E+07", true, 12345680}),
     testsupport::caseNames([](const auto& c) { return QLocale::languageToCode(c.language) + "_" + QString::fromUtf8(c.text); }));
+
+// Whole numbers, the form of every position and size in a project file,
+// are read by a shorter way: the value, its sign included, must be the one
+// the general reading gives, under either locale.
+struct WholeCase
+{
+    const char* name;
+    const char* text;
+};
+
+class WholeNumberTest : public ::testing::TestWithParam<WholeCase>
+{
+};
+
+TEST_P(WholeNumberTest, ReadsAsTheGeneralFormDoes)
+{
+    const QString text = QString::fromLatin1(GetParam().text);
+    const double expected = QLocale::c().toDouble(text.trimmed());
+    for (const QLocale& locale : {German, English}) {
+        LocaleGuard guard(locale);
+        double value = -999;
+        ASSERT_TRUE(platform::parseNumber(text, &value));
+        EXPECT_EQ(value, expected);
+        EXPECT_EQ(std::signbit(value), std::signbit(expected));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, WholeNumberTest,
+    ::testing::Values(WholeCase{"Zero", "0"}, WholeCase{"NegativeZero", "-0"}, WholeCase{"Whole", "37"},
+                      WholeCase{"Negative", "-5"}, WholeCase{"LeadingZeros", "0012"},
+                      WholeCase{"NineDigits", "123456789"}, WholeCase{"NegativeNineDigits", "-999999999"},
+                      WholeCase{"TenDigits", "2147483648"}, WholeCase{"Blanks", " 7 "}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Seven digits do not carry every bit of a single, but text written and read
 // back must write the same text again.
