@@ -50,20 +50,20 @@ DesignComponent* ComponentList::load(int index)
 
 void ComponentList::unloadAll()
 {
-    const std::vector<DesignComponent*> elements = unloadElements();
+    const std::vector<DesignComponent*> elements = takeElements();
+    for (DesignComponent* e : elements)
+        if (e)
+            e->setVisible(false);
     platform::deleteChildrenLater(std::vector<QWidget*>(elements.begin(), elements.end()));
 }
 
-std::vector<DesignComponent*> ComponentList::unloadElements()
+std::vector<DesignComponent*> ComponentList::takeElements()
 {
     std::vector<DesignComponent*> elements;
     elements.reserve(m_elements.size());
     while (m_elements.size() > 1) {
-        QPointer<DesignComponent> e = m_elements.back();
+        elements.push_back(m_elements.back().data());
         m_elements.pop_back();
-        if (e)
-            e->setVisible(false);
-        elements.push_back(e);
     }
     return elements;
 }

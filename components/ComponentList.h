@@ -30,10 +30,11 @@ public:
     DesignComponent* load(int index);
     // Unloads elements 1..count-1: only the template stays.
     void unloadAll();
-    // Unloads elements 1..count-1 as unloadAll does, handing them to the
-    // caller hidden instead of deleting them (null for one already gone),
-    // so that the elements of several lists can be deleted together.
-    std::vector<DesignComponent*> unloadElements();
+    // Takes elements 1..count-1 out of the list, last first, and hands them
+    // to the caller to delete (null for one already gone), so that the
+    // elements of several lists can be deleted together. They are left as
+    // they are, shown ones too.
+    std::vector<DesignComponent*> takeElements();
     // Exchanges the elements, templates included, with another list of the
     // same type: a design built aside takes the place of this one while
     // everyone holding this list keeps holding it.

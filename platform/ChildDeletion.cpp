@@ -8,9 +8,19 @@ namespace platform {
 
 namespace {
 
-// Deletes `leaving` (children of `parent`) later, each from the front of
-// the parent's children.
-void deleteFromTheFront(QWidget* parent, const std::unordered_set<QObject*>& leaving)
+enum class When { Now, Later };
+
+void deleteOne(QObject* object, When when)
+{
+    if (when == When::Now)
+        delete object;
+    else
+        object->deleteLater();
+}
+
+// Deletes `leaving` (children of `parent`), each from the front of the
+// parent's children.
+void deleteFromTheFront(QWidget* parent, const std::unordered_set<QObject*>& leaving, When when)
 {
     const QObjectList order = parent->children();
     qsizetype last = -1;
@@ -40,12 +50,10 @@ void deleteFromTheFront(QWidget* parent, const std::unordered_set<QObject*>& lea
     }
     for (QObject* child : order)
         if (leaving.count(child))
-            child->deleteLater();
+            deleteOne(child, when);
 }
 
-} // namespace
-
-void deleteChildrenLater(const std::vector<QWidget*>& widgets)
+void deleteChildren(const std::vector<QWidget*>& widgets, When when)
 {
     // The widgets of each parent, parents in the order they first appear.
     std::vector<QWidget*> parents;
@@ -55,7 +63,7 @@ void deleteChildrenLater(const std::vector<QWidget*>& widgets)
             continue;
         QWidget* parent = w->parentWidget();
         if (!parent) {
-            w->deleteLater();
+            deleteOne(w, when);
             continue;
         }
         auto [it, added] = leaving.try_emplace(parent);
@@ -64,7 +72,13 @@ void deleteChildrenLater(const std::vector<QWidget*>& widgets)
         it->second.insert(w);
     }
     for (QWidget* parent : parents)
-        deleteFromTheFront(parent, leaving[parent]);
+        deleteFromTheFront(parent, leaving[parent], when);
 }
+
+} // namespace
+
+void deleteChildrenLater(const std::vector<QWidget*>& widgets) { deleteChildren(widgets, When::Later); }
+
+void deleteChildrenNow(const std::vector<QWidget*>& widgets) { deleteChildren(widgets, When::Now); }
 
 } // namespace platform

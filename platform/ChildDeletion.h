@@ -22,4 +22,11 @@ namespace platform {
 // deleted in the given order.
 void deleteChildrenLater(const std::vector<QWidget*>& widgets);
 
+// The same order, but each widget is deleted at once. Deleting a widget
+// touches it and its neighbours in memory; done now, that happens while
+// they are still in the caches, instead of once more when the posted
+// deletions run. None of the widgets may be an ancestor of another, nor
+// inside one of its own event handlers.
+void deleteChildrenNow(const std::vector<QWidget*>& widgets);
+
 } // namespace platform

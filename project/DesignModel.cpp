@@ -34,13 +34,16 @@ void DesignModel::unloadAll(Lists& lists)
     // whole queue of posted events when it is destroyed. The requests are
     // handled in one pass first, and the components of all lists are
     // deleted together, each from the front of the canvas's children, so
-    // that clearing stays linear in the size of the design.
+    // that clearing stays linear in the size of the design. They are
+    // deleted at once, which takes their areas off the screen too: a design
+    // is only ever dropped from the menu, never from inside a component's
+    // own events.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     std::vector<QWidget*> unloaded;
     for (auto& l : lists)
-        for (components::DesignComponent* c : l->unloadElements())
+        for (components::DesignComponent* c : l->takeElements())
             unloaded.push_back(c);
-    platform::deleteChildrenLater(unloaded);
+    platform::deleteChildrenNow(unloaded);
 }
 
 DesignModel::Lists DesignModel::takeDraftLists()

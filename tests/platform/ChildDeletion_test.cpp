@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <vector>
+#include <tuple>
 
 namespace {
 
@@ -21,8 +22,14 @@ struct DeletionCase
     bool fromFront;
 };
 
-class ChildDeletionTest : public ::testing::TestWithParam<DeletionCase>
+// Each layout is deleted later and at once.
+using DeletionRun = std::tuple<DeletionCase, bool>;
+
+class ChildDeletionTest : public ::testing::TestWithParam<DeletionRun>
 {
+protected:
+    const DeletionCase& layout() const { return std::get<0>(GetParam()); }
+    bool now() const { return std::get<1>(GetParam()); }
 };
 
 TEST_P(ChildDeletionTest, LeaveFromTheFrontWhenThatPaysAndTheOthersKeepTheirOrder)
@@ -35,7 +42,7 @@ TEST_P(ChildDeletionTest, LeaveFromTheFrontWhenThatPaysAndTheOthersKeepTheirOrde
     std::vector<QPointer<QWidget>> deletedAlive;
     std::vector<std::vector<QPointer<QWidget>>> staying(1);
     std::vector<qsizetype> placeWhenDeleted;
-    for (const QChar kind : GetParam().children) {
+    for (const QChar kind : layout().children) {
         if (kind == QLatin1Char('|')) {
             parents.push_back(new QWidget(&top));
             staying.emplace_back();
@@ -55,13 +62,20 @@ TEST_P(ChildDeletionTest, LeaveFromTheFrontWhenThatPaysAndTheOthersKeepTheirOrde
         }
     }
     // Handed over last first, as the lists unload them.
-    platform::deleteChildrenLater(std::vector<QWidget*>(deleted.rbegin(), deleted.rend()));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const std::vector<QWidget*> handedOver(deleted.rbegin(), deleted.rend());
+    if (now()) {
+        platform::deleteChildrenNow(handedOver);
+    } else {
+        platform::deleteChildrenLater(handedOver);
+        for (const auto& d : deletedAlive)
+            EXPECT_FALSE(d.isNull()) << "deleted before the posted deletions ran";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     for (const auto& d : deletedAlive)
         EXPECT_TRUE(d.isNull());
     ASSERT_EQ(placeWhenDeleted.size(), deleted.size());
-    if (GetParam().fromFront)
+    if (layout().fromFront)
         EXPECT_EQ(placeWhenDeleted, std::vector<qsizetype>(deleted.size(), 0));
     // Compared as standard vectors: Qt's comparison of two empty lists
     // hands a null pointer to memcmp.
@@ -75,7 +89,7 @@ TEST_P(ChildDeletionTest, LeaveFromTheFrontWhenThatPaysAndTheOthersKeepTheirOrde
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ChildDeletionTest,
-                         ::testing::Values(DeletionCase{QStringLiteral("DDD"), true},
+                         ::testing::Combine(::testing::Values(DeletionCase{QStringLiteral("DDD"), true},
                                            DeletionCase{QStringLiteral("sSDdDd"), true},
                                            DeletionCase{QStringLiteral("sDdSDdsDdS"), true},
                                            DeletionCase{QStringLiteral("DdsS"), true},
@@ -85,17 +99,32 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ChildDeletionTest,
                                            DeletionCase{QStringLiteral("DDD|DdD|dDD"), true},
                                            DeletionCase{QStringLiteral("sDdD|DDsDd|s"), true},
                                            DeletionCase{QStringLiteral("sSsdS|DdDsD"), false}),
-                         testsupport::caseNames([](const DeletionCase& c) { return c.children; }));
+                                            ::testing::Bool()),
+                         testsupport::caseNames([](const DeletionRun& run) {
+                             return std::get<0>(run).children + (std::get<1>(run) ? QStringLiteral(" now")
+                                                                                    : QStringLiteral(" later"));
+                         }));
 
-TEST(ChildDeletion, WidgetsOfAnotherParentOrNoneAreDeletedToo)
+class ChildDeletionParents : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(ChildDeletionParents, WidgetsOfAnotherParentOrNoneAreDeletedToo)
 {
     QWidget first, second;
     QPointer<QWidget> a = new QWidget(&first), b = new QWidget(&second), c = new QWidget;
-    platform::deleteChildrenLater({nullptr, a.data(), b.data(), c.data()});
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (GetParam()) {
+        platform::deleteChildrenNow({nullptr, a.data(), b.data(), c.data()});
+    } else {
+        platform::deleteChildrenLater({nullptr, a.data(), b.data(), c.data()});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     EXPECT_TRUE(a.isNull());
     EXPECT_TRUE(b.isNull());
     EXPECT_TRUE(c.isNull());
 }
+
+INSTANTIATE_TEST_SUITE_P(WhenDeleted, ChildDeletionParents, ::testing::Bool(),
+                         testsupport::caseNames([](bool now) { return QString(now ? "now" : "later"); }));
 
 } // namespace

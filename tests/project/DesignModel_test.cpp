@@ -114,8 +114,10 @@ TEST_F(DesignModelTest, NewProjectResetsEverythingButTheMethodTexts)
 
 // Qt finds a leaving child in its parent's array of children from the front
 // and closes the gap: components of a large design deleted from anywhere but
-// the front made clearing grow with the square of their number.
-TEST_F(DesignModelTest, NewProjectDeletesEachComponentFromTheFrontOfTheCanvas)
+// the front made clearing grow with the square of their number. They go at
+// once: deleted later, each would be touched once more, long after the
+// caches forgot it.
+TEST_F(DesignModelTest, NewProjectDeletesEachComponentAtOnceFromTheFrontOfTheCanvas)
 {
     std::vector<QPointer<components::DesignComponent>> placed;
     for (int i = 1; i <= 10; ++i)
@@ -135,8 +137,8 @@ TEST_F(DesignModelTest, NewProjectDeletesEachComponentFromTheFrontOfTheCanvas)
             placeWhenDeleted.push_back(canvas.children().indexOf(gone));
         });
     model.newProject();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(placeWhenDeleted, std::vector<qsizetype>(placed.size(), 0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(canvas.children(), staying);
     EXPECT_EQ(canvas.children().back(), later);
 }
@@ -148,7 +150,7 @@ using DesignDraftTest = testsupport::DesignFixture;
 
 TEST_F(DesignDraftTest, ChangesNothingUntilItReplacesTheDesign)
 {
-    components::DesignComponent* old = place(1, "hatAlt", 5, 5, 50, 20);
+    QPointer<components::DesignComponent> old = place(1, "hatAlt", 5, 5, 50, 20);
     components::ComponentList& labels = model.list(1);
     model.WindowWidth = 700;
     model.Sql.SqlPassword = "alt";
@@ -161,7 +163,7 @@ TEST_F(DesignDraftTest, ChangesNothingUntilItReplacesTheDesign)
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dropped.isNull());
-    EXPECT_EQ(model.visibleComponents(), std::vector<components::DesignComponent*>{old});
+    EXPECT_EQ(model.visibleComponents(), std::vector<components::DesignComponent*>{old.data()});
     EXPECT_EQ(model.WindowWidth, 700);
 
     project::DesignDraft draft(model);
@@ -179,7 +181,7 @@ TEST_F(DesignDraftTest, ChangesNothingUntilItReplacesTheDesign)
     EXPECT_EQ(labels.count(), 3);
     EXPECT_EQ(labels.at(1), kept);
     EXPECT_EQ(model.visibleComponents(), std::vector<components::DesignComponent*>{kept});
-    EXPECT_FALSE(old->Visible());
+    EXPECT_TRUE(old.isNull()) << "the former design is deleted at once";
     EXPECT_EQ(model.WindowWidth, 900);
     EXPECT_EQ(canvas.width(), 900);
     EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("neu"));
