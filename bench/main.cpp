@@ -104,6 +104,29 @@ long childPeak(const QString& mode, const QString& path = QString(), int n = 0)
     return QString::fromLatin1(child.readAllStandardOutput()).trimmed().toLong();
 }
 
+// The figures a child process prints, one "name value" line each.
+std::vector<std::pair<QString, double>> childFigures(const QString& mode, const QString& path, int n = 0)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak"), mode, path, QString::number(n)});
+    if (!child.waitForFinished(1800000) || child.exitCode() != 0)
+        fail(QStringLiteral("the run %1 failed: %2").arg(mode, QString::fromLocal8Bit(child.readAllStandardError())));
+    std::vector<std::pair<QString, double>> figures;
+    for (const QString& line : QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        bool ok = false;
+        const double value = parts.value(1).toDouble(&ok);
+        if (parts.size() == 2 && ok)
+            figures.emplace_back(parts[0], value);
+    }
+    if (figures.empty())
+        fail(QStringLiteral("the run %1 printed no figure").arg(mode));
+    return figures;
+}
+
+// Events sent per gesture and run: each run's value is their median.
+constexpr int GestureEvents = 5;
+
 // One process per figure: each program's empty baseline is measured the
 // same way as its load, so the per-component figure charges each program
 // only its own widgets.
@@ -156,6 +179,45 @@ int peakMode(const QString& mode, const QString& path, int n, int count)
         WindowLoad window;
         window.load(path, n);
         std::fprintf(stderr, "drag move: %.4f ms (median)\n", median(window.drag(4000)) * 1e3);
+    } else if (mode == QLatin1String("window-run")) {
+        // One run of the shown window's figures. A first load and clear of
+        // the same file goes before, untimed: the process has then set up
+        // what any first design pays for once, as the form loader's run
+        // does.
+        WindowLoad window;
+        window.load(path, n);
+        window.clear();
+        settle();
+        double paint = 0;
+        const double load = secondsOf([&] { paint = window.load(path, n); });
+        std::printf("load_window %.9g\nfirst_paint %.9g\n", load, paint);
+        const Gestures g = window.gestures(GestureEvents);
+        const std::pair<const char*, const std::vector<double>*> gestures[] = {
+            {"select", &g.select},       {"drag_move", &g.drag},     {"grid_width", &g.width},
+            {"grid_caption", &g.caption}, {"scroll_step", &g.scroll}, {"delete", &g.remove}};
+        for (const auto& [name, values] : gestures)
+            std::printf("%s %.9g\n", name, median(*values));
+        std::printf("clear_window %.9g\n", secondsOf([&] { window.clear(); }));
+        return 0;
+    } else if (mode == QLatin1String("form-shown")) {
+        // The form loader building into a shown window, after one untimed
+        // load of the same form.
+        QUiLoader loader;
+        QWidget shown;
+        shown.resize(800, 600);
+        shown.show();
+        QCoreApplication::processEvents();
+        QWidget* form = loadForm(loader, path, &shown);
+        form->show();
+        QCoreApplication::processEvents();
+        delete form;
+        settle();
+        std::printf("form_shown %.9g\n", secondsOf([&] {
+                        form = loadForm(loader, path, &shown);
+                        form->show();
+                        QCoreApplication::processEvents();
+                    }));
+        return 0;
     } else if (mode == QLatin1String("window") || mode == QLatin1String("window-base")) {
         WindowLoad window;
         if (mode == QLatin1String("window"))
@@ -191,19 +253,6 @@ int peakMode(const QString& mode, const QString& path, int n, int count)
 // The runs of every figure, by name and N; the table is built at the end,
 // when the anchors of the growth figures are known.
 using Runs = std::map<std::pair<QString, int>, std::vector<double>>;
-
-// Events sent per gesture and run: each run's value is their median.
-constexpr int GestureEvents = 5;
-
-void addGestures(Runs& runs, int n, const Gestures& g)
-{
-    runs[{QStringLiteral("select"), n}].push_back(median(g.select));
-    runs[{QStringLiteral("drag_move"), n}].push_back(median(g.drag));
-    runs[{QStringLiteral("grid_width"), n}].push_back(median(g.width));
-    runs[{QStringLiteral("grid_caption"), n}].push_back(median(g.caption));
-    runs[{QStringLiteral("scroll_step"), n}].push_back(median(g.scroll));
-    runs[{QStringLiteral("delete"), n}].push_back(median(g.remove));
-}
 
 void measure(int n, const Options& options, const QString& dir, Runs& runs)
 {
@@ -257,29 +306,16 @@ void measure(int n, const Options& options, const QString& dir, Runs& runs)
 
     if (WindowLoad::available()) {
         // The user's way: the shown main window with its loading window,
-        // beside the form loader building into a shown window.
-        WindowLoad window;
-        QUiLoader loader;
-        QWidget shown;
-        shown.resize(800, 600);
-        shown.show();
-        QCoreApplication::processEvents();
+        // beside the form loader building into a shown window. Each run is
+        // a process of its own: in one process, the form loader's thousands
+        // of freed widgets and the headless runs before would leave their
+        // spread-out memory to the window's next load, a cost that grows
+        // with N and is neither program's own.
         for (int r = 0; r < options.repetitions; ++r) {
-            window.clear();
-            settle();
-            double paint = 0;
-            run("load_window").push_back(secondsOf([&] { paint = window.load(kvi, n); }));
-            run("first_paint").push_back(paint);
-            addGestures(runs, n, window.gestures(GestureEvents));
-            run("clear_window").push_back(secondsOf([&] { window.clear(); }));
-            settle();
-            QWidget* form = nullptr;
-            run("form_shown").push_back(secondsOf([&] {
-                form = loadForm(loader, ui, &shown);
-                form->show();
-                QCoreApplication::processEvents();
-            }));
-            delete form;
+            for (const auto& [name, value] : childFigures(QStringLiteral("window-run"), kvi, n))
+                run(qPrintable(name)).push_back(value);
+            for (const auto& [name, value] : childFigures(QStringLiteral("form-shown"), ui))
+                run(qPrintable(name)).push_back(value);
         }
     }
 
