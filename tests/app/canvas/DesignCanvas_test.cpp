@@ -33,6 +33,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <set>
 #include <QTest>
@@ -610,6 +611,26 @@ TEST_F(CanvasWindow, NewAfterSelectingOneOfTwoLeavesNothingSelected)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::keyClick(&w, Qt::Key_Delete);
     EXPECT_TRUE(notices.reports.empty());
+}
+
+// The design's components are deleted at once, not hidden first: the screen
+// must still lose them, showing the canvas's own picture where they stood.
+TEST_F(CanvasWindow, NewTakesTheComponentsOffTheScreen)
+{
+    app::frmMain& w = open();
+    dragOnCanvas({20, 20}, {120, 60});
+    QCoreApplication::processEvents();
+    const QRect place(element(1, 1)->mapTo(&w, QPoint(0, 0)), element(1, 1)->size());
+    const QPoint canvasCorner = canvas()->mapTo(&w, QPoint(0, 0));
+    const auto screen = [&] { return w.screen()->grabWindow(w.winId()).toImage().copy(place); };
+    const auto canvasPicture = [&] {
+        return window->picContainer()->surface().image().copy(place.translated(-canvasCorner));
+    };
+    ASSERT_NE(screen(), canvasPicture().convertToFormat(screen().format())) << "the label is not on the screen";
+
+    w.model().newProject();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen(), canvasPicture().convertToFormat(screen().format()));
 }
 
 TEST_F(CanvasWindow, ComponentsOfAnOpenedFileAreWiredAndTheLastIsSelected)
