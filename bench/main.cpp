@@ -124,6 +124,13 @@ std::vector<std::pair<QString, double>> childFigures(const QString& mode, const 
     return figures;
 }
 
+// One line of a child's figures. The application has taken the system's
+// locale, whose decimal comma the C library's printf would follow.
+void printChildFigure(const char* name, double value)
+{
+    std::printf("%s %s\n", name, QByteArray::number(value, 'g', 9).constData());
+}
+
 // Events sent per gesture and run: each run's value is their median.
 constexpr int GestureEvents = 5;
 
@@ -190,14 +197,15 @@ int peakMode(const QString& mode, const QString& path, int n, int count)
         settle();
         double paint = 0;
         const double load = secondsOf([&] { paint = window.load(path, n); });
-        std::printf("load_window %.9g\nfirst_paint %.9g\n", load, paint);
+        printChildFigure("load_window", load);
+        printChildFigure("first_paint", paint);
         const Gestures g = window.gestures(GestureEvents);
         const std::pair<const char*, const std::vector<double>*> gestures[] = {
             {"select", &g.select},       {"drag_move", &g.drag},     {"grid_width", &g.width},
             {"grid_caption", &g.caption}, {"scroll_step", &g.scroll}, {"delete", &g.remove}};
         for (const auto& [name, values] : gestures)
-            std::printf("%s %.9g\n", name, median(*values));
-        std::printf("clear_window %.9g\n", secondsOf([&] { window.clear(); }));
+            printChildFigure(name, median(*values));
+        printChildFigure("clear_window", secondsOf([&] { window.clear(); }));
         return 0;
     } else if (mode == QLatin1String("form-shown")) {
         // The form loader building into a shown window, after one untimed
@@ -212,11 +220,11 @@ int peakMode(const QString& mode, const QString& path, int n, int count)
         QCoreApplication::processEvents();
         delete form;
         settle();
-        std::printf("form_shown %.9g\n", secondsOf([&] {
-                        form = loadForm(loader, path, &shown);
-                        form->show();
-                        QCoreApplication::processEvents();
-                    }));
+        printChildFigure("form_shown", secondsOf([&] {
+                             form = loadForm(loader, path, &shown);
+                             form->show();
+                             QCoreApplication::processEvents();
+                         }));
         return 0;
     } else if (mode == QLatin1String("window") || mode == QLatin1String("window-base")) {
         WindowLoad window;
