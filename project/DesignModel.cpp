@@ -36,8 +36,7 @@ void DesignModel::unloadAll(Lists& lists)
     // deleted together, each from the front of the canvas's children, so
     // that clearing stays linear in the size of the design. They are
     // deleted at once, which takes their areas off the screen too: a design
-    // is only ever dropped from the menu, never from inside a component's
-    // own events.
+    // is never dropped from inside one of its components' own events.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     std::vector<QWidget*> unloaded;
     for (auto& l : lists)
