@@ -93,26 +93,30 @@ void runUic(const QString& form, const QString& out)
         fail(QStringLiteral("uic failed on %1").arg(form));
 }
 
+// What a child process of this program prints when run with `--peak mode
+// path n`; the whole run fails when the child fails or outlasts `waitMs`.
+QString childOutput(const QString& what, const QString& mode, const QString& path, int n, int waitMs)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak"), mode, path, QString::number(n)});
+    if (!child.waitForFinished(waitMs) || child.exitCode() != 0)
+        fail(QStringLiteral("the %1 %2 failed: %3")
+                 .arg(what, mode, QString::fromLocal8Bit(child.readAllStandardError())));
+    return QString::fromLatin1(child.readAllStandardOutput());
+}
+
 // The peak memory of a child process that loads one file (or nothing).
 long childPeak(const QString& mode, const QString& path = QString(), int n = 0)
 {
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--peak"), mode, path, QString::number(n)});
-    if (!child.waitForFinished(600000) || child.exitCode() != 0)
-        fail(QStringLiteral("the memory run %1 failed: %2").arg(mode, QString::fromLocal8Bit(child.readAllStandardError())));
-    return QString::fromLatin1(child.readAllStandardOutput()).trimmed().toLong();
+    return childOutput(QStringLiteral("memory run"), mode, path, n, 600000).trimmed().toLong();
 }
 
 // The figures a child process prints, one "name value" line each.
 std::vector<std::pair<QString, double>> childFigures(const QString& mode, const QString& path, int n = 0)
 {
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak"), mode, path, QString::number(n)});
-    if (!child.waitForFinished(1800000) || child.exitCode() != 0)
-        fail(QStringLiteral("the run %1 failed: %2").arg(mode, QString::fromLocal8Bit(child.readAllStandardError())));
+    const QString output = childOutput(QStringLiteral("run"), mode, path, n, 1800000);
     std::vector<std::pair<QString, double>> figures;
-    for (const QString& line : QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
         const QStringList parts = line.split(QLatin1Char(' '));
         bool ok = false;
         const double value = parts.value(1).toDouble(&ok);
