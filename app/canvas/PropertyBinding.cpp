@@ -2,6 +2,7 @@
 
 #include "app/canvas/PropertyRowTable.h"
 #include "controls/ctlPropertyList.h"
+#include "platform/Cp1252Text.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
@@ -96,7 +97,7 @@ void PropertyBinding::plProperties_PropertyChanged(const QString& nKey, const QV
             return;
         if (const PropertyRow* row = PropertyRowTable::row(nKey)) {
             checkPlacement(row->property, nValue);
-            c->setProperty(row->property, nValue);
+            c->setProperty(row->property, platform::storableValue(nValue));
             m_model.markChanged();
         }
         LoadProperties();

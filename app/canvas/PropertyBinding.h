@@ -3,7 +3,9 @@
 // grid's whole model from the selected component, and an edit in the grid
 // is written into the component's property by name and the grid rebuilt.
 // A position the project file cannot store, or a size no widget can take,
-// is refused (overflow) before it reaches the component.
+// is refused (overflow) before it reaches the component, and so is a text
+// with a character the files cannot hold (380); other texts reach it
+// composed.
 // A failure in either is reported under its location tag and abandons the
 // rest of the step.
 #include "app/state/CanvasState.h"

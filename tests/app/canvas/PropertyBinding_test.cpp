@@ -6,13 +6,18 @@
 #include "controls/clsCategories.h"
 #include "controls/ctlPropertyList.h"
 #include "controls/ctlTextBox.h"
+#include "platform/Cp1252Text.h"
 #include "platform/Notices.h"
 #include "project/DesignModel.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using components::DesignComponent;
 
@@ -320,6 +325,93 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedPlacement,
                                            RefusedCase{"WidthPastAWidget", "width", "16777216"},
                                            RefusedCase{"HugeHeight", "height", "1E+20"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- texts the files cannot hold
+
+struct TextCase
+{
+    const char* name;
+    int typeCode;
+    const char* key;
+    const char* property;
+    QString entered;
+    QString stored;                  // what the component takes
+    std::optional<char32_t> refused; // the character named instead
+};
+
+std::ostream& operator<<(std::ostream& os, const TextCase& c) { return os << c.name; }
+
+class TextEditTest : public ::testing::TestWithParam<TextCase>, public BindingFixture
+{
+};
+
+// The project file and the Java hold only Windows-1252: a text is composed
+// first, and one that still holds another character is refused by name
+// before it reaches the component.
+TEST_P(TextEditTest, IsComposedOrRefusedByName)
+{
+    const TextCase& t = GetParam();
+    DesignComponent* c = place(t.typeCode);
+    select(c);
+    const QString property = QString::fromLatin1(t.property);
+    const QVariant before = c->getProperty(property);
+    const bool changedBefore = model.isChanged();
+
+    edit(t.key, t.entered);
+
+    if (!t.refused) {
+        EXPECT_TRUE(notices.reports.empty());
+        EXPECT_EQ(c->getProperty(property).toString(), t.stored);
+        return;
+    }
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].errorFunction, app::PropertyBinding::PropertyChangedTag);
+    EXPECT_EQ(notices.reports[0].number, 380);
+    EXPECT_EQ(notices.reports[0].description, platform::outsideCp1252Message(*t.refused));
+    EXPECT_EQ(c->getProperty(property), before);
+    EXPECT_EQ(model.isChanged(), changedBefore);
+}
+
+const QChar Nul(0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextEditTest,
+    ::testing::Values(
+        TextCase{"CaptionCjk", 1, "value", "Caption", QStringLiteral("漢字"), {}, U'\u6F22'},
+        TextCase{"CaptionEmoji", 2, "value", "Caption", QStringLiteral("OK \U0001F600"), {}, U'\U0001F600'},
+        TextCase{"NameLatinExtended", 3, "name", "ObjectName", QStringLiteral("hatĀ"), {}, U'\u0100'},
+        TextCase{"PassCharEmoji", 6, "passchar", "PassChar", QStringLiteral("\U0001F511"), {}, U'\U0001F511'},
+        TextCase{"RadioButtons", 8, "optionbuttons", "OptionButtons",
+                 QStringLiteral("eins") + Nul + QStringLiteral("zwei \u2192 drei"), {}, U'\u2192'},
+        TextCase{"PictureFile", 13, "file", "File", QStringLiteral("/tmp/漢.png"), {}, U'\u6F22'},
+        TextCase{"AccentTypedAfterItsLetter", 1, "value", "Caption", QStringLiteral("Cafe\u0301"),
+                 QStringLiteral("Café"), {}},
+        TextCase{"EntriesComposed", 9, "combovalues", "Entries",
+                 QStringLiteral("A\u0308pfel") + Nul + QStringLiteral("Birnen"),
+                 QStringLiteral("Äpfel") + Nul + QStringLiteral("Birnen"), {}},
+        TextCase{"QuotesAndEuro", 1, "value", "Caption", QStringLiteral("„5 €“ …"), QStringLiteral("„5 €“ …"), {}}),
+    [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+// Pasted into the grid's editor and committed with Enter, as a user does.
+TEST_F(BindingTest, TextPastedIntoTheGridIsRefusedByName)
+{
+    grid.show();
+    DesignComponent* c = place(2);
+    select(c);
+    // Row 2 is "name".
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(150, 19 + 9));
+    ASSERT_TRUE(grid.txtText()->isVisible());
+    QLineEdit* editor = grid.txtText()->txtText();
+    editor->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("hat漢"));
+    QTest::keySequence(editor, QKeySequence::Paste);
+    ASSERT_EQ(editor->text(), QStringLiteral("hat漢"));
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].description, platform::outsideCp1252Message(U'\u6F22'));
+    EXPECT_EQ(c->ObjectName(), QStringLiteral("hatKomponente"));
+}
 
 TEST_F(BindingTest, PlacesAtTheBoundsAreTaken)
 {
