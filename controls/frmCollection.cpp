@@ -6,6 +6,7 @@
 #include "controls/ctlButton.h"
 #include "controls/ctlPropertyList.h"
 #include "platform/Collection.h"
+#include "platform/Cp1252Text.h"
 #include "platform/RuntimeError.h"
 #include "platform/Surface.h"
 
@@ -182,11 +183,15 @@ void frmCollection::writeBack()
             continue;
         }
         QString text = PropertyValueText::asText(property->Value());
-        if (!CollectionFormat::fieldTextFits(text, fieldCount)) {
+        const std::optional<QString> refusal = platform::composeForCp1252({text});
+        if (refusal || !CollectionFormat::fieldTextFits(text, fieldCount)) {
             // A "|" would split this field in two when the value is read
-            // back: the edit is refused and the field keeps its text.
+            // back, and a character the files cannot hold would be saved as
+            // "?": the edit is refused and the field keeps its text.
             text = CollectionFormat::fieldText(stored, p - 1);
             property->setValue(text);
+            if (refusal)
+                throw platform::RuntimeError(380, *refusal);
         }
         fields << text;
     }

@@ -32,10 +32,14 @@ class RecordingSink
 public:
     RecordingSink()
     {
-        platform::setErrorSink([this](const platform::RuntimeError& e) { numbers.push_back(e.number()); });
+        platform::setErrorSink([this](const platform::RuntimeError& e) {
+            numbers.push_back(e.number());
+            descriptions << e.description();
+        });
     }
     ~RecordingSink() { platform::setErrorSink({}); }
     std::vector<int> numbers;
+    QStringList descriptions;
 };
 
 } // namespace controltest

@@ -1,11 +1,15 @@
 #include "PropertyGridTestSupport.h"
 #include "controls/CollectionExchange.h"
+#include "controls/CollectionFormat.h"
+#include "controls/PropertyValueText.h"
 #include "controls/frmCollection.h"
+#include "platform/Cp1252Text.h"
 #include "support/TestSupport.h"
 
 #include <QListWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 using namespace vantrel;
 using namespace gridtest;
@@ -181,6 +185,62 @@ TEST_F(CollectionEditorTest, PipeInAMultiFieldEntryIsRefused)
     enterText(*dialog->propList(), "b");
     EXPECT_EQ(accepted(), "b|1|true|true");
 }
+
+struct StorableCase
+{
+    const char* name;
+    const QString* templ;
+    int field;          // the field typed into
+    QString typed;
+    QString entry;      // the entry afterwards
+    std::optional<char32_t> refused;
+};
+
+std::ostream& operator<<(std::ostream& os, const StorableCase& c) { return os << c.name; }
+
+class CollectionEditorTextTest : public CollectionEditorTest, public ::testing::WithParamInterface<StorableCase>
+{
+};
+
+// The collection value is saved in Windows-1252: a field text is composed,
+// and one that still holds another character is refused by name and the
+// field keeps its text. The text is set into the field as a paste leaves it.
+TEST_P(CollectionEditorTextTest, FieldTextIsComposedOrRefusedByName)
+{
+    const StorableCase& c = GetParam();
+    controltest::RecordingSink sink;
+    const int fieldCount = CollectionFormat::fieldCount(*c.templ);
+    const QString before = fieldCount == 1 ? QStringLiteral("alt") : QStringLiteral("alt|7|true|false");
+    open(*c.templ, before);
+    dialog->selectRow(0);
+    pressField(c.field);
+    enterText(*dialog->propList(), c.typed);
+
+    EXPECT_EQ(dialog->EntryValues().at(0), c.entry);
+    if (!c.refused) {
+        EXPECT_TRUE(sink.numbers.empty());
+        return;
+    }
+    ASSERT_EQ(sink.numbers, std::vector<int>{380});
+    EXPECT_EQ(sink.descriptions.value(0), platform::outsideCp1252Message(*c.refused));
+    const auto shown = dialog->propList()->Category("general")->Properties()->GetProperty(c.field)->Value();
+    EXPECT_EQ(PropertyValueText::asText(shown), CollectionFormat::splitEntry(before, fieldCount).value(c.field - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CollectionEditorTextTest,
+    ::testing::Values(
+        StorableCase{"ListEntryCjk", &Items, 1, QStringLiteral("漢字"), QStringLiteral("alt"), U'\u6F22'},
+        StorableCase{"ListEntryEmoji", &Items, 1, QStringLiteral("a \U0001F600"), QStringLiteral("alt"),
+                     U'\U0001F600'},
+        StorableCase{"ColumnTitleLatinExtended", &Columns, 1, QStringLiteral("Ā"), QStringLiteral("alt|7|true|false"),
+                     U'\u0100'},
+        StorableCase{"ColumnTitleMarkWithoutComposedForm", &Columns, 1, QStringLiteral("q\u0301"),
+                     QStringLiteral("alt|7|true|false"), U'\u0301'},
+        StorableCase{"ListEntryComposed", &Items, 1, QStringLiteral("Cafe\u0301"), QStringLiteral("Café"), {}},
+        StorableCase{"ColumnTitleComposed", &Columns, 1, QStringLiteral("U\u0308bung „1“"),
+                     QStringLiteral("Übung „1“|7|true|false"), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CollectionEditorTest, CancelAfterAddingAndDeletingKeepsTheOpeningValue)
 {
