@@ -2,6 +2,7 @@
 #include "project/frmMenuGenerator.h"
 
 #include "platform/Colour.h"
+#include "platform/Cp1252Text.h"
 #include "platform/Notices.h"
 #include "platform/Units.h"
 #include "project/DesignModel.h"
@@ -377,7 +378,8 @@ void frmMenuGenerator::txtCaption_Change()
 void frmMenuGenerator::cmdAdd_Click()
 {
     revalidate();
-    const QString caption = txtCaption->text();
+    QString caption = txtCaption->text();
+    QString name = txtName->text();
     const int kind = chosenType();
 
     // Where the entry goes: into a selected menu or submenu, right after a
@@ -400,15 +402,17 @@ void frmMenuGenerator::cmdAdd_Click()
             return showMessage(QStringLiteral("In der 1. Ebene k\u00f6nnen nur Men\u00fcs erzeugt werden!"));
         if (caption.isEmpty())
             return showMessage(QStringLiteral("Bitte geben Sie eine Beschriftung an!"));
-        if (txtName->text().isEmpty())
+        if (name.isEmpty())
             return showMessage(QStringLiteral("Bitte geben Sie einen Men\u00fcnamen an!"));
+        if (const auto refusal = platform::composeForCp1252({caption, name}))
+            return showMessage(*refusal);
         if (static_cast<int>(m_model.Menus.size()) - 1 >= cMenu::MaxChildren)
             return;
         setDepth(1);
         auto menu = std::make_shared<cMenu>();
         menu->setCaption(caption);
         menu->setEntryType(cMenu::Menu);
-        menu->setName(txtName->text());
+        menu->setName(name);
         m_model.Menus.push_back(menu);
         m_current = menu;
     } else {
@@ -421,6 +425,8 @@ void frmMenuGenerator::cmdAdd_Click()
                 return showMessage(QStringLiteral("Max. Men\u00fctiefe erreicht!"));
             if (caption.isEmpty())
                 return showMessage(QStringLiteral("Bitte geben Sie eine Beschriftung an!"));
+            if (const auto refusal = platform::composeForCp1252({caption}))
+                return showMessage(*refusal);
             cMenu* submenu = target ? target->AddEntry(caption, cMenu::Submenu, afterTag) : nullptr;
             if (!submenu)
                 return;
@@ -431,6 +437,8 @@ void frmMenuGenerator::cmdAdd_Click()
         case cMenu::Item:
             if (caption.isEmpty())
                 return showMessage(QStringLiteral("Bitte geben Sie eine Beschriftung an!"));
+            if (const auto refusal = platform::composeForCp1252({caption}))
+                return showMessage(*refusal);
             if (!target || !target->AddEntry(caption, cMenu::Item, afterTag))
                 return;
             m_current = shared(target);

@@ -1,11 +1,16 @@
 #include "project/frmMenuGenerator.h"
 
+#include "platform/Cp1252Text.h"
 #include "platform/Notices.h"
 #include "project/DesignModel.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -209,6 +214,93 @@ INSTANTIATE_TEST_SUITE_P(Cases, DepthZeroRefusalTest,
                                            RefusedCase{cMenu::Menu, "", "hatMenueX", &msgCaption},
                                            RefusedCase{cMenu::Menu, "Datei", "", &msgName}),
     testsupport::caseNames([](const auto& c) { return "Kind" + testsupport::num(c.kind) + "_" + QString::fromUtf8(c.caption); }));
+
+// --- Characters the files cannot hold
+
+struct CharCase
+{
+    const char* name;
+    bool inMenu;    // added into the menu "Datei" (else onto the menu bar)
+    int kind;
+    QString caption;
+    QString menuName; // typed over the default name of a menu
+    bool pasted;    // the caption comes from the clipboard
+    QString storedCaption;
+    QString storedName;
+    std::optional<char32_t> refused;
+};
+
+std::ostream& operator<<(std::ostream& os, const CharCase& c) { return os << c.name; }
+
+class MenuCharacterTest : public MenuGeneratorTest, public ::testing::WithParamInterface<CharCase>
+{
+};
+
+// The menu's captions and names are saved in Windows-1252: they are composed
+// first, and a text that still holds another character is refused by name,
+// with the tree and the text boxes as they were.
+TEST_P(MenuCharacterTest, IsComposedOrRefusedByName)
+{
+    const CharCase& c = GetParam();
+    if (c.inMenu)
+        addMenu(QStringLiteral("Datei"));
+    const std::size_t entriesBefore = c.inMenu ? model.Menus[1]->Children().size() : model.Menus.size();
+
+    dialog.optType[c.kind]->click();
+    if (c.pasted) {
+        QApplication::clipboard()->setText(c.caption);
+        dialog.txtCaption->clear();
+        dialog.txtCaption->paste();
+        ASSERT_EQ(dialog.txtCaption->text(), c.caption);
+    } else {
+        dialog.txtCaption->setText(c.caption);
+    }
+    if (!c.menuName.isEmpty())
+        dialog.txtName->setText(c.menuName);
+    dialog.cmdAdd_Click();
+
+    const cMenu* added = nullptr;
+    if (c.inMenu && model.Menus[1]->Children().size() > entriesBefore)
+        added = model.Menus[1]->Children().back().get();
+    else if (!c.inMenu && model.Menus.size() > entriesBefore)
+        added = model.Menus.back().get();
+
+    if (!c.refused) {
+        EXPECT_TRUE(messages().isEmpty());
+        ASSERT_TRUE(added);
+        EXPECT_EQ(added->Caption(), c.storedCaption);
+        EXPECT_EQ(added->Name(), c.storedName);
+        return;
+    }
+    ASSERT_EQ(messages(), QStringList{platform::outsideCp1252Message(*c.refused)});
+    EXPECT_EQ(notices.boxes[0].title, QStringLiteral("Fehler"));
+    EXPECT_FALSE(added);
+    EXPECT_EQ(dialog.txtCaption->text(), c.caption);
+    if (!c.menuName.isEmpty())
+        EXPECT_EQ(dialog.txtName->text(), c.menuName);
+    EXPECT_EQ(dialog.MenuDepth(), c.inMenu ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MenuCharacterTest,
+    ::testing::Values(
+        CharCase{"MenuCaptionCjk", false, cMenu::Menu, QStringLiteral("漢字"), QStringLiteral("hatMenueX"), false, {}, {},
+                 U'\u6F22'},
+        CharCase{"MenuCaptionPasted", false, cMenu::Menu, QStringLiteral("Datei \U0001F4C1"), QStringLiteral("hatMenueX"),
+                 true, {}, {}, U'\U0001F4C1'},
+        CharCase{"MenuNameLatinExtended", false, cMenu::Menu, QStringLiteral("Datei"), QStringLiteral("hatMenueĀ"),
+                 false, {}, {}, U'\u0100'},
+        CharCase{"ItemCaption", true, cMenu::Item, QStringLiteral("Ω"), {}, false, {}, {}, U'\u03A9'},
+        CharCase{"ItemCaptionPasted", true, cMenu::Item, QStringLiteral("q\u0301"), {}, true, {}, {}, U'\u0301'},
+        CharCase{"SubmenuCaption", true, cMenu::Submenu, QStringLiteral("a \u2192 b"), {}, false, {}, {}, U'\u2192'},
+        CharCase{"MenuComposed", false, cMenu::Menu, QStringLiteral("Bu\u0308cher"), QStringLiteral("hatMenueBu\u0308cher"),
+                 false, QStringLiteral("Bücher"), QStringLiteral("hatMenueBücher"), {}},
+        CharCase{"ItemComposedWhenPasted", true, cMenu::Item, QStringLiteral("O\u0308ffnen …"), {}, true,
+                 QStringLiteral("Öffnen …"), {}, {}},
+        // The separator's caption is its dashes, whatever the box holds.
+        CharCase{"SeparatorIgnoresTheBox", true, cMenu::Separator, QStringLiteral("漢"), {}, false,
+                 QStringLiteral("--------------"), {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuGeneratorTest, AddingAMenuMovesToDepthOneWithEntryChosen)
 {
