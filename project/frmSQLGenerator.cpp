@@ -1,6 +1,8 @@
 #include "platform/Surface.h"
 #include "project/frmSQLGenerator.h"
 
+#include "platform/Cp1252Text.h"
+#include "platform/Notices.h"
 #include "platform/Units.h"
 #include "project/DesignModel.h"
 
@@ -192,13 +194,22 @@ void frmSQLGenerator::Form_Load()
 void frmSQLGenerator::cmdStepForward_Click()
 {
     if (m_currentStep >= 2) {
-        // Everything is taken exactly as typed; nothing is checked.
+        // Everything is taken as typed, composed; a character that the
+        // project file and the Java cannot hold is refused, and then
+        // nothing is stored and the wizard stays open.
+        QString server = txtServer->text(), user = txtUser->text(), password = txtPass->text(),
+                database = txtDB->text(), table = txtTableName->text();
+        if (const auto refusal = platform::composeForCp1252({server, user, password, database, table})) {
+            m_model.notices().messageBox(*refusal, platform::Notices::Icon::Information, QStringLiteral("Fehler"),
+                                         platform::Notices::Buttons::Ok);
+            return;
+        }
         SqlSettings& sql = m_model.Sql;
-        sql.SqlServer = txtServer->text();
-        sql.SqlUser = txtUser->text();
-        sql.SqlPassword = txtPass->text();
-        sql.SqlDatabase = txtDB->text();
-        sql.SqlTable = txtTableName->text();
+        sql.SqlServer = server;
+        sql.SqlUser = user;
+        sql.SqlPassword = password;
+        sql.SqlDatabase = database;
+        sql.SqlTable = table;
         for (int i = 1; i <= 3; ++i)
             sql.SQLFunctionFlags[i] = lstDefined->topLevelItem(i - 1)->checkState(0) == Qt::Checked;
         accept();

@@ -3,8 +3,9 @@
 // connection of the designed application, the table its start-up query
 // reads, and which predefined database methods go into the generated Java.
 // It edits the model's SQL settings and nothing else; it connects nowhere and
-// checks nothing. Only "Fertig" on the last step stores; Esc or the close box
-// leave every setting as it was.
+// checks nothing but that the files can hold every character typed. Only
+// "Fertig" on the last step stores; Esc or the close box leave every setting
+// as it was.
 #include <QDialog>
 #include <array>
 

@@ -1,10 +1,16 @@
 #include "project/frmSQLGenerator.h"
 
+#include "platform/Cp1252Text.h"
 #include "platform/Notices.h"
 #include "project/DesignModel.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -221,5 +227,86 @@ TEST_F(SQLGeneratorTest, ReopeningStartsOverWithTheSettingsInForce)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(check(i), Qt::Unchecked);
 }
+
+// --- Characters the files cannot hold
+
+enum class Box { Server, User, Password, Database, Table };
+
+struct CharCase
+{
+    const char* name;
+    Box box;
+    QString typed;
+    bool pasted;    // from the clipboard
+    QString stored;
+    std::optional<char32_t> refused;
+};
+
+std::ostream& operator<<(std::ostream& os, const CharCase& c) { return os << c.name; }
+
+class SQLCharacterTest : public SQLGeneratorTest, public ::testing::WithParamInterface<CharCase>
+{
+protected:
+    QLineEdit* box(Box b) const
+    {
+        const std::array<QLineEdit*, 5> boxes{dialog.txtServer, dialog.txtUser, dialog.txtPass, dialog.txtDB,
+                                              dialog.txtTableName};
+        return boxes[static_cast<std::size_t>(b)];
+    }
+    QString setting(Box b) const
+    {
+        const project::SqlSettings& sql = model.Sql;
+        const std::array<QString, 5> settings{sql.SqlServer, sql.SqlUser, sql.SqlPassword, sql.SqlDatabase,
+                                              sql.SqlTable};
+        return settings[static_cast<std::size_t>(b)];
+    }
+};
+
+// The settings go into the project file and the Java in Windows-1252:
+// "Fertig" composes every text, and refuses by name a text that still holds
+// another character, storing nothing and staying on its step.
+TEST_P(SQLCharacterTest, FinishComposesOrRefusesByName)
+{
+    const CharCase& c = GetParam();
+    QLineEdit* input = box(c.box);
+    if (c.pasted) {
+        QApplication::clipboard()->setText(c.typed);
+        input->clear();
+        input->paste();
+        ASSERT_EQ(input->text(), c.typed);
+    } else {
+        input->setText(c.typed);
+    }
+    setCheck(0, Qt::Checked);
+    for (int i = 0; i < 3; ++i)
+        dialog.cmdStepForward_Click();
+
+    if (!c.refused) {
+        EXPECT_TRUE(notices.boxes.empty());
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(setting(c.box), c.stored);
+        return;
+    }
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    EXPECT_EQ(notices.boxes[0].text, platform::outsideCp1252Message(*c.refused));
+    EXPECT_EQ(notices.boxes[0].title, QStringLiteral("Fehler"));
+    expectSettingsUnchanged();
+    EXPECT_TRUE(dialog.isVisible());
+    expectStep(2, "Fertig", true);
+    EXPECT_EQ(input->text(), c.typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SQLCharacterTest,
+    ::testing::Values(
+        CharCase{"ServerCjk", Box::Server, QStringLiteral("服务器"), false, {}, U'\u670D'},
+        CharCase{"UserLatinExtended", Box::User, QStringLiteral("Ādam"), false, {}, U'\u0100'},
+        CharCase{"PasswordPastedEmoji", Box::Password, QStringLiteral("geheim\U0001F511"), true, {}, U'\U0001F511'},
+        CharCase{"DatabaseMarkWithoutComposedForm", Box::Database, QStringLiteral("q\u0301"), false, {}, U'\u0301'},
+        CharCase{"TablePasted", Box::Table, QStringLiteral("b\u00FCcher\u2013\u4E66"), true, {}, U'\u4E66'},
+        CharCase{"TableComposed", Box::Table, QStringLiteral("Schu\u0308ler"), false, QStringLiteral("Schüler"), {}},
+        CharCase{"PasswordComposedKeepsItsBlanks", Box::Password, QStringLiteral(" Cafe\u0301 €"), true,
+                 QStringLiteral(" Café €"), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
