@@ -2,6 +2,8 @@
 
 #include "app/dialogs/DialogPictures.h"
 #include "controls/ctlButton.h"
+#include "platform/Cp1252Text.h"
+#include "platform/Notices.h"
 #include "platform/RuntimeError.h"
 #include "platform/Surface.h"
 #include "platform/TitleWidth.h"
@@ -155,9 +157,15 @@ void frmProjectSettings::cmdAccept_Click()
         AspectRatioLogic::acceptedSize(m_txtWidth->text(), m_txtHeight->text());
     if (!size)
         return;
+    QString author = m_txtAuthor->text();
+    if (const auto refusal = platform::composeForCp1252({author})) {
+        m_model.notices().messageBox(*refusal, platform::Notices::Icon::Information, QStringLiteral("Fehler"),
+                                     platform::Notices::Buttons::Ok);
+        return;
+    }
     m_model.WindowWidth = size->width;
     m_model.WindowHeight = size->height;
-    m_model.Author = m_txtAuthor->text();
+    m_model.Author = author;
     accept();
 }
 

@@ -43,7 +43,8 @@ public:
     void chkConnect_KeyPress();
     void txtWidth_Change();
     void txtHeight_Change();
-    // Stores and closes; with a box that holds no valid size it stores
+    // Stores and closes; with a box that holds no valid size, or an author
+    // with a character the files cannot hold (named in a notice), it stores
     // nothing and the dialog stays open for correction.
     void cmdAccept_Click();
     void cmdCancel_Click();

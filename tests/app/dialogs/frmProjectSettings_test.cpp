@@ -1,14 +1,18 @@
 #include "app/dialogs/frmProjectSettings.h"
 #include "controls/ctlButton.h"
+#include "platform/Cp1252Text.h"
 #include "platform/Notices.h"
 #include "project/DesignModel.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -205,5 +209,63 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProjectSettingsAcceptTest,
                                            AcceptCase{"EmptyWidth", "", "480", 0, 0},
                                            AcceptCase{"NoNumber", "640", "hoch", 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The author goes into the project file and the Java in Windows-1252.
+struct AuthorCase
+{
+    const char* name;
+    QString typed;
+    bool pasted; // from the clipboard, else set as a paste leaves it
+    QString stored;
+    std::optional<char32_t> refused;
+};
+
+std::ostream& operator<<(std::ostream& os, const AuthorCase& c) { return os << c.name; }
+
+class ProjectSettingsAuthorTest : public ProjectSettingsTest, public ::testing::WithParamInterface<AuthorCase>
+{
+};
+
+// "Übernehmen" composes the author; one that still holds another character
+// is refused by name, nothing is stored and the dialog stays open.
+TEST_P(ProjectSettingsAuthorTest, IsComposedOrRefusedByName)
+{
+    const AuthorCase& c = GetParam();
+    frmProjectSettings& d = open(640, 480, QStringLiteral("A"));
+    d.txtWidth()->setText(QStringLiteral("800"));
+    if (c.pasted) {
+        QApplication::clipboard()->setText(c.typed);
+        d.txtAuthor()->clear();
+        d.txtAuthor()->paste();
+        ASSERT_EQ(d.txtAuthor()->text(), c.typed);
+    } else {
+        d.txtAuthor()->setText(c.typed);
+    }
+    click(d.cmdAccept());
+
+    if (!c.refused) {
+        EXPECT_TRUE(notices.boxes.empty());
+        expectModel(800, 480, c.stored);
+        EXPECT_FALSE(d.isVisible());
+        return;
+    }
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    EXPECT_EQ(notices.boxes[0].text, platform::outsideCp1252Message(*c.refused));
+    EXPECT_EQ(notices.boxes[0].title, QStringLiteral("Fehler"));
+    expectModel(640, 480, QStringLiteral("A"));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.txtAuthor()->text(), c.typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProjectSettingsAuthorTest,
+    ::testing::Values(AuthorCase{"Cjk", QStringLiteral("王芳"), false, {}, U'\u738B'},
+                      AuthorCase{"PastedLatinExtended", QStringLiteral("Ānanda Ōta"), true, {}, U'\u0100'},
+                      AuthorCase{"Emoji", QStringLiteral("Jana \U0001F60A"), false, {}, U'\U0001F60A'},
+                      AuthorCase{"PastedComposed", QStringLiteral("Rene\u0301e Mu\u0308ller"), true,
+                                 QStringLiteral("Renée Müller"), {}},
+                      AuthorCase{"CodePageCharacters", QStringLiteral("Zoë „Š“ Œ"), false,
+                                 QStringLiteral("Zoë „Š“ Œ"), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
