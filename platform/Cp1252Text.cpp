@@ -31,6 +31,12 @@ QString outsideCp1252Message(char32_t character)
         .arg(shown, QString::number(character, 16).toUpper().rightJustified(4, QLatin1Char('0')));
 }
 
+QString secretOutsideCp1252Message()
+{
+    return QStringLiteral("Das Passwort enth\u00E4lt ein Zeichen, das nicht gespeichert werden kann: Projektdatei und "
+                          "Java-Quelltext kennen nur die Zeichen von Windows-1252.");
+}
+
 std::optional<QString> composeForCp1252(std::initializer_list<std::reference_wrapper<QString>> texts)
 {
     std::optional<QString> refusal;

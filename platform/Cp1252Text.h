@@ -25,6 +25,9 @@ std::optional<char32_t> firstOutsideCp1252(const QString& text);
 // "Das Zeichen „漢“ (U+6F22) kann nicht gespeichert werden: ...". A
 // combining mark is shown on a dotted circle, as it would stand alone.
 QString outsideCp1252Message(char32_t character);
+// The same refusal for a secret such as a password, which names no
+// character: the field hides what was typed, so the message does too.
+QString secretOutsideCp1252Message();
 
 // Composes each text in place. Returns the message for the first character
 // among them that the code page lacks, or none when all of them fit.

@@ -199,7 +199,14 @@ void frmSQLGenerator::cmdStepForward_Click()
         // nothing is stored and the wizard stays open.
         QString server = txtServer->text(), user = txtUser->text(), password = txtPass->text(),
                 database = txtDB->text(), table = txtTableName->text();
-        if (const auto refusal = platform::composeForCp1252({server, user, password, database, table})) {
+        // The password box hides what was typed, so its refusal names no
+        // character.
+        std::optional<QString> refusal = platform::composeForCp1252({server, user});
+        if (platform::composeForCp1252({password}) && !refusal)
+            refusal = platform::secretOutsideCp1252Message();
+        if (const auto later = platform::composeForCp1252({database, table}); later && !refusal)
+            refusal = later;
+        if (refusal) {
             m_model.notices().messageBox(*refusal, platform::Notices::Icon::Information, QStringLiteral("Fehler"),
                                          platform::Notices::Buttons::Ok);
             return;

@@ -288,7 +288,13 @@ TEST_P(SQLCharacterTest, FinishComposesOrRefusesByName)
         return;
     }
     ASSERT_EQ(notices.boxes.size(), 1u);
-    EXPECT_EQ(notices.boxes[0].text, platform::outsideCp1252Message(*c.refused));
+    if (c.box == Box::Password) {
+        // The box hides the password: the notice does not show its character.
+        EXPECT_EQ(notices.boxes[0].text, platform::secretOutsideCp1252Message());
+        EXPECT_FALSE(notices.boxes[0].text.contains(QString::fromUcs4(&*c.refused, 1)));
+    } else {
+        EXPECT_EQ(notices.boxes[0].text, platform::outsideCp1252Message(*c.refused));
+    }
     EXPECT_EQ(notices.boxes[0].title, QStringLiteral("Fehler"));
     expectSettingsUnchanged();
     EXPECT_TRUE(dialog.isVisible());
