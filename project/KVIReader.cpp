@@ -152,7 +152,14 @@ public:
         step();
 
         notices().loadingProcess(QStringLiteral("Lade SQL-Daten . . ."));
-        for (int k = 1; line(m_index) != KviHashMarker; ++k) {
+        // The settings end at the hash marker that stands before the digest,
+        // not at the first line that reads as the marker: a setting typed as
+        // the marker's text is a setting like any other.
+        // Without a marker after the settings the walk goes on to the end of
+        // the file and fails there.
+        const qsizetype hashLine = m_lines.lastIndexOf(KviHashMarker);
+        const qsizetype settingsEnd = hashLine >= m_index ? hashLine : m_lines.size() + 1;
+        for (int k = 1; m_index < settingsEnd; ++k) {
             readSqlLine(k, line(m_index));
             step();
         }
@@ -216,11 +223,11 @@ private:
     }
 
     // Progress after a line: the line's number from 1, which is the index of
-    // the next line. The index is a 16-bit count.
+    // the next line.
     void step()
     {
         notices().loadingValue(m_index + 1);
-        m_index = platform::toInt16(static_cast<double>(m_index) + 1);
+        ++m_index;
     }
 
     void readRecord(const QString& text)

@@ -531,6 +531,33 @@ TEST_F(JavaImportTest, DesignOfThousandsOfComponentsImportsBack)
     EXPECT_EQ(project::GenerateCode(model, false, false), first);
 }
 
+// The import reads its own Java wherever the components lie: radio buttons
+// too are placed in 32 bits, like every component.
+TEST_F(JavaImportTest, ComponentsBeyondTheSixteenBitRangeImportBack)
+{
+    const QString radio =
+        QStringLiteral("hatRadio1|Ja|80|20|0|0|false") + Nul + QStringLiteral("hatRadio2|Nein|90|20|10|30|false");
+    place(1, QStringLiteral("hatEtikett1"), 10, 40000, 100, 20)->setProperty(QStringLiteral("Caption"), "unten");
+    place(8, QStringLiteral("hatRadiogruppe1"), 40000, 32760, 100, 50)
+        ->setProperty(QStringLiteral("OptionButtons"), radio);
+    place(8, QStringLiteral("hatRadiogruppe2"), -40000, 70000, 100, 50)
+        ->setProperty(QStringLiteral("OptionButtons"), QStringLiteral("hatRadio3|Vielleicht|80|20|0|0|false"));
+    const QString first = project::GenerateCode(model, false, false);
+    ASSERT_FALSE(first.isEmpty());
+    model.newProject();
+
+    import(first);
+    expectNoReport();
+    ASSERT_EQ(model.list(8).visibleCount(), 2);
+    EXPECT_EQ(element(8, 1)->Left(), 40000.0f);
+    EXPECT_EQ(element(8, 1)->Top(), 32760.0f);
+    EXPECT_EQ(property(8, 1, "OptionButtons"), radio);
+    EXPECT_EQ(element(8, 2)->Left(), -40000.0f);
+    EXPECT_EQ(element(8, 2)->Top(), 70000.0f);
+    EXPECT_EQ(element(1, 1)->Top(), 40000.0f);
+    EXPECT_EQ(project::GenerateCode(model, false, false), first);
+}
+
 // A radio group's members are collected and its value is set once, however
 // many members it has: no member reads, copies and sets the whole value
 // again.

@@ -302,8 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, KVIReaderNumberFormTest,
 
 TEST_F(KVIReaderTest, TextFieldTakesAlignAndItsFourFlagsInRecordOrder)
 {
-    if (!components::componentType(3)->create)
-        GTEST_SKIP() << "dText not available";
+    ASSERT_TRUE(components::componentType(3)->create) << "dText has no factory";
     read(projectFile({fields({"3", "0", "0", "100", "20", "hatTextfeld1", "abc", "2", "Falsch", "Wahr", "Falsch",
                               "Wahr"})}));
     expectNoReport();
@@ -317,8 +316,8 @@ TEST_F(KVIReaderTest, TextFieldTakesAlignAndItsFourFlagsInRecordOrder)
 
 TEST_F(KVIReaderTest, TypeCodesFourAndFiveAreTheTwoTextAreas)
 {
-    if (!components::componentType(4)->create || !components::componentType(5)->create)
-        GTEST_SKIP() << "text areas not available";
+    ASSERT_TRUE(components::componentType(4)->create) << "dZeichenbereich has no factory";
+    ASSERT_TRUE(components::componentType(5)->create) << "dZeilenbereich has no factory";
     read(projectFile({
         fields({"4", "0", "0", "100", "60", "hatZeichen", "a", "Wahr", "Wahr", "Wahr", "Wahr"}),
         fields({"5", "0", "0", "100", "60", "hatZeilen", "b", "Wahr", "Wahr", "Wahr", "Wahr"}),
@@ -340,8 +339,7 @@ class KVIReaderRangeTest : public KVIReaderTest, public ::testing::WithParamInte
 
 TEST_P(KVIReaderRangeTest, ProgressBarTakesBothStoredBounds)
 {
-    if (!components::componentType(11)->create)
-        GTEST_SKIP() << "dFortschritt not available";
+    ASSERT_TRUE(components::componentType(11)->create) << "dFortschritt has no factory";
     read(projectFile({fields({"11", "0", "0", "200", "20", "hatBalken", GetParam().min, GetParam().max})}));
     expectNoReport();
     EXPECT_EQ(property(11, 1, "Min"), QString::fromLatin1(GetParam().min));
@@ -717,22 +715,76 @@ TEST_F(KVIReaderTest, FlagsLineFailingAtItsFourthPartLeavesTheFlagsAsTheyWere)
     EXPECT_EQ(model.Sql.SQLFunctionFlags, (std::array<bool, 4>{false, false, true, false}));
 }
 
-// The line counter is 16 bits wide: the hash marker may stand at line 32,768
-// at the latest.
-TEST_F(KVIReaderTest, HashMarkerBeyondLine32768Fails)
+// A file is as long as the design: the reader walks lines beyond the 16-bit
+// range as any other.
+TEST_F(KVIReaderTest, HashMarkerFarBeyondLine32768Reads)
 {
     // 5 window lines, the records, menu and SQL markers, 6 SQL lines, hash.
     const auto fileWithHashAt = [](int hashLine) {
         QByteArrayList records;
-        for (int i = 0; i < hashLine - 14; ++i)
+        for (int i = 0; i < hashLine - 15; ++i)
             records << "x";
-        return projectFile(records);
+        records << Label1;
+        return projectFile(records, {}, {"server", "", "", "", "", "-1;0;0"});
     };
-    read(fileWithHashAt(32768));
+    for (int hashLine : {32768, 32769, 65537, 70000}) {
+        model.newProject();
+        read(fileWithHashAt(hashLine));
+        expectNoReport();
+        EXPECT_EQ(list(1).visibleCount(), 1) << hashLine;
+        EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("server")) << hashLine;
+        EXPECT_TRUE(model.Sql.SQLFunctionFlags[1]) << hashLine;
+    }
+}
+
+// A design of more lines than a 16-bit count holds saves and opens again.
+TEST_F(KVIReaderTest, DesignOfMoreThan32768LinesOpensAgain)
+{
+    place(1, QStringLiteral("hatEtikett1"), 10, 10, 100, 20);
+    constexpr int Entries = 16500;
+    for (const char* name : {"hatMenueA", "hatMenueB"}) {
+        cMenu* menu = addMenu(QString::fromLatin1(name), QStringLiteral("Men\u00fc"));
+        for (int i = 0; i < Entries; ++i)
+            addEntry(menu, QStringLiteral("Eintrag %1").arg(i), cMenu::Item);
+    }
+    model.Sql.SqlDatabase = QStringLiteral("schule");
+    const QByteArray first = platform::encodeCp1252(GenerateKVICode(model));
+    ASSERT_GT(first.count('\n'), 32768);
+    model.newProject();
+    read(first);
     expectNoReport();
-    read(fileWithHashAt(32769));
-    ASSERT_EQ(logged.reports.size(), 1u);
-    EXPECT_EQ(logged.reports[0].number, 6);
+    ASSERT_EQ(model.Menus.size(), 3u);
+    EXPECT_EQ(model.Menus[2]->Children().size(), size_t(Entries) + 1);
+    EXPECT_EQ(model.Sql.SqlDatabase, QStringLiteral("schule"));
+    EXPECT_EQ(platform::encodeCp1252(GenerateKVICode(model)), first);
+}
+
+// The database settings are lines of their own: one that reads as a section
+// marker is stored as it stands and comes back as it was, and so do the
+// settings after it.
+TEST_F(KVIReaderTest, DatabaseSettingsThatReadAsMarkersComeBackAsTheyWere)
+{
+    const QStringList settings{QStringLiteral("#Begin.Korvi.Hash"), QStringLiteral("#Begin.Korvi.SQL"),
+                               QStringLiteral("#Begin.Korvi.Hash"), QStringLiteral("#Begin.Korvi.Menu"),
+                               QStringLiteral("#Begin.Korvi.Hash")};
+    model.Sql.SqlServer = settings[0];
+    model.Sql.SqlUser = settings[1];
+    model.Sql.SqlPassword = settings[2];
+    model.Sql.SqlDatabase = settings[3];
+    model.Sql.SqlTable = settings[4];
+    model.Sql.SQLFunctionFlags = {false, true, false, true};
+    const QByteArray first = platform::encodeCp1252(GenerateKVICode(model));
+    ASSERT_TRUE(first.contains("\r\n#Begin.Korvi.SQL\r\n#Begin.Korvi.Hash\r\n#Begin.Korvi.SQL\r\n"
+                               "#Begin.Korvi.Hash\r\n#Begin.Korvi.Menu\r\n#Begin.Korvi.Hash\r\n-1;0;-1\r\n"
+                               "#Begin.Korvi.Hash\r\n"));
+    model.Sql = project::SqlSettings();
+    read(first);
+    expectNoReport();
+    EXPECT_EQ(sqlSettings(), settings);
+    EXPECT_TRUE(model.Sql.SQLFunctionFlags[1]);
+    EXPECT_FALSE(model.Sql.SQLFunctionFlags[2]);
+    EXPECT_TRUE(model.Sql.SQLFunctionFlags[3]);
+    EXPECT_EQ(platform::encodeCp1252(GenerateKVICode(model)), first);
 }
 
 // ---------------------------------------------------------------- ConvertToBoolean
