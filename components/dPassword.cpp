@@ -49,10 +49,14 @@ QString dPassword::CreateInitText(float x, float y) const
 
 QString dPassword::CreateKVIString(int32_t x, int32_t y) const
 {
-    return record(x, y)
-        .text(Caption())
-        .flags(handlerStates({"EventChanged", "EventGotFocus", "EventLostFocus", "EventValidate"}))
-        .build();
+    RecordBuilder r = record(x, y);
+    r.text(Caption()).flags(handlerStates({"EventChanged", "EventGotFocus", "EventLostFocus", "EventValidate"}));
+    // The mask character and the alignment follow the handler flags, both
+    // of them as soon as one differs from a new field's: the file of a
+    // design that keeps both stays as it always was.
+    if (m_passChar != DefaultPassChar || m_align != DefaultAlign)
+        r.text(m_passChar).number(m_align);
+    return r.build();
 }
 
 void dPassword::Refresh()

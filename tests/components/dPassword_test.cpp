@@ -95,13 +95,14 @@ INSTANTIATE_TEST_SUITE_P(Values, PasswordPassChar,
                                            PassCharCase{"\\", "\\"}, PassCharCase{"#", "#"}),
     testsupport::caseNames([](const auto& c) { return QString::fromUtf8(c.given); }));
 
-TEST_F(PasswordTest, RecordLeavesOutMaskAndAlignAndOrdersFlagsItsOwnWay)
+TEST_F(PasswordTest, RecordAddsMaskAndAlignOnlyWhenChangedAndOrdersFlagsItsOwnWay)
 {
     field->setCaption(QStringLiteral("geheim"));
     const QString plain = field->CreateKVIString(7, 8);
     field->setPassChar(QStringLiteral("#"));
     field->setAlign(1);
-    EXPECT_EQ(field->CreateKVIString(7, 8), plain);
+    EXPECT_EQ(field->CreateKVIString(7, 8), plain.chopped(2) + QChar(0) + QStringLiteral("#") + QChar(0) +
+                                                QStringLiteral("1\r\n"));
     EXPECT_FALSE(field->CreateInitText(7, 8).contains(QStringLiteral("Ausrichtung")));
 
     const QStringList fields = recordFields(plain);

@@ -351,6 +351,107 @@ INSTANTIATE_TEST_SUITE_P(Ranges, KVIReaderRangeTest,
                                            Range{"100", "101"}, Range{"-300", "-200"}),
     testsupport::caseNames([](const auto& c) { return "Min" + QString::fromLatin1(c.min) + "_Max" + QString::fromLatin1(c.max); }));
 
+// Values a record carries after its last field only when they differ from
+// a new component's: the component takes those the record holds, and keeps
+// its own for those it lacks.
+struct TrailingCase
+{
+    const char* name;
+    QByteArray record;
+    int typeCode;
+    std::vector<std::pair<const char*, QString>> expected;
+};
+
+class KVIReaderTrailingTest : public KVIReaderTest, public ::testing::WithParamInterface<TrailingCase>
+{
+};
+
+TEST_P(KVIReaderTrailingTest, RecordTakesTheValuesAfterItsLastField)
+{
+    read(projectFile({GetParam().record}));
+    expectNoReport();
+    ASSERT_EQ(list(GetParam().typeCode).visibleCount(), 1);
+    for (const auto& [property, value] : GetParam().expected)
+        EXPECT_EQ(this->property(GetParam().typeCode, 1, property), value) << property;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KVIReaderTrailingTest,
+    ::testing::Values(
+        TrailingCase{"PasswordWithout",
+                     fields({"6", "0", "0", "100", "20", "p", "a", "Wahr", "Falsch", "Falsch", "Wahr"}),
+                     6,
+                     {{"PassChar", "*"}, {"Align", "0"}, {"Caption", "a"}}},
+        TrailingCase{"PasswordWith",
+                     fields({"6", "0", "0", "100", "20", "p", "a", "Wahr", "Falsch", "Falsch", "Wahr", "#", "2"}),
+                     6,
+                     {{"PassChar", "#"}, {"Align", "2"}, {"EventValidate", "true"}}},
+        TrailingCase{"PasswordWithMaskOnly",
+                     fields({"6", "0", "0", "100", "20", "p", "a", "Wahr", "Falsch", "Falsch", "Wahr", "'"}),
+                     6,
+                     {{"PassChar", "'"}, {"Align", "0"}}},
+        TrailingCase{"CheckBoxWithout", fields({"7", "0", "0", "100", "20", "s", "An", "Wahr", "Falsch", "Falsch"}),
+                     7,
+                     {{"Checked", "false"}}},
+        TrailingCase{"CheckBoxTicked",
+                     fields({"7", "0", "0", "100", "20", "s", "An", "Wahr", "Falsch", "Falsch", "Wahr"}),
+                     7,
+                     {{"Checked", "true"}, {"EventClick", "true"}}},
+        TrailingCase{"CheckBoxTickedInEnglish",
+                     fields({"7", "0", "0", "100", "20", "s", "An", "True", "False", "False", "True"}),
+                     7,
+                     {{"Checked", "true"}}},
+        TrailingCase{"ProgressBarWithout", fields({"11", "0", "0", "200", "20", "b", "0", "100"}), 11,
+                     {{"value", "25"}}},
+        TrailingCase{"ProgressBarValue", fields({"11", "0", "0", "200", "20", "b", "0", "100", "80"}), 11,
+                     {{"value", "80"}}},
+        // The value is taken within the stored range, not the new bar's.
+        TrailingCase{"ProgressBarValueBeyondTheNewRange",
+                     fields({"11", "0", "0", "200", "20", "b", "150", "300", "260"}), 11,
+                     {{"Min", "150"}, {"Max", "300"}, {"value", "260"}}},
+        TrailingCase{"FieldsAfterTheValuesAreIgnored",
+                     fields({"11", "0", "0", "200", "20", "b", "0", "100", "0", "mehr"}), 11,
+                     {{"value", "0"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The values that follow the last field come back from a saved design.
+struct KeptValueCase
+{
+    const char* name;
+    int typeCode;
+    std::vector<std::pair<const char*, QVariant>> values;
+};
+
+class KVIReaderKeptValueTest : public KVIReaderTest, public ::testing::WithParamInterface<KeptValueCase>
+{
+};
+
+TEST_P(KVIReaderKeptValueTest, SavedValueComesBackAndSavesToTheSameBytes)
+{
+    components::DesignComponent* placed = place(GetParam().typeCode, QStringLiteral("hatA"), 10, 10, 150, 22);
+    for (const auto& [property, value] : GetParam().values)
+        placed->setProperty(QString::fromLatin1(property), value);
+    const QByteArray first = platform::encodeCp1252(GenerateKVICode(model));
+    ASSERT_FALSE(first.isEmpty());
+    model.newProject();
+    read(first);
+    expectNoReport();
+    ASSERT_EQ(list(GetParam().typeCode).visibleCount(), 1);
+    for (const auto& [property, value] : GetParam().values)
+        EXPECT_EQ(this->property(GetParam().typeCode, 1, property), value.toString()) << property;
+    EXPECT_EQ(platform::encodeCp1252(GenerateKVICode(model)), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KVIReaderKeptValueTest,
+    ::testing::Values(KeptValueCase{"CheckBoxTicked", 7, {{"Checked", true}}},
+                      KeptValueCase{"PasswordMask", 6, {{"PassChar", QStringLiteral("#")}}},
+                      KeptValueCase{"PasswordAlign", 6, {{"Align", 1}}},
+                      KeptValueCase{"PasswordBoth", 6, {{"PassChar", QStringLiteral("x")}, {"Align", 2}}},
+                      KeptValueCase{"ProgressValue", 11, {{"Min", -10}, {"Max", 10}, {"value", -5}}},
+                      KeptValueCase{"ProgressValueAtMin", 11, {{"value", 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // While the file is read, the design keeps the focus it had; once it is
 // read whole, its components take the focus in turn and the last keeps it.
 TEST_F(KVIReaderTest, LoadedComponentsTakeTheFocusOnceTheFileIsRead)
@@ -682,7 +783,17 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"FlagNoNumber", projectFile({Label1}, {}, {"", "", "", "", "", "0;ja;0"}), 13},
         Failure{"NoMenuMarker", withoutMarker("#Begin.Korvi.Menu"), 9},
         Failure{"SubmenusNestedWithoutEnd", projectFile({Label1}, nestedSubmenus(30000)), 28},
-        Failure{"NoHashMarker", withoutMarker("#Begin.Korvi.Hash"), 380}),
+        Failure{"NoHashMarker", withoutMarker("#Begin.Korvi.Hash"), 380},
+        Failure{"PasswordAlignNoNumber",
+                projectFile({Label1, fields({"6", "0", "0", "100", "20", "p", "a", "0", "0", "0", "0", "#", "rechts"})}),
+                13},
+        Failure{"PasswordAlignBeyond16Bits",
+                projectFile({Label1, fields({"6", "0", "0", "100", "20", "p", "a", "0", "0", "0", "0", "#", "40000"})}),
+                6},
+        Failure{"ProgressValueNoNumber",
+                projectFile({Label1, fields({"11", "0", "0", "200", "20", "b", "0", "100", "halb"})}), 13},
+        Failure{"ProgressValueBeyond32Bits",
+                projectFile({Label1, fields({"11", "0", "0", "200", "20", "b", "0", "100", "3000000000"})}), 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the reader takes, the writer can store again.
