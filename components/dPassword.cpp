@@ -40,10 +40,10 @@ QString dPassword::maskedText() const { return m_passChar.repeated(Caption().siz
 
 QString dPassword::CreateInitText(float x, float y) const
 {
-    QString text = constructionStart(x, y) + QStringLiteral(", '") + m_passChar + QStringLiteral("');") + CRLF;
+    QString text = constructionStart(x, y) + QStringLiteral(", ") + JavaText::charLiteral(m_passChar) +
+                   QStringLiteral(");") + CRLF;
     if (!Caption().isEmpty())
-        text += JavaText::callLine(ObjectName(), QStringLiteral("setzeInhalt"),
-                                   QLatin1Char('"') + Caption() + QLatin1Char('"'));
+        text += JavaText::callLine(ObjectName(), QStringLiteral("setzeInhalt"), JavaText::stringLiteral(Caption()));
     return text + registrations();
 }
 

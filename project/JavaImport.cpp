@@ -83,8 +83,6 @@ QStringList terminatedPieces(const QString& list)
     return pieces;
 }
 
-QString singleBackslashes(QString path) { return path.replace(QStringLiteral("\\\\"), QStringLiteral("\\")); }
-
 int32_t sum32(double a, double b) { return platform::toInt32(a + b); }
 
 // A radio button as its construction line gives it: its place on the canvas
@@ -192,14 +190,13 @@ private:
             element->setProperty(QStringLiteral("Columns"), tableColumns(name, field(fields, 6)));
             break;
         case Shape::Picture:
-            element->setProperty(QStringLiteral("File"), singleBackslashes(field(fields, 5)));
+            element->setProperty(QStringLiteral("File"), field(fields, 5));
             break;
         case Shape::Sound:
-            element->setProperty(QStringLiteral("File"),
-                                 singleBackslashes(value(name, QStringLiteral("ladeTon"), QString())));
+            element->setProperty(QStringLiteral("File"), value(name, QStringLiteral("ladeTon"), QString()));
             break;
         case Shape::Film:
-            element->setProperty(QStringLiteral("File"), singleBackslashes(field(fields, 1)));
+            element->setProperty(QStringLiteral("File"), field(fields, 1));
             break;
         default:
             break;
