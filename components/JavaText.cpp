@@ -3,12 +3,54 @@
 #include "platform/NumberText.h"
 
 #include <QStringBuilder>
+#include <algorithm>
+#include <initializer_list>
 
 namespace components {
 
 const QString CRLF = QStringLiteral("\r\n");
 
 namespace JavaText {
+
+namespace {
+
+// The text between the quotes of a literal: each character of the text
+// that the literal's quote would end, or that begins an escape, escaped.
+QString escaped(const QString& text, std::initializer_list<char16_t> quotes)
+{
+    const auto special = [&](QChar c) {
+        return c == u'\\' || c == u'\r' || c == u'\n' ||
+               std::find(quotes.begin(), quotes.end(), c.unicode()) != quotes.end();
+    };
+    if (std::none_of(text.begin(), text.end(), special))
+        return text;
+    QString result;
+    result.reserve(text.size() + 8);
+    for (QChar c : text) {
+        if (c == u'\r')
+            result += QStringLiteral("\\r");
+        else if (c == u'\n')
+            result += QStringLiteral("\\n");
+        else {
+            if (special(c))
+                result += QLatin1Char('\\');
+            result += c;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+QString stringLiteral(const QString& text)
+{
+    return QLatin1Char('"') % escaped(text, {u'"'}) % QLatin1Char('"');
+}
+
+QString charLiteral(const QString& character)
+{
+    return QLatin1Char('\'') % escaped(character, {u'\'', u'"'}) % QLatin1Char('\'');
+}
 
 QString declarationLine(const QString& javaClass, const QString& objectName)
 {
@@ -26,7 +68,7 @@ QString constructionStart(const QString& objectName, const QString& javaClass, d
 
 QString captionTail(const QString& caption)
 {
-    return QStringLiteral(", \"") % caption % QStringLiteral("\");") % CRLF;
+    return QStringLiteral(", ") % stringLiteral(caption) % QStringLiteral(");") % CRLF;
 }
 
 QString registrationLine(const QString& objectName, const QString& suffix)

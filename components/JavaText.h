@@ -1,7 +1,7 @@
 #pragma once
 // The Java text forms shared by every design component. Every line ends
-// with CRLF; quoted values are inserted unchanged; numbers have "." as their
-// decimal point whatever the locale.
+// with CRLF; texts stand as Java literals that show them exactly; numbers
+// have "." as their decimal point whatever the locale.
 #include <QString>
 #include <vector>
 
@@ -19,6 +19,16 @@ struct HandlerFlag
 };
 
 namespace JavaText {
+
+// The text as a Java string literal: in double quotes, each backslash and
+// double quote escaped by a backslash, CR and LF as \r and \n. Every
+// backslash of the text being doubled, none of them can begin a Unicode
+// escape (\u0041), which the compiler turns into its character before it
+// reads any literal. A text without these characters stands unchanged.
+QString stringLiteral(const QString& text);
+// A mask character as a Java character literal: in single quotes, the
+// backslash and both kinds of quote escaped, CR and LF as \r and \n.
+QString charLiteral(const QString& character);
 
 // "    Etikett hatEtikett1;" CRLF
 QString declarationLine(const QString& javaClass, const QString& objectName);

@@ -45,17 +45,6 @@ void MediaComponent::setFile(const QString& path) { m_file = path; }
 
 QString MediaComponent::CreateKVIString(int32_t x, int32_t y) const { return record(x, y).text(m_file).build(); }
 
-QString MediaComponent::javaPath(const QString& path)
-{
-    QString doubled = path;
-    return doubled.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-}
-
-QString MediaComponent::quotedJavaPath(const QString& path)
-{
-    return QLatin1Char('"') + javaPath(path) + QLatin1Char('"');
-}
-
 void MediaComponent::handleResize()
 {
     // Each change runs this handling again at once.

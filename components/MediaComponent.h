@@ -39,11 +39,6 @@ public:
 
     QWidget* imgDummy() const { return m_dummy; }
 
-    // A path as it stands in Java text: every backslash doubled.
-    static QString javaPath(const QString& path);
-    // A path in double quotes, as a Java argument.
-    static QString quotedJavaPath(const QString& path);
-
     static constexpr int IconSize = 64;
 
 protected:

@@ -37,7 +37,7 @@ QString dAuswahl::CreateInitText(float x, float y) const
     QString text = constructionStart(x, y) + QStringLiteral(");") + CRLF;
     text += registrations();
     for (const QString& entry : platform::splitEntries(m_entries))
-        text += JavaText::callLine(ObjectName(), QStringLiteral("haengeAn"), QLatin1Char('"') + entry + QLatin1Char('"'));
+        text += JavaText::callLine(ObjectName(), QStringLiteral("haengeAn"), JavaText::stringLiteral(entry));
     return text;
 }
 

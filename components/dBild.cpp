@@ -34,7 +34,7 @@ void dBild::setFile(const QString& path)
 
 QString dBild::CreateInitText(float x, float y) const
 {
-    return captionConstruction(x, y, javaPath(File()));
+    return captionConstruction(x, y, File());
 }
 
 } // namespace components

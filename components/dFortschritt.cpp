@@ -76,7 +76,13 @@ QString dFortschritt::CreateInitText(float x, float y) const
 
 QString dFortschritt::CreateKVIString(int32_t x, int32_t y) const
 {
-    return record(x, y).number(m_min).number(m_max).build();
+    RecordBuilder r = record(x, y);
+    r.number(m_min).number(m_max);
+    // The value follows the range, only when it differs from a new bar's:
+    // the file of a design that keeps it stays as it always was.
+    if (m_value != DefaultValue)
+        r.number(m_value);
+    return r.build();
 }
 
 void dFortschritt::handleResize()

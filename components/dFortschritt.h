@@ -51,7 +51,8 @@ protected:
 private:
     int32_t m_max = 100;
     int32_t m_min = 0;
-    int32_t m_value = 25;
+    static constexpr int32_t DefaultValue = 25;
+    int32_t m_value = DefaultValue;
 };
 
 } // namespace components

@@ -8,8 +8,8 @@ QString dMusik::CreateInitText(float, float) const
 {
     const QString& name = ObjectName();
     return QStringLiteral("        ") + name + QStringLiteral(" = new Ton();") + CRLF +
-           JavaText::callLine(name, QStringLiteral("ladeTon"), quotedJavaPath(File())) + QStringLiteral("        //") +
-           name + QStringLiteral(".spieleTon();  // <- zum sofortigen Abspielen dekommentieren") + CRLF;
+           JavaText::callLine(name, QStringLiteral("ladeTon"), JavaText::stringLiteral(File())) +
+           QStringLiteral("        //") + name + QStringLiteral(".spieleTon();  // <- zum sofortigen Abspielen dekommentieren") + CRLF;
 }
 
 } // namespace components

@@ -86,7 +86,7 @@ QString dOptionsgruppe::CreateInitText(float, float) const
         const QString top = place(Top(), fieldAt(f, 5));
         text += QStringLiteral("        ") + name + QStringLiteral(" = new Radioknopf(") + left +
                 QStringLiteral(", ") + top + QStringLiteral(", ") + width + QStringLiteral(", ") + height +
-                QStringLiteral(", \"") + caption + QStringLiteral("\");") + CRLF;
+                QStringLiteral(", ") + JavaText::stringLiteral(caption) + QStringLiteral(");") + CRLF;
         text += JavaText::registrationLine(name, Clicked);
         text += JavaText::callLine(ObjectName(), QStringLiteral("fuegeEin"), name);
     }

@@ -40,19 +40,23 @@ QString dPassword::maskedText() const { return m_passChar.repeated(Caption().siz
 
 QString dPassword::CreateInitText(float x, float y) const
 {
-    QString text = constructionStart(x, y) + QStringLiteral(", '") + m_passChar + QStringLiteral("');") + CRLF;
+    QString text = constructionStart(x, y) + QStringLiteral(", ") + JavaText::charLiteral(m_passChar) +
+                   QStringLiteral(");") + CRLF;
     if (!Caption().isEmpty())
-        text += JavaText::callLine(ObjectName(), QStringLiteral("setzeInhalt"),
-                                   QLatin1Char('"') + Caption() + QLatin1Char('"'));
+        text += JavaText::callLine(ObjectName(), QStringLiteral("setzeInhalt"), JavaText::stringLiteral(Caption()));
     return text + registrations();
 }
 
 QString dPassword::CreateKVIString(int32_t x, int32_t y) const
 {
-    return record(x, y)
-        .text(Caption())
-        .flags(handlerStates({"EventChanged", "EventGotFocus", "EventLostFocus", "EventValidate"}))
-        .build();
+    RecordBuilder r = record(x, y);
+    r.text(Caption()).flags(handlerStates({"EventChanged", "EventGotFocus", "EventLostFocus", "EventValidate"}));
+    // The mask character and the alignment follow the handler flags, both
+    // of them as soon as one differs from a new field's: the file of a
+    // design that keeps both stays as it always was.
+    if (m_passChar != DefaultPassChar || m_align != DefaultAlign)
+        r.text(m_passChar).number(m_align);
+    return r.build();
 }
 
 void dPassword::Refresh()

@@ -32,8 +32,10 @@ public:
     static const QColor ShadowColour;
 
 private:
-    QString m_passChar = QStringLiteral("*");
-    int32_t m_align = 0;
+    static inline const QString DefaultPassChar = QStringLiteral("*");
+    static constexpr int32_t DefaultAlign = 0;
+    QString m_passChar = DefaultPassChar;
+    int32_t m_align = DefaultAlign;
 };
 
 } // namespace components

@@ -37,10 +37,13 @@ QString dSchalter::CreateInitText(float x, float y) const
 
 QString dSchalter::CreateKVIString(int32_t x, int32_t y) const
 {
-    return record(x, y)
-        .text(Caption())
-        .flags(handlerStates({"EventClick", "EventGotFocus", "EventLostFocus"}))
-        .build();
+    RecordBuilder r = record(x, y);
+    r.text(Caption()).flags(handlerStates({"EventClick", "EventGotFocus", "EventLostFocus"}));
+    // The tick follows the handler flags, and only when it is set: the file
+    // of a design without one stays as it always was.
+    if (m_checked)
+        r.flag(m_checked);
+    return r.build();
 }
 
 void dSchalter::handleResize()

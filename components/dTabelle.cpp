@@ -64,7 +64,7 @@ QString dTabelle::CreateInitText(float x, float y) const
         // The title is the entry's first field; an empty entry has none.
         const QString title = firstField(columns[i]);
         text += JavaText::callLine(ObjectName(), QStringLiteral("setzeSpaltentitelAn"),
-                                   QLatin1Char('"') + title + QStringLiteral("\", ") + intText(i + 1));
+                                   JavaText::stringLiteral(title) + QStringLiteral(", ") + intText(i + 1));
     }
     return text + registrations();
 }

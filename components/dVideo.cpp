@@ -6,7 +6,7 @@ dVideo::dVideo(QWidget* parent) : MediaComponent(parent, QStringLiteral("DUMMY_F
 
 QString dVideo::CreateInitText(float, float) const
 {
-    return QStringLiteral("        ") + ObjectName() + QStringLiteral(" = new Film(") + quotedJavaPath(File()) +
+    return QStringLiteral("        ") + ObjectName() + QStringLiteral(" = new Film(") + JavaText::stringLiteral(File()) +
            QStringLiteral(");") + CRLF;
 }
 

@@ -28,7 +28,7 @@ QString lines(const QStringList& list)
     return text;
 }
 
-QString quoted(const QString& value) { return QLatin1Char('"') + value + QLatin1Char('"'); }
+QString quoted(const QString& value) { return components::JavaText::stringLiteral(value); }
 
 } // namespace
 

@@ -83,9 +83,17 @@ QStringList terminatedPieces(const QString& list)
     return pieces;
 }
 
-QString singleBackslashes(QString path) { return path.replace(QStringLiteral("\\\\"), QStringLiteral("\\")); }
+int32_t sum32(double a, double b) { return platform::toInt32(a + b); }
 
-int16_t sum16(int a, int b) { return platform::toInt16(double(a) + b); }
+// A radio button as its construction line gives it: its place on the canvas
+// is a 32-bit position like any component's; the button keeps its size,
+// and later its place within its group.
+struct ImportedButton
+{
+    cRadioButton button;
+    int32_t left = 0;
+    int32_t top = 0;
+};
 
 // The Java classes the import does not read, with their kind for the notice.
 const QStringList& classesNotRead()
@@ -182,14 +190,13 @@ private:
             element->setProperty(QStringLiteral("Columns"), tableColumns(name, field(fields, 6)));
             break;
         case Shape::Picture:
-            element->setProperty(QStringLiteral("File"), singleBackslashes(field(fields, 5)));
+            element->setProperty(QStringLiteral("File"), field(fields, 5));
             break;
         case Shape::Sound:
-            element->setProperty(QStringLiteral("File"),
-                                 singleBackslashes(value(name, QStringLiteral("ladeTon"), QString())));
+            element->setProperty(QStringLiteral("File"), value(name, QStringLiteral("ladeTon"), QString()));
             break;
         case Shape::Film:
-            element->setProperty(QStringLiteral("File"), singleBackslashes(field(fields, 1)));
+            element->setProperty(QStringLiteral("File"), field(fields, 1));
             break;
         default:
             break;
@@ -254,15 +261,15 @@ private:
 
     void readRadioButton(const QStringList& fields)
     {
-        cRadioButton button;
-        button.setWidth(platform::valueToInt16(field(fields, 3)));
-        button.setHeight(platform::valueToInt16(field(fields, 4)));
-        button.setLeft(platform::valueToInt16(field(fields, 1)));
-        button.setTop(platform::valueToInt16(field(fields, 2)));
-        button.setCaption(field(fields, 5));
-        button.setObjectName(field(fields, 0));
-        m_buttonsByName[button.ObjectName()].push_back(m_radioButtons.size());
-        m_radioButtons.push_back(button);
+        ImportedButton b;
+        b.button.setWidth(platform::valueToInt16(field(fields, 3)));
+        b.button.setHeight(platform::valueToInt16(field(fields, 4)));
+        b.left = platform::valueToInt32(field(fields, 1));
+        b.top = platform::valueToInt32(field(fields, 2));
+        b.button.setCaption(field(fields, 5));
+        b.button.setObjectName(field(fields, 0));
+        m_buttonsByName[b.button.ObjectName()].push_back(m_radioButtons.size());
+        m_radioButtons.push_back(b);
         m_buttonInGroup.push_back(false);
     }
 
@@ -271,7 +278,7 @@ private:
     void readRadioGroup(DesignComponent* group, const QString& name)
     {
         group->setProperty(QStringLiteral("ObjectName"), name);
-        std::vector<cRadioButton> members;
+        std::vector<ImportedButton> members;
         for (const QString& member : terminatedPieces(GetValues(m_model, m_text, name, QStringLiteral("fuegeEin")))) {
             const auto named = m_buttonsByName.constFind(member);
             if (named == m_buttonsByName.constEnd())
@@ -287,27 +294,27 @@ private:
             return;
         }
 
-        int16_t left = members[0].Left(), top = members[0].Top();
-        int16_t right = sum16(left, members[0].Width()), bottom = sum16(top, members[0].Height());
-        for (const cRadioButton& b : members) {
-            left = std::min(left, b.Left());
-            top = std::min(top, b.Top());
-            right = std::max(right, sum16(b.Left(), b.Width()));
-            bottom = std::max(bottom, sum16(b.Top(), b.Height()));
+        int32_t left = members[0].left, top = members[0].top;
+        int32_t right = sum32(left, members[0].button.Width()), bottom = sum32(top, members[0].button.Height());
+        for (const ImportedButton& b : members) {
+            left = std::min(left, b.left);
+            top = std::min(top, b.top);
+            right = std::max(right, sum32(b.left, b.button.Width()));
+            bottom = std::max(bottom, sum32(b.top, b.button.Height()));
         }
         group->setProperty(QStringLiteral("Left"), left);
         group->setProperty(QStringLiteral("Top"), top);
-        group->setProperty(QStringLiteral("Width"), sum16(right, -left));
-        group->setProperty(QStringLiteral("Height"), sum16(bottom, -top));
+        group->setProperty(QStringLiteral("Width"), sum32(right, -double(left)));
+        group->setProperty(QStringLiteral("Height"), sum32(bottom, -double(top)));
 
         const float groupLeft = platform::valueToSingle(group->getProperty(QStringLiteral("Left")));
         const float groupTop = platform::valueToSingle(group->getProperty(QStringLiteral("Top")));
         QStringList entries;
         entries.reserve(static_cast<qsizetype>(members.size()));
-        for (cRadioButton b : members) {
-            b.setLeft(platform::toInt16(b.Left() - groupLeft));
-            b.setTop(platform::toInt16(b.Top() - groupTop));
-            entries << b.toEntry();
+        for (ImportedButton b : members) {
+            b.button.setLeft(platform::toInt16(b.left - double(groupLeft)));
+            b.button.setTop(platform::toInt16(b.top - double(groupTop)));
+            entries << b.button.toEntry();
         }
         group->setProperty(QStringLiteral("OptionButtons"), platform::joinEntries(entries));
         m_draft.keep(group);
@@ -317,7 +324,7 @@ private:
     {
         for (size_t i = 0; i < m_radioButtons.size(); ++i)
             if (!m_buttonInGroup[i])
-                m_leftOut << m_radioButtons[i].ObjectName() + QStringLiteral(" (Radioknopf)");
+                m_leftOut << m_radioButtons[i].button.ObjectName() + QStringLiteral(" (Radioknopf)");
     }
 
     void readConnection()
@@ -336,7 +343,7 @@ private:
     DesignModel& m_model;
     SearchedText m_text;
     DesignDraft m_draft;
-    std::vector<cRadioButton> m_radioButtons;
+    std::vector<ImportedButton> m_radioButtons;
     std::vector<bool> m_buttonInGroup;
     QHash<QString, std::vector<size_t>> m_buttonsByName;
     QStringList m_leftOut;

@@ -57,15 +57,32 @@ Arguments argumentsAfter(const QString& text, qsizetype match)
 }
 
 // What a value read from the Java may hold: no double quotes, and no
-// control character. A Java string cannot hold a raw line break (a string
-// literal ends at its line's end), so a line break within the arguments
-// counts as a blank; any other control character is dropped, since a value
-// holding one could not be stored in a project file as it stands.
+// control character. The escapes the generator writes in its literals are
+// read back: a backslash before a backslash or a quote stands for that
+// character, and any other backslash stays as it stands. A Java string
+// cannot hold a raw line break (a string literal ends at its line's end),
+// so a line break within the arguments, or its escape \r or \n, counts as
+// a blank; any other control character is dropped, since a value holding
+// one could not be stored in a project file as it stands.
 QString cleanValue(const QString& text)
 {
     QString result;
     result.reserve(text.size());
-    for (QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+            const QChar next = text[i + 1];
+            if (next == QLatin1Char('\\') || next == QLatin1Char('"') || next == QLatin1Char('\'')) {
+                result += next;
+                ++i;
+                continue;
+            }
+            if (next == QLatin1Char('r') || next == QLatin1Char('n')) {
+                result += QLatin1Char(' ');
+                ++i;
+                continue;
+            }
+        }
         if (c == QLatin1Char('"'))
             continue;
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))

@@ -6,7 +6,9 @@
 // under its tag and gives ""); a call without arguments, "();", has the
 // empty argument text. The values read come without control characters:
 // each CR and LF in them is given as a blank, every other control
-// character (the character 0 among them) is dropped.
+// character (the character 0 among them) is dropped. The escapes \\, \"
+// and \' of a literal give their character, \r and \n a blank; double
+// quotes that are not escaped are removed.
 #include <QHash>
 #include <QString>
 #include <map>

@@ -82,6 +82,19 @@ const std::map<int, QStringList>& recordLayouts()
     return layouts;
 }
 
+// Values that follow a record's last field only when the design differs
+// there from a new component: the component keeps its own value for each
+// one the record lacks.
+const std::map<int, QStringList>& trailingFields()
+{
+    static const std::map<int, QStringList> trailing{
+        {6, {QStringLiteral("PassChar"), QStringLiteral("Align")}},
+        {7, {QStringLiteral("Checked")}},
+        {11, {QStringLiteral("value")}},
+    };
+    return trailing;
+}
+
 // The progress bar takes a range only in an order that keeps Min below Max.
 constexpr int ProgressBarType = 11;
 
@@ -104,7 +117,7 @@ QVariant fieldValue(const QString& property, const QString& field)
 {
     static const QStringList collections{QStringLiteral("OptionButtons"), QStringLiteral("Entries"),
                                          QStringLiteral("Columns")};
-    if (property.startsWith(QLatin1String("Event")))
+    if (property.startsWith(QLatin1String("Event")) || property == QLatin1String("Checked"))
         return ConvertToBoolean(field);
     if (collections.contains(property))
         return platform::fromRecordForm(field);
@@ -152,7 +165,14 @@ public:
         step();
 
         notices().loadingProcess(QStringLiteral("Lade SQL-Daten . . ."));
-        for (int k = 1; line(m_index) != KviHashMarker; ++k) {
+        // The settings end at the hash marker that stands before the digest,
+        // not at the first line that reads as the marker: a setting typed as
+        // the marker's text is a setting like any other.
+        // Without a marker after the settings the walk goes on to the end of
+        // the file and fails there.
+        const qsizetype hashLine = m_lines.lastIndexOf(KviHashMarker);
+        const qsizetype settingsEnd = hashLine >= m_index ? hashLine : m_lines.size() + 1;
+        for (int k = 1; m_index < settingsEnd; ++k) {
             readSqlLine(k, line(m_index));
             step();
         }
@@ -216,11 +236,11 @@ private:
     }
 
     // Progress after a line: the line's number from 1, which is the index of
-    // the next line. The index is a 16-bit count.
+    // the next line.
     void step()
     {
         notices().loadingValue(m_index + 1);
-        m_index = platform::toInt16(static_cast<double>(m_index) + 1);
+        ++m_index;
     }
 
     void readRecord(const QString& text)
@@ -253,6 +273,13 @@ private:
             for (int k = 0; k < layout.size(); ++k) {
                 const int i = maxFirst && k < 2 ? 1 - k : k;
                 c->setProperty(layout[i], fieldValue(layout[i], fieldAt(fields, 6 + i)));
+            }
+            // After the range, so that the progress value is taken within it.
+            const auto trailing = trailingFields().find(type);
+            if (trailing != trailingFields().end()) {
+                const int first = 6 + static_cast<int>(layout.size());
+                for (int k = 0; k < trailing->second.size() && first + k < fields.size(); ++k)
+                    c->setProperty(trailing->second[k], fieldValue(trailing->second[k], fields[first + k]));
             }
         }
         m_draft.keep(c);

@@ -1,5 +1,6 @@
 #include "project/cMenu.h"
 
+#include "components/JavaText.h"
 #include "platform/Collection.h"
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 namespace project {
 
 namespace {
+
+using components::JavaText::stringLiteral;
 
 const QString crlf = QStringLiteral("\r\n");
 const QLatin1Char dq('"');
@@ -166,11 +169,12 @@ QString cMenu::GenerateMenuCode() const
 {
     QString text;
     if (m_entryType == Menu) {
-        text += indent + m_name + QStringLiteral(" = new Menue(") + dq + m_caption + dq + QStringLiteral(");") + crlf;
+        text += indent + m_name + QStringLiteral(" = new Menue(") + stringLiteral(m_caption) + QStringLiteral(");") +
+                crlf;
     } else if (m_entryType == Submenu) {
         const QString holder = m_parent ? m_parent->m_name : QString();
-        text += indent + tempMenu + QStringLiteral(" = ") + holder + QStringLiteral(".neuesUntermenue(") + dq +
-                m_caption + dq + QStringLiteral(");") + crlf;
+        text += indent + tempMenu + QStringLiteral(" = ") + holder + QStringLiteral(".neuesUntermenue(") +
+                stringLiteral(m_caption) + QStringLiteral(");") + crlf;
     }
     const QString receiver = target();
     for (int i = 1; i <= childCount(); ++i) {
@@ -182,7 +186,7 @@ QString cMenu::GenerateMenuCode() const
             text += child->GenerateMenuCode();
             break;
         case Item:
-            text += indent + receiver + QStringLiteral(".haengeZeileAn(") + dq + child->m_caption + dq +
+            text += indent + receiver + QStringLiteral(".haengeZeileAn(") + stringLiteral(child->m_caption) +
                     QStringLiteral(", ") + dq + handlerName(*child) + dq + QStringLiteral(");") + crlf;
             break;
         case Separator:

@@ -101,11 +101,4 @@ INSTANTIATE_TEST_SUITE_P(Classes, MediaFamily,
                                            FamilyCase{15, "dVideo", "    Film "}),
     testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c.className); }));
 
-TEST(MediaPath, DoublesEveryBackslashAndNothingElse)
-{
-    EXPECT_EQ(MediaComponent::javaPath(QStringLiteral("C:\\Musik\\a.wav")), QStringLiteral("C:\\\\Musik\\\\a.wav"));
-    EXPECT_EQ(MediaComponent::javaPath(QStringLiteral("\\\\srv\\\"x\"/y")), QStringLiteral("\\\\\\\\srv\\\\\"x\"/y"));
-    EXPECT_EQ(MediaComponent::javaPath(QString()), QString());
-}
-
 } // namespace

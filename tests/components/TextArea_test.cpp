@@ -89,7 +89,7 @@ TEST_P(TextAreaTest, AllFlagsInJavaOrderAndRecordInItsOwnOrder)
     area->setCaption(QStringLiteral("Er sagte \"ja\""));
     const QStringList javaOrder = {QStringLiteral("InhaltGeaendert"), QStringLiteral("MarkierungGeaendert"),
                                    QStringLiteral("FokusErhalten"), QStringLiteral("FokusVerloren")};
-    QString lines = construction(QStringLiteral("Er sagte \"ja\""));
+    QString lines = construction(QStringLiteral("Er sagte \\\"ja\\\""));
     QString stubs;
     for (const auto& s : javaOrder) {
         lines += registration(s);

@@ -71,7 +71,7 @@ struct EntriesCase
 {
     QString entries;
     QString shown;
-    QStringList entryLines; // the argument of each haengeAn line
+    QStringList entryLines; // the literal of each haengeAn line, without its quotes
 };
 
 class dAuswahlEntriesTest : public ::testing::TestWithParam<EntriesCase>
@@ -90,8 +90,8 @@ TEST_P(dAuswahlEntriesTest, EachPieceGivesOneLine)
     l->setEntries(GetParam().entries);
     EXPECT_EQ(l->ShownEntry(), GetParam().shown);
     QStringList expected{"        a = new Auswahl(0, 0, 50, 20);"};
-    for (const QString& piece : GetParam().entryLines)
-        expected << "        a.haengeAn(\"" + piece + "\");";
+    for (const QString& literal : GetParam().entryLines)
+        expected << "        a.haengeAn(\"" + literal + "\");";
     EXPECT_EQ(javaLines(l->CreateInitText(0, 0)), expected);
 }
 
@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EntriesCase{"eins", "eins", {"eins"}},
                       EntriesCase{QString(Nul) + "zwei", "", {"", "zwei"}},
                       EntriesCase{"eins" + QString(Nul), "eins", {"eins", ""}},
-                      EntriesCase{"sagt \"hallo\"", "sagt \"hallo\"", {"sagt \"hallo\""}}),
+                      EntriesCase{"sagt \"hallo\"", "sagt \"hallo\"", {"sagt \\\"hallo\\\""}},
+                      EntriesCase{"C:\\temp", "C:\\temp", {"C:\\\\temp"}}),
     testsupport::caseNames([](const auto& c) { return c.entries; }));
 
 TEST_F(dAuswahlTest, QuoteGoesUnchangedIntoTheRecord)

@@ -14,6 +14,7 @@ struct LabelCase
     int fontSize;
     const char* caption;
     const char* javaTail; // everything after the construction line
+    const char* literal = nullptr; // the caption as its literal holds it, where that differs
 };
 
 class LabelJava : public ::testing::TestWithParam<LabelCase>
@@ -32,8 +33,9 @@ TEST_P(LabelJava, ExtraLinesOnlyForNonDefaults)
     label.setCaption(c.caption);
     label.setAlign(c.align);
     label.setFontSize(c.fontSize);
-    QString expected = QStringLiteral("        hatEtikett1 = new Etikett(10, 20, 100, 20, \"") + c.caption +
-                       QStringLiteral("\");\r\n") + QString::fromUtf8(c.javaTail);
+    QString expected = QStringLiteral("        hatEtikett1 = new Etikett(10, 20, 100, 20, \"") +
+                       QString::fromUtf8(c.literal ? c.literal : c.caption) + QStringLiteral("\");\r\n") +
+                       QString::fromUtf8(c.javaTail);
     EXPECT_EQ(label.CreateInitText(10, 20), expected);
 }
 
@@ -42,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LabelCase{"Defaults", 0, 8, "Name:", ""},
         LabelCase{"EmptyCaption", 0, 8, "", ""},
-        LabelCase{"QuoteUnchanged", 0, 8, "Sag \"Hallo\"", ""},
+        LabelCase{"QuoteEscaped", 0, 8, "Sag \"Hallo\"", "", "Sag \\\"Hallo\\\""},
+        LabelCase{"BackslashDoubled", 0, 8, "C:\\temp\\u0041", "", "C:\\\\temp\\\\u0041"},
         LabelCase{"CentreAsNumber", 1, 8, "x", "        hatEtikett1.setzeAusrichtung(1);\r\n"},
         LabelCase{"AnyAlignWritten", 5, 8, "x", "        hatEtikett1.setzeAusrichtung(5);\r\n"},
         LabelCase{"FontSize", 0, 12, "x", "        hatEtikett1.setzeSchriftgroesse(12);\r\n"},

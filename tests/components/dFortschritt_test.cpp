@@ -216,7 +216,7 @@ TEST_F(BarFixture, JavaTextAndRecord)
     bar->setMax(300);
     bar->setMin(150);
     EXPECT_EQ(bar->CreateKVIString(10, 20),
-              QStringList({"11", "10", "20", "200", "20", "hatBalken1", "150", "300"}).join(QChar(0)) + "\r\n");
+              QStringList({"11", "10", "20", "200", "20", "hatBalken1", "150", "300", "162"}).join(QChar(0)) + "\r\n");
     EXPECT_TRUE(bar->CreateInitText(0, 0).endsWith(QStringLiteral(", 150, 300);\r\n        hatBalken1.setzeWert(162);\r\n")));
 }
 

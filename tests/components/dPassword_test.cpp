@@ -62,7 +62,7 @@ TEST_F(PasswordTest, CaptionGoesUnmaskedIntoTheContentLineRightAfterConstruction
     field->setProperty(QStringLiteral("PassChar"), QStringLiteral("#"));
     setFlags(true, true, true, true);
     QString expected = construction(QStringLiteral("#")) +
-                       QStringLiteral("        hatKennwortfeld1.setzeInhalt(\"a\"c\");\r\n");
+                       QStringLiteral("        hatKennwortfeld1.setzeInhalt(\"a\\\"c\");\r\n");
     QString stubs;
     for (const char* s : {"InhaltGeaendert", "EingabeBestaetigt", "FokusErhalten", "FokusVerloren"}) {
         expected += registration(QString::fromLatin1(s));
@@ -76,32 +76,35 @@ struct PassCharCase
 {
     const char* given;
     const char* stored;
+    const char* literal; // between the single quotes of the Java text
 };
 
 class PasswordPassChar : public PasswordTest, public ::testing::WithParamInterface<PassCharCase>
 {
 };
 
-TEST_P(PasswordPassChar, KeepsOneCharacterAndWritesItUnescaped)
+TEST_P(PasswordPassChar, KeepsOneCharacterAndWritesItAsACharacterLiteral)
 {
     field->setProperty(QStringLiteral("PassChar"), QString::fromUtf8(GetParam().given));
     const QString stored = QString::fromUtf8(GetParam().stored);
     EXPECT_EQ(field->getProperty(QStringLiteral("PassChar")).toString(), stored);
-    EXPECT_TRUE(field->CreateInitText(7, 8).startsWith(construction(stored)));
+    EXPECT_TRUE(field->CreateInitText(7, 8).startsWith(construction(QString::fromUtf8(GetParam().literal))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, PasswordPassChar,
-                         ::testing::Values(PassCharCase{"abc", "a"}, PassCharCase{"", " "}, PassCharCase{"'", "'"},
-                                           PassCharCase{"\\", "\\"}, PassCharCase{"#", "#"}),
+                         ::testing::Values(PassCharCase{"abc", "a", "a"}, PassCharCase{"", " ", " "},
+                                           PassCharCase{"'", "'", "\\'"}, PassCharCase{"\\", "\\", "\\\\"},
+                                           PassCharCase{"\"", "\"", "\\\""}, PassCharCase{"#", "#", "#"}),
     testsupport::caseNames([](const auto& c) { return QString::fromUtf8(c.given); }));
 
-TEST_F(PasswordTest, RecordLeavesOutMaskAndAlignAndOrdersFlagsItsOwnWay)
+TEST_F(PasswordTest, RecordAddsMaskAndAlignOnlyWhenChangedAndOrdersFlagsItsOwnWay)
 {
     field->setCaption(QStringLiteral("geheim"));
     const QString plain = field->CreateKVIString(7, 8);
     field->setPassChar(QStringLiteral("#"));
     field->setAlign(1);
-    EXPECT_EQ(field->CreateKVIString(7, 8), plain);
+    EXPECT_EQ(field->CreateKVIString(7, 8), plain.chopped(2) + QChar(0) + QStringLiteral("#") + QChar(0) +
+                                                QStringLiteral("1\r\n"));
     EXPECT_FALSE(field->CreateInitText(7, 8).contains(QStringLiteral("Ausrichtung")));
 
     const QStringList fields = recordFields(plain);

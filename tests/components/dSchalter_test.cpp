@@ -43,7 +43,7 @@ TEST_F(CheckBoxTest, NewCheckBoxRegistersOnlyClick)
     EXPECT_EQ(box->CreateEventText(), componenttest::stub("hatSchalter1", "Geklickt"));
 }
 
-TEST_F(CheckBoxTest, CheckedAddsSwitchOnLineBeforeTheRegistrationsButNotToTheRecord)
+TEST_F(CheckBoxTest, CheckedAddsSwitchOnLineBeforeTheRegistrationsAndATickAfterTheRecordsFlags)
 {
     box->setCaption(QStringLiteral("Ja"));
     box->setProperty(QStringLiteral("EventGotFocus"), true);
@@ -56,7 +56,7 @@ TEST_F(CheckBoxTest, CheckedAddsSwitchOnLineBeforeTheRegistrationsButNotToTheRec
                                              registration(QStringLiteral("Geklickt")) +
                                              registration(QStringLiteral("FokusErhalten")) +
                                              registration(QStringLiteral("FokusVerloren")));
-    EXPECT_EQ(box->CreateKVIString(1, 2), record);
+    EXPECT_EQ(box->CreateKVIString(1, 2), record.chopped(2) + QChar(0) + QStringLiteral("Wahr\r\n"));
 }
 
 TEST_F(CheckBoxTest, RecordHasTenFieldsWithFlagsClickGotLost)

@@ -55,11 +55,11 @@ TEST_F(TextFieldTest, NewFieldKeepsItsLabelCaptionAndRegistersChangedThenValidat
                   registration(QStringLiteral("InhaltGeaendert")) + registration(QStringLiteral("EingabeBestaetigt")));
 }
 
-TEST_F(TextFieldTest, CaptionIsInsertedUnchangedAndEmptyCaptionGivesTwoQuotes)
+TEST_F(TextFieldTest, CaptionIsInsertedAsALiteralAndEmptyCaptionGivesTwoQuotes)
 {
     field->setProperty(QStringLiteral("Caption"), QStringLiteral("a\"b\\c"));
     EXPECT_TRUE(field->CreateInitText(10, 20).startsWith(
-        QStringLiteral("        hatTextfeld1 = new Textfeld(10, 20, 100, 30, \"a\"b\\c\");\r\n")));
+        QStringLiteral("        hatTextfeld1 = new Textfeld(10, 20, 100, 30, \"a\\\"b\\\\c\");\r\n")));
     field->setCaption(QString());
     EXPECT_TRUE(field->CreateInitText(10, 20).startsWith(
         QStringLiteral("        hatTextfeld1 = new Textfeld(10, 20, 100, 30, \"\");\r\n")));

@@ -7,7 +7,13 @@
 #include "support/TestSupport.h"
 
 #include <QByteArrayList>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using project::cMenu;
@@ -101,7 +107,7 @@ TEST_F(JavaGeneratorTest, ComponentsFollowTheTypeOrderAndSkipDeletedOnes)
                               "        // Initialisierung der Oberklasse",
                               "        super(500, 300);",
                               "        hatEtikett1 = new Etikett(10, 12, 100, 20, \"Name:\");",
-                              "        hatEtikett3 = new Etikett(10, 40, 120, 20, \"Gr\xF6\xDF" "e \"cm\"\");",
+                              "        hatEtikett3 = new Etikett(10, 40, 120, 20, \"Gr\xF6\xDF" "e \\\"cm\\\"\");",
                               "        hatEtikett3.setzeAusrichtung(1);",
                               "        hatKnopf1 = new Knopf(200, 14, 80, 25, \"OK\");",
                               "        hatKnopf1.setzeBearbeiterGeklickt(\"hatKnopf1Geklickt\");",
@@ -306,7 +312,7 @@ TEST_F(JavaGeneratorTest, DatabaseCodeFollowsComponentsAndMenus)
     addEntry(help, QStringLiteral("\u00dcber"), cMenu::Item);
     model.Sql.SqlServer = QStringLiteral("localhost");
     model.Sql.SqlUser = QStringLiteral("schueler");
-    model.Sql.SqlPassword = QStringLiteral("ge\"heim"); // goes in as typed
+    model.Sql.SqlPassword = QStringLiteral("ge\"heim"); // its quote escaped in the literal
     model.Sql.SqlDatabase = QStringLiteral("schule");
     model.Sql.SqlTable = QStringLiteral("Kunden");
     model.Sql.SQLFunctionFlags = {false, true, false, true};
@@ -353,7 +359,7 @@ TEST_F(JavaGeneratorTest, DatabaseCodeFollowsComponentsAndMenus)
                   "    public boolean VerbindeMitDatenbank()",
                   "    {",
                   "        String lFehler;",
-                  "        lFehler = hatDatenbank.verbindeMySQL(\"schule\", \"localhost\", \"schueler\", \"ge\"heim\");",
+                  "        lFehler = hatDatenbank.verbindeMySQL(\"schule\", \"localhost\", \"schueler\", \"ge\\\"heim\");",
                   "        if(lFehler != \"\")",
                   "            System.out.println(lFehler);",
                   "        return lFehler == \"\";",
@@ -443,6 +449,203 @@ TEST_F(JavaGeneratorTest, NumbersHaveAPointWhateverTheLocale)
     EXPECT_TRUE(java.contains(QStringLiteral("        hatKnopf1 = new Knopf(0.75, 1E-05, 80, 25, ")));
     EXPECT_FALSE(java.contains(QRegularExpression(QStringLiteral("\\d,\\d")))) << java.toStdString();
     EXPECT_TRUE(notices.reports.empty());
+}
+
+// --- Texts as Java literals ---
+
+// The classes of the teaching library as far as the generated source uses
+// them, written here as stubs: every text handed to them is noted, so that
+// the running program can show what the literals hold.
+const std::vector<std::pair<const char*, const char*>>& libraryStubs()
+{
+    static const std::vector<std::pair<const char*, const char*>> stubs{
+        {"sum/ereignis/EBAnwendung.java",
+         "package sum.ereignis; public class EBAnwendung { public EBAnwendung(int b, int h) {} }"},
+        {"sum/komponenten/Protokoll.java",
+         "package sum.komponenten; public class Protokoll {"
+         " public static final java.util.List<String> texte = new java.util.ArrayList<>();"
+         " public static void merke(String t) { texte.add(t); } }"},
+        {"sum/komponenten/Komponente.java",
+         "package sum.komponenten; public class Komponente {"
+         " public void setzeBearbeiterGeklickt(String s) {} public void setzeBearbeiterFokusErhalten(String s) {}"
+         " public void setzeBearbeiterFokusVerloren(String s) {} public void setzeBearbeiterInhaltGeaendert(String s) {}"
+         " public void setzeBearbeiterEingabeBestaetigt(String s) {}"
+         " public void setzeBearbeiterMarkierungGeaendert(String s) {}"
+         " public void setzeBearbeiterGeaendert(String s) {} }"},
+        {"sum/komponenten/Beschriftet.java",
+         "package sum.komponenten; public class Beschriftet extends Komponente {"
+         " public Beschriftet(double x, double y, double b, double h, String t) { Protokoll.merke(t); } }"},
+        {"sum/komponenten/Etikett.java",
+         "package sum.komponenten; public class Etikett extends Beschriftet {"
+         " public Etikett(double x, double y, double b, double h, String t) { super(x, y, b, h, t); }"
+         " public void setzeAusrichtung(int a) {} public void setzeSchriftgroesse(int g) {} }"},
+        {"sum/komponenten/Knopf.java",
+         "package sum.komponenten; public class Knopf extends Beschriftet {"
+         " public Knopf(double x, double y, double b, double h, String t) { super(x, y, b, h, t); } }"},
+        {"sum/komponenten/Textfeld.java",
+         "package sum.komponenten; public class Textfeld extends Beschriftet {"
+         " public Textfeld(double x, double y, double b, double h, String t) { super(x, y, b, h, t); } }"},
+        {"sum/komponenten/Zeichenbereich.java",
+         "package sum.komponenten; public class Zeichenbereich extends Beschriftet {"
+         " public Zeichenbereich(double x, double y, double b, double h, String t) { super(x, y, b, h, t); } }"},
+        {"sum/komponenten/Zeilenbereich.java",
+         "package sum.komponenten; public class Zeilenbereich extends Beschriftet {"
+         " public Zeilenbereich(double x, double y, double b, double h, String t) { super(x, y, b, h, t); } }"},
+        {"sum/komponenten/Schalter.java",
+         "package sum.komponenten; public class Schalter extends Beschriftet {"
+         " public Schalter(double x, double y, double b, double h, String t) { super(x, y, b, h, t); }"
+         " public void schalteAn() {} }"},
+        {"sum/komponenten/Radioknopf.java",
+         "package sum.komponenten; public class Radioknopf extends Beschriftet {"
+         " public Radioknopf(double x, double y, double b, double h, String t) { super(x, y, b, h, t); } }"},
+        {"sum/komponenten/Radiogruppe.java",
+         "package sum.komponenten; public class Radiogruppe { public void fuegeEin(Radioknopf k) {} }"},
+        {"sum/komponenten/Kennwortfeld.java",
+         "package sum.komponenten; public class Kennwortfeld extends Komponente {"
+         " public Kennwortfeld(double x, double y, double b, double h, char c) { Protokoll.merke(String.valueOf(c)); }"
+         " public void setzeInhalt(String t) { Protokoll.merke(t); } }"},
+        {"sum/komponenten/Auswahl.java",
+         "package sum.komponenten; public class Auswahl extends Komponente {"
+         " public Auswahl(double x, double y, double b, double h) {}"
+         " public void haengeAn(String t) { Protokoll.merke(t); } }"},
+        {"sum/komponenten/Regler.java",
+         "package sum.komponenten; public class Regler extends Komponente {"
+         " public Regler(double x, double y, double b, double h, int w, int min, int max) {} }"},
+        {"sum/komponenten/Fortschrittsbalken.java",
+         "package sum.komponenten; public class Fortschrittsbalken extends Komponente {"
+         " public Fortschrittsbalken(double x, double y, double b, double h, int min, int max) {}"
+         " public void setzeWert(int w) {} }"},
+        {"sum/komponenten/Tabelle.java",
+         "package sum.komponenten; public class Tabelle extends Komponente {"
+         " public Tabelle(double x, double y, double b, double h, int z, int s) {}"
+         " public void setzeSpaltentitelAn(String t, int s) { Protokoll.merke(t); } }"},
+        {"sum/komponenten/Bild.java",
+         "package sum.komponenten; public class Bild extends Beschriftet {"
+         " public Bild(double x, double y, double b, double h, String t) { super(x, y, b, h, t); } }"},
+        {"sum/komponenten/Menue.java",
+         "package sum.komponenten; public class Menue { public Menue(String t) { Protokoll.merke(t); }"
+         " public Menue neuesUntermenue(String t) { return new Menue(t); }"
+         " public void haengeZeileAn(String t, String m) { Protokoll.merke(t); } public void haengeTrennungAn() {} }"},
+        {"sum/multimedia/Ton.java",
+         "package sum.multimedia; public class Ton { public void ladeTon(String t) {"
+         " sum.komponenten.Protokoll.merke(t); } public void spieleTon() {} }"},
+        {"sum/multimedia/Film.java",
+         "package sum.multimedia; public class Film { public Film(String t) { sum.komponenten.Protokoll.merke(t); } }"},
+        {"sum/sql/SQLErgebnisliste.java",
+         "package sum.sql; public class SQLErgebnisliste { public int zeilenAnzahl() { return 0; } }"},
+        {"sum/sql/Datenbank.java",
+         "package sum.sql; import sum.komponenten.Protokoll; public class Datenbank {"
+         " public String verbindeMySQL(String d, String s, String u, String p) {"
+         " Protokoll.merke(d); Protokoll.merke(s); Protokoll.merke(u); Protokoll.merke(p); return \"\"; }"
+         " public void sendeSQL(String t) { Protokoll.merke(t); }"
+         " public SQLErgebnisliste ergebnis() { return new SQLErgebnisliste(); }"
+         " public int tabellenAnzahl() { return 0; } public String tabellenName(int i) { return \"\"; } }"},
+        {"Start.java",
+         "public class Start { public static void main(String[] a) throws Exception { new SuMAnwendung();"
+         " for (String t : sum.komponenten.Protokoll.texte) System.out.write((t + \"\\n\").getBytes(\"UTF-8\"));"
+         " System.out.flush(); } }"},
+    };
+    return stubs;
+}
+
+// Runs a program in the folder; its standard output, or a failure with
+// what it wrote.
+::testing::AssertionResult runIn(const QString& folder, const QString& program, const QStringList& arguments,
+                                 QByteArray* output = nullptr)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    // The bound only catches a hang.
+    if (!process.waitForFinished(300000))
+        return ::testing::AssertionFailure() << program.toStdString() << " did not end";
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return ::testing::AssertionFailure() << program.toStdString() << " failed:\n"
+                                             << process.readAllStandardError().toStdString()
+                                             << process.readAllStandardOutput().toStdString();
+    if (output)
+        *output = process.readAllStandardOutput();
+    return ::testing::AssertionSuccess();
+}
+
+// Every text the generator writes as a literal compiles, and the running
+// program is handed exactly the text that was typed.
+TEST_F(JavaGeneratorTest, TextsCompileAndReachTheProgramAsTyped)
+{
+    const QString javac = QStandardPaths::findExecutable(QStringLiteral("javac"));
+    const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
+    if (javac.isEmpty() || java.isEmpty())
+        GTEST_SKIP() << "javac and java are not on PATH";
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList texts{QStringLiteral("Sag \"Hallo\""), QStringLiteral("C:\\temp"),
+                            QStringLiteral("\\u0041"),        QStringLiteral("\\\\u0041"),
+                            QStringLiteral("\\\\\\u0022"),    QStringLiteral("x\\"),
+                            QStringLiteral("\"\\\""),         QStringLiteral("Gr\u00f6\u00dfe 'a'")};
+    QStringList expected;
+    int n = 0;
+    for (const QString& text : texts) {
+        for (int type : {1, 2, 3, 4, 5, 7}) {
+            ++n;
+            place(type, QStringLiteral("hatK%1").arg(n), 10, 10 * n, 100, 20)
+                ->setProperty(QStringLiteral("Caption"), text);
+        }
+        expected << text;
+    }
+    const QStringList masks{QStringLiteral("\\"), QStringLiteral("'"), QStringLiteral("\""), QStringLiteral("*")};
+    for (int i = 0; i < masks.size(); ++i) {
+        components::DesignComponent* field = place(6, QStringLiteral("hatKennwortfeld%1").arg(i + 1), 10, 10, 100, 20);
+        field->setProperty(QStringLiteral("PassChar"), masks[i]);
+        field->setProperty(QStringLiteral("Caption"), texts[i]);
+        expected << masks[i];
+    }
+    place(8, QStringLiteral("hatRadiogruppe1"), 10, 10, 100, 50)
+        ->setProperty(QStringLiteral("OptionButtons"), QStringLiteral("hatRadio1|\\u0041 \"x\"|80|20|0|0|false"));
+    expected << QStringLiteral("\\u0041 \"x\"");
+    place(9, QStringLiteral("hatAuswahl1"), 10, 10, 100, 20)
+        ->setProperty(QStringLiteral("Entries"), texts[0] + QChar(0) + texts[4]);
+    place(12, QStringLiteral("hatTabelle1"), 10, 10, 200, 100)
+        ->setProperty(QStringLiteral("Columns"), texts[6] + QChar(0) + texts[1]);
+    const QString picture = dir.filePath(QStringLiteral("a\\u0041\"b.bmp"));
+    ASSERT_TRUE(QImage(4, 3, QImage::Format_RGB32).save(picture, "BMP"));
+    place(13, QStringLiteral("hatBild1"), 10, 10, 4, 3)->setProperty(QStringLiteral("File"), picture);
+    place(14, QStringLiteral("hatTon1"), 0, 0, 64, 64)
+        ->setProperty(QStringLiteral("File"), QStringLiteral("\\\\srv\\\"a\".wav"));
+    place(15, QStringLiteral("hatFilm1"), 0, 0, 64, 64)
+        ->setProperty(QStringLiteral("File"), QStringLiteral("C:\\Filme\\neu.avi"));
+    expected << picture << QStringLiteral("\\\\srv\\\"a\".wav") << QStringLiteral("C:\\Filme\\neu.avi");
+    // Menu captions whose handler names are still names: the backslash is
+    // dropped from them.
+    cMenu* menu = addMenu(QStringLiteral("hatMenueDatei"), QStringLiteral("\\u0041"));
+    addEntry(menu, QStringLiteral("Ordner\\neu"), cMenu::Item);
+    addEntry(addEntry(menu, QStringLiteral("Unter\\\\u0041"), cMenu::Submenu), QStringLiteral("C\\temp"), cMenu::Item);
+    expected << QStringLiteral("Ordner\\neu") << QStringLiteral("Unter\\\\u0041") << QStringLiteral("C\\temp");
+    model.Sql.SqlServer = QStringLiteral("local\\host");
+    model.Sql.SqlUser = QStringLiteral("\"root\"");
+    model.Sql.SqlPassword = QStringLiteral("p\\u0041\\\"w");
+    model.Sql.SqlDatabase = QStringLiteral("schule");
+    model.Sql.SqlTable = QStringLiteral("\"Kunden\\\"");
+    expected << model.Sql.SqlServer << model.Sql.SqlUser << model.Sql.SqlPassword
+             << QStringLiteral("SELECT * FROM \"Kunden\\\"");
+
+    const QByteArray source = generate(true, true);
+    ASSERT_FALSE(source.isEmpty());
+    platform::writeFileBytes(dir.filePath(QStringLiteral("SuMAnwendung.java")), source);
+    QStringList sources{QStringLiteral("SuMAnwendung.java")};
+    for (const auto& [path, text] : libraryStubs()) {
+        const QString file = dir.filePath(QString::fromLatin1(path));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        platform::writeFileBytes(file, QByteArray(text));
+        sources << QString::fromLatin1(path);
+    }
+    ASSERT_TRUE(runIn(dir.path(), javac, QStringList{QStringLiteral("-encoding"), QStringLiteral("windows-1252"),
+                                                     QStringLiteral("-nowarn")} + sources));
+    QByteArray output;
+    ASSERT_TRUE(runIn(dir.path(), java, {QStringLiteral("-cp"), QStringLiteral("."), QStringLiteral("Start")}, &output));
+    const QStringList shown = QString::fromUtf8(output).split(QLatin1Char('\n'));
+    for (const QString& text : expected)
+        EXPECT_TRUE(shown.contains(text)) << text.toStdString() << "\n" << output.toStdString();
 }
 
 TEST_F(JavaGeneratorTest, GenerationChangesNothingAndRepeats)

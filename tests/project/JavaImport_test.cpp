@@ -531,6 +531,102 @@ TEST_F(JavaImportTest, DesignOfThousandsOfComponentsImportsBack)
     EXPECT_EQ(project::GenerateCode(model, false, false), first);
 }
 
+// The import reads its own Java wherever the components lie: radio buttons
+// too are placed in 32 bits, like every component.
+TEST_F(JavaImportTest, ComponentsBeyondTheSixteenBitRangeImportBack)
+{
+    const QString radio =
+        QStringLiteral("hatRadio1|Ja|80|20|0|0|false") + Nul + QStringLiteral("hatRadio2|Nein|90|20|10|30|false");
+    place(1, QStringLiteral("hatEtikett1"), 10, 40000, 100, 20)->setProperty(QStringLiteral("Caption"), "unten");
+    place(8, QStringLiteral("hatRadiogruppe1"), 40000, 32760, 100, 50)
+        ->setProperty(QStringLiteral("OptionButtons"), radio);
+    place(8, QStringLiteral("hatRadiogruppe2"), -40000, 70000, 100, 50)
+        ->setProperty(QStringLiteral("OptionButtons"), QStringLiteral("hatRadio3|Vielleicht|80|20|0|0|false"));
+    const QString first = project::GenerateCode(model, false, false);
+    ASSERT_FALSE(first.isEmpty());
+    model.newProject();
+
+    import(first);
+    expectNoReport();
+    ASSERT_EQ(model.list(8).visibleCount(), 2);
+    EXPECT_EQ(element(8, 1)->Left(), 40000.0f);
+    EXPECT_EQ(element(8, 1)->Top(), 32760.0f);
+    EXPECT_EQ(property(8, 1, "OptionButtons"), radio);
+    EXPECT_EQ(element(8, 2)->Left(), -40000.0f);
+    EXPECT_EQ(element(8, 2)->Top(), 70000.0f);
+    EXPECT_EQ(element(1, 1)->Top(), 40000.0f);
+    EXPECT_EQ(project::GenerateCode(model, false, false), first);
+}
+
+// Quotes and backslashes stand escaped in the literals the generator
+// writes; the import reads each text back exactly as it was typed.
+TEST_F(JavaImportTest, EscapedTextsReadBackAsTyped)
+{
+    const QStringList texts{QStringLiteral("Sag \"Hallo\""), QStringLiteral("C:\\temp\\neu"),
+                            QStringLiteral("\\u0041"),        QStringLiteral("\\\\u0041\\"),
+                            QStringLiteral("\\\"'"),          QStringLiteral("\"")};
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("a\\tb\"c.bmp"));
+    ASSERT_TRUE(QImage(4, 3, QImage::Format_RGB32).save(picture, "BMP"));
+    for (int i = 0; i < texts.size(); ++i)
+        place(1, QStringLiteral("hatEtikett%1").arg(i + 1), 10, 10 + 30 * i, 100, 20)
+            ->setProperty(QStringLiteral("Caption"), texts[i]);
+    place(2, QStringLiteral("hatKnopf1"), 200, 10, 80, 20)->setProperty(QStringLiteral("Caption"), texts[0]);
+    const QStringList masks{QStringLiteral("\\"), QStringLiteral("'"), QStringLiteral("\"")};
+    for (int i = 0; i < masks.size(); ++i) {
+        components::DesignComponent* field =
+            place(6, QStringLiteral("hatKennwortfeld%1").arg(i + 1), 200, 40 + 30 * i, 100, 20);
+        field->setProperty(QStringLiteral("PassChar"), masks[i]);
+        field->setProperty(QStringLiteral("Caption"), texts[i]);
+    }
+    place(8, QStringLiteral("hatRadiogruppe1"), 300, 10, 100, 50)
+        ->setProperty(QStringLiteral("OptionButtons"), QStringLiteral("hatRadio1|\\\"Ja\\\"|80|20|0|0|false"));
+    place(12, QStringLiteral("hatTabelle1"), 300, 100, 200, 100)
+        ->setProperty(QStringLiteral("Columns"), texts[0] + Nul + texts[3]);
+    place(13, QStringLiteral("hatBild1"), 300, 250, 4, 3)->setProperty(QStringLiteral("File"), picture);
+    place(14, QStringLiteral("hatTon1"), 0, 0, 64, 64)
+        ->setProperty(QStringLiteral("File"), QStringLiteral("\\\\srv\\u0041\"x\".wav"));
+    place(15, QStringLiteral("hatFilm1"), 0, 0, 64, 64)
+        ->setProperty(QStringLiteral("File"), QStringLiteral("C:\\Filme\\\"neu\".avi"));
+    model.Sql.SqlServer = QStringLiteral("local\\host");
+    model.Sql.SqlUser = QStringLiteral("\"root\"");
+    model.Sql.SqlPassword = QStringLiteral("p\\\"w");
+    model.Sql.SqlDatabase = QStringLiteral("\\u0041");
+    const QString first = project::GenerateCode(model, false, true);
+    ASSERT_FALSE(first.isEmpty());
+    model.newProject();
+    model.Sql = project::SqlSettings();
+
+    import(first);
+    expectNoReport();
+    for (int i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(property(1, i + 1, "Caption"), texts[i]) << i;
+    EXPECT_EQ(property(2, 1, "Caption"), texts[0]);
+    for (int i = 0; i < masks.size(); ++i) {
+        EXPECT_EQ(property(6, i + 1, "PassChar"), masks[i]) << i;
+        EXPECT_EQ(property(6, i + 1, "Caption"), texts[i]) << i;
+    }
+    EXPECT_EQ(property(8, 1, "OptionButtons"), QStringLiteral("hatRadio1|\\\"Ja\\\"|80|20|0|0|false"));
+    EXPECT_EQ(property(12, 1, "Columns"), texts[0] + Nul + texts[3]);
+    EXPECT_EQ(property(13, 1, "File"), picture);
+    EXPECT_EQ(property(14, 1, "File"), QStringLiteral("\\\\srv\\u0041\"x\".wav"));
+    EXPECT_EQ(property(15, 1, "File"), QStringLiteral("C:\\Filme\\\"neu\".avi"));
+    EXPECT_EQ(sqlSettings().mid(0, 4), QStringList({QStringLiteral("local\\host"), QStringLiteral("\"root\""),
+                                                     QStringLiteral("p\\\"w"), QStringLiteral("\\u0041")}));
+    EXPECT_EQ(project::GenerateCode(model, false, true), first);
+}
+
+// Java written before the texts were escaped reads as it did: a backslash
+// that begins no escape the generator writes stays as it stands.
+TEST_F(JavaImportTest, BackslashesThatBeginNoWrittenEscapeStay)
+{
+    import(QStringLiteral("        e = new Etikett(1, 2, 100, 20, \"C:\\temp\\u0041\\\\x\\\"\");\r\n"
+                          "        t = new Ton();\r\n        t.ladeTon(\"C:\\\\Musik\\\\a.wav\");\r\n"));
+    expectNoReport();
+    EXPECT_EQ(property(1, 1, "Caption"), QStringLiteral("C:\\temp\\u0041\\x\""));
+    EXPECT_EQ(property(14, 1, "File"), QStringLiteral("C:\\Musik\\a.wav"));
+}
+
 // A radio group's members are collected and its value is set once, however
 // many members it has: no member reads, copies and sets the whole value
 // again.

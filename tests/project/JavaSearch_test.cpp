@@ -131,7 +131,17 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"OtherControls", QStringLiteral("p.setzeInhalt(\"\u0007a\u001b\u007f\u0085b\");"), QString(),
                     QStringLiteral("ab") + Nul},
         ControlCase{"LineBreaksBecomeBlanks", QStringLiteral("p.setzeInhalt(\"a\r\nb c\");"), QString(),
-                    QStringLiteral("a  b c") + Nul}),
+                    QStringLiteral("a  b c") + Nul},
+        // The escapes of a literal are read back; a line break written as
+        // its escape becomes a blank like a raw one.
+        ControlCase{"EscapedLineBreaksBecomeBlanks", QStringLiteral("p.setzeInhalt(\"a\\r\\nb\");"), QString(),
+                    QStringLiteral("a  b") + Nul},
+        ControlCase{"EscapedQuotesAndBackslashes",
+                    QStringLiteral("e = new Etikett(1, 2, 3, 4, \"C:\\\\a\\\"b\\'\");"
+                                   " p.setzeInhalt(\"\\\\u0041\\\\\");"),
+                    QStringLiteral("e ,1, 2, 3, 4, C:\\a\"b'") + Nul, QStringLiteral("\\u0041\\") + Nul},
+        ControlCase{"BackslashBeforeAnythingElseStays", QStringLiteral("p.setzeInhalt(\"\\t\\u0041\", x\\);"),
+                    QString(), QStringLiteral("\\t\\u0041, x\\") + Nul}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JavaSearchTest, ValueIsFoundWithoutRegardToLetterCase)

@@ -302,8 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, KVIReaderNumberFormTest,
 
 TEST_F(KVIReaderTest, TextFieldTakesAlignAndItsFourFlagsInRecordOrder)
 {
-    if (!components::componentType(3)->create)
-        GTEST_SKIP() << "dText not available";
+    ASSERT_TRUE(components::componentType(3)->create) << "dText has no factory";
     read(projectFile({fields({"3", "0", "0", "100", "20", "hatTextfeld1", "abc", "2", "Falsch", "Wahr", "Falsch",
                               "Wahr"})}));
     expectNoReport();
@@ -317,8 +316,8 @@ TEST_F(KVIReaderTest, TextFieldTakesAlignAndItsFourFlagsInRecordOrder)
 
 TEST_F(KVIReaderTest, TypeCodesFourAndFiveAreTheTwoTextAreas)
 {
-    if (!components::componentType(4)->create || !components::componentType(5)->create)
-        GTEST_SKIP() << "text areas not available";
+    ASSERT_TRUE(components::componentType(4)->create) << "dZeichenbereich has no factory";
+    ASSERT_TRUE(components::componentType(5)->create) << "dZeilenbereich has no factory";
     read(projectFile({
         fields({"4", "0", "0", "100", "60", "hatZeichen", "a", "Wahr", "Wahr", "Wahr", "Wahr"}),
         fields({"5", "0", "0", "100", "60", "hatZeilen", "b", "Wahr", "Wahr", "Wahr", "Wahr"}),
@@ -340,8 +339,7 @@ class KVIReaderRangeTest : public KVIReaderTest, public ::testing::WithParamInte
 
 TEST_P(KVIReaderRangeTest, ProgressBarTakesBothStoredBounds)
 {
-    if (!components::componentType(11)->create)
-        GTEST_SKIP() << "dFortschritt not available";
+    ASSERT_TRUE(components::componentType(11)->create) << "dFortschritt has no factory";
     read(projectFile({fields({"11", "0", "0", "200", "20", "hatBalken", GetParam().min, GetParam().max})}));
     expectNoReport();
     EXPECT_EQ(property(11, 1, "Min"), QString::fromLatin1(GetParam().min));
@@ -352,6 +350,107 @@ INSTANTIATE_TEST_SUITE_P(Ranges, KVIReaderRangeTest,
                          ::testing::Values(Range{"150", "300"}, Range{"-50", "-10"}, Range{"10", "20"},
                                            Range{"100", "101"}, Range{"-300", "-200"}),
     testsupport::caseNames([](const auto& c) { return "Min" + QString::fromLatin1(c.min) + "_Max" + QString::fromLatin1(c.max); }));
+
+// Values a record carries after its last field only when they differ from
+// a new component's: the component takes those the record holds, and keeps
+// its own for those it lacks.
+struct TrailingCase
+{
+    const char* name;
+    QByteArray record;
+    int typeCode;
+    std::vector<std::pair<const char*, QString>> expected;
+};
+
+class KVIReaderTrailingTest : public KVIReaderTest, public ::testing::WithParamInterface<TrailingCase>
+{
+};
+
+TEST_P(KVIReaderTrailingTest, RecordTakesTheValuesAfterItsLastField)
+{
+    read(projectFile({GetParam().record}));
+    expectNoReport();
+    ASSERT_EQ(list(GetParam().typeCode).visibleCount(), 1);
+    for (const auto& [property, value] : GetParam().expected)
+        EXPECT_EQ(this->property(GetParam().typeCode, 1, property), value) << property;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KVIReaderTrailingTest,
+    ::testing::Values(
+        TrailingCase{"PasswordWithout",
+                     fields({"6", "0", "0", "100", "20", "p", "a", "Wahr", "Falsch", "Falsch", "Wahr"}),
+                     6,
+                     {{"PassChar", "*"}, {"Align", "0"}, {"Caption", "a"}}},
+        TrailingCase{"PasswordWith",
+                     fields({"6", "0", "0", "100", "20", "p", "a", "Wahr", "Falsch", "Falsch", "Wahr", "#", "2"}),
+                     6,
+                     {{"PassChar", "#"}, {"Align", "2"}, {"EventValidate", "true"}}},
+        TrailingCase{"PasswordWithMaskOnly",
+                     fields({"6", "0", "0", "100", "20", "p", "a", "Wahr", "Falsch", "Falsch", "Wahr", "'"}),
+                     6,
+                     {{"PassChar", "'"}, {"Align", "0"}}},
+        TrailingCase{"CheckBoxWithout", fields({"7", "0", "0", "100", "20", "s", "An", "Wahr", "Falsch", "Falsch"}),
+                     7,
+                     {{"Checked", "false"}}},
+        TrailingCase{"CheckBoxTicked",
+                     fields({"7", "0", "0", "100", "20", "s", "An", "Wahr", "Falsch", "Falsch", "Wahr"}),
+                     7,
+                     {{"Checked", "true"}, {"EventClick", "true"}}},
+        TrailingCase{"CheckBoxTickedInEnglish",
+                     fields({"7", "0", "0", "100", "20", "s", "An", "True", "False", "False", "True"}),
+                     7,
+                     {{"Checked", "true"}}},
+        TrailingCase{"ProgressBarWithout", fields({"11", "0", "0", "200", "20", "b", "0", "100"}), 11,
+                     {{"value", "25"}}},
+        TrailingCase{"ProgressBarValue", fields({"11", "0", "0", "200", "20", "b", "0", "100", "80"}), 11,
+                     {{"value", "80"}}},
+        // The value is taken within the stored range, not the new bar's.
+        TrailingCase{"ProgressBarValueBeyondTheNewRange",
+                     fields({"11", "0", "0", "200", "20", "b", "150", "300", "260"}), 11,
+                     {{"Min", "150"}, {"Max", "300"}, {"value", "260"}}},
+        TrailingCase{"FieldsAfterTheValuesAreIgnored",
+                     fields({"11", "0", "0", "200", "20", "b", "0", "100", "0", "mehr"}), 11,
+                     {{"value", "0"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The values that follow the last field come back from a saved design.
+struct KeptValueCase
+{
+    const char* name;
+    int typeCode;
+    std::vector<std::pair<const char*, QVariant>> values;
+};
+
+class KVIReaderKeptValueTest : public KVIReaderTest, public ::testing::WithParamInterface<KeptValueCase>
+{
+};
+
+TEST_P(KVIReaderKeptValueTest, SavedValueComesBackAndSavesToTheSameBytes)
+{
+    components::DesignComponent* placed = place(GetParam().typeCode, QStringLiteral("hatA"), 10, 10, 150, 22);
+    for (const auto& [property, value] : GetParam().values)
+        placed->setProperty(QString::fromLatin1(property), value);
+    const QByteArray first = platform::encodeCp1252(GenerateKVICode(model));
+    ASSERT_FALSE(first.isEmpty());
+    model.newProject();
+    read(first);
+    expectNoReport();
+    ASSERT_EQ(list(GetParam().typeCode).visibleCount(), 1);
+    for (const auto& [property, value] : GetParam().values)
+        EXPECT_EQ(this->property(GetParam().typeCode, 1, property), value.toString()) << property;
+    EXPECT_EQ(platform::encodeCp1252(GenerateKVICode(model)), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KVIReaderKeptValueTest,
+    ::testing::Values(KeptValueCase{"CheckBoxTicked", 7, {{"Checked", true}}},
+                      KeptValueCase{"PasswordMask", 6, {{"PassChar", QStringLiteral("#")}}},
+                      KeptValueCase{"PasswordAlign", 6, {{"Align", 1}}},
+                      KeptValueCase{"PasswordBoth", 6, {{"PassChar", QStringLiteral("x")}, {"Align", 2}}},
+                      KeptValueCase{"ProgressValue", 11, {{"Min", -10}, {"Max", 10}, {"value", -5}}},
+                      KeptValueCase{"ProgressValueAtMin", 11, {{"value", 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // While the file is read, the design keeps the focus it had; once it is
 // read whole, its components take the focus in turn and the last keeps it.
@@ -684,7 +783,17 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"FlagNoNumber", projectFile({Label1}, {}, {"", "", "", "", "", "0;ja;0"}), 13},
         Failure{"NoMenuMarker", withoutMarker("#Begin.Korvi.Menu"), 9},
         Failure{"SubmenusNestedWithoutEnd", projectFile({Label1}, nestedSubmenus(30000)), 28},
-        Failure{"NoHashMarker", withoutMarker("#Begin.Korvi.Hash"), 380}),
+        Failure{"NoHashMarker", withoutMarker("#Begin.Korvi.Hash"), 380},
+        Failure{"PasswordAlignNoNumber",
+                projectFile({Label1, fields({"6", "0", "0", "100", "20", "p", "a", "0", "0", "0", "0", "#", "rechts"})}),
+                13},
+        Failure{"PasswordAlignBeyond16Bits",
+                projectFile({Label1, fields({"6", "0", "0", "100", "20", "p", "a", "0", "0", "0", "0", "#", "40000"})}),
+                6},
+        Failure{"ProgressValueNoNumber",
+                projectFile({Label1, fields({"11", "0", "0", "200", "20", "b", "0", "100", "halb"})}), 13},
+        Failure{"ProgressValueBeyond32Bits",
+                projectFile({Label1, fields({"11", "0", "0", "200", "20", "b", "0", "100", "3000000000"})}), 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the reader takes, the writer can store again.
@@ -717,22 +826,76 @@ TEST_F(KVIReaderTest, FlagsLineFailingAtItsFourthPartLeavesTheFlagsAsTheyWere)
     EXPECT_EQ(model.Sql.SQLFunctionFlags, (std::array<bool, 4>{false, false, true, false}));
 }
 
-// The line counter is 16 bits wide: the hash marker may stand at line 32,768
-// at the latest.
-TEST_F(KVIReaderTest, HashMarkerBeyondLine32768Fails)
+// A file is as long as the design: the reader walks lines beyond the 16-bit
+// range as any other.
+TEST_F(KVIReaderTest, HashMarkerFarBeyondLine32768Reads)
 {
     // 5 window lines, the records, menu and SQL markers, 6 SQL lines, hash.
     const auto fileWithHashAt = [](int hashLine) {
         QByteArrayList records;
-        for (int i = 0; i < hashLine - 14; ++i)
+        for (int i = 0; i < hashLine - 15; ++i)
             records << "x";
-        return projectFile(records);
+        records << Label1;
+        return projectFile(records, {}, {"server", "", "", "", "", "-1;0;0"});
     };
-    read(fileWithHashAt(32768));
+    for (int hashLine : {32768, 32769, 65537, 70000}) {
+        model.newProject();
+        read(fileWithHashAt(hashLine));
+        expectNoReport();
+        EXPECT_EQ(list(1).visibleCount(), 1) << hashLine;
+        EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("server")) << hashLine;
+        EXPECT_TRUE(model.Sql.SQLFunctionFlags[1]) << hashLine;
+    }
+}
+
+// A design of more lines than a 16-bit count holds saves and opens again.
+TEST_F(KVIReaderTest, DesignOfMoreThan32768LinesOpensAgain)
+{
+    place(1, QStringLiteral("hatEtikett1"), 10, 10, 100, 20);
+    constexpr int Entries = 16500;
+    for (const char* name : {"hatMenueA", "hatMenueB"}) {
+        cMenu* menu = addMenu(QString::fromLatin1(name), QStringLiteral("Men\u00fc"));
+        for (int i = 0; i < Entries; ++i)
+            addEntry(menu, QStringLiteral("Eintrag %1").arg(i), cMenu::Item);
+    }
+    model.Sql.SqlDatabase = QStringLiteral("schule");
+    const QByteArray first = platform::encodeCp1252(GenerateKVICode(model));
+    ASSERT_GT(first.count('\n'), 32768);
+    model.newProject();
+    read(first);
     expectNoReport();
-    read(fileWithHashAt(32769));
-    ASSERT_EQ(logged.reports.size(), 1u);
-    EXPECT_EQ(logged.reports[0].number, 6);
+    ASSERT_EQ(model.Menus.size(), 3u);
+    EXPECT_EQ(model.Menus[2]->Children().size(), size_t(Entries) + 1);
+    EXPECT_EQ(model.Sql.SqlDatabase, QStringLiteral("schule"));
+    EXPECT_EQ(platform::encodeCp1252(GenerateKVICode(model)), first);
+}
+
+// The database settings are lines of their own: one that reads as a section
+// marker is stored as it stands and comes back as it was, and so do the
+// settings after it.
+TEST_F(KVIReaderTest, DatabaseSettingsThatReadAsMarkersComeBackAsTheyWere)
+{
+    const QStringList settings{QStringLiteral("#Begin.Korvi.Hash"), QStringLiteral("#Begin.Korvi.SQL"),
+                               QStringLiteral("#Begin.Korvi.Hash"), QStringLiteral("#Begin.Korvi.Menu"),
+                               QStringLiteral("#Begin.Korvi.Hash")};
+    model.Sql.SqlServer = settings[0];
+    model.Sql.SqlUser = settings[1];
+    model.Sql.SqlPassword = settings[2];
+    model.Sql.SqlDatabase = settings[3];
+    model.Sql.SqlTable = settings[4];
+    model.Sql.SQLFunctionFlags = {false, true, false, true};
+    const QByteArray first = platform::encodeCp1252(GenerateKVICode(model));
+    ASSERT_TRUE(first.contains("\r\n#Begin.Korvi.SQL\r\n#Begin.Korvi.Hash\r\n#Begin.Korvi.SQL\r\n"
+                               "#Begin.Korvi.Hash\r\n#Begin.Korvi.Menu\r\n#Begin.Korvi.Hash\r\n-1;0;-1\r\n"
+                               "#Begin.Korvi.Hash\r\n"));
+    model.Sql = project::SqlSettings();
+    read(first);
+    expectNoReport();
+    EXPECT_EQ(sqlSettings(), settings);
+    EXPECT_TRUE(model.Sql.SQLFunctionFlags[1]);
+    EXPECT_FALSE(model.Sql.SQLFunctionFlags[2]);
+    EXPECT_TRUE(model.Sql.SQLFunctionFlags[3]);
+    EXPECT_EQ(platform::encodeCp1252(GenerateKVICode(model)), first);
 }
 
 // ---------------------------------------------------------------- ConvertToBoolean

@@ -125,14 +125,14 @@ TEST_F(KVIWriterTest, OneComponentOfEachTypeInTheFixedOrder)
                           "Wahr"}),
                   fields({"5", "220", "70", "100", "60", "hatZeilenbereich1", "", "Wahr", "Falsch", "Falsch", "Wahr"}),
                   fields({"6", "10", "140", "120", "20", "hatKennwortfeld1", "geheim", "Wahr", "Falsch", "Falsch",
-                          "Falsch"}),
-                  fields({"7", "140", "140", "100", "20", "hatSchalter1", "Aktiv", "Falsch", "Falsch", "Wahr"}),
+                          "Falsch", "#", "0"}),
+                  fields({"7", "140", "140", "100", "20", "hatSchalter1", "Aktiv", "Falsch", "Falsch", "Wahr", "Wahr"}),
                   fields({"8", "100", "170", "160", "50", "hatRadiogruppe1",
                           "hatRadioknopf1|Ja|60|20|8|4|true\x01hatRadioknopf2|Nein|60|20|80|4|false"}),
                   fields({"9", "10", "230", "120", "20", "hatAuswahl1", "rot\x01gr\xFCn\x01" "blau", "Wahr", "Falsch",
                           "Wahr"}),
                   fields({"10", "140", "230", "200", "40", "hatRegler1", "0", "10", "5", "Falsch", "Wahr", "Falsch"}),
-                  fields({"11", "10", "280", "150", "20", "hatFortschrittsbalken1", "0", "200"}),
+                  fields({"11", "10", "280", "150", "20", "hatFortschrittsbalken1", "0", "200", "50"}),
                   fields({"12", "200", "280", "200", "100", "hatTabelle1", "5", "Name\x01Vorname|x", "Wahr", "Falsch",
                           "Falsch", "Wahr"}),
                   fields({"13", "10", "400", "64", "64", "hatBild1", ""}),
@@ -183,6 +183,54 @@ TEST_F(KVIWriterTest, CharactersOutsideTheCodePageAreStoredAndSealedAsTheirRepla
     EXPECT_EQ(bytes.mid(digestStart),
               sha1(bytes.left(digestStart)));
 }
+
+// --- Values after a record's last field ---
+
+// A check box's tick, a password field's mask character and alignment, and
+// a progress bar's value follow the record's last field, all of a type's
+// together, only when one of them differs from a new component's.
+struct TrailingCase
+{
+    const char* name;
+    int typeCode;
+    std::vector<std::pair<const char*, QVariant>> values;
+    QByteArray record;
+};
+
+class KVIWriterTrailingTest : public KVIWriterTest, public ::testing::WithParamInterface<TrailingCase>
+{
+};
+
+TEST_P(KVIWriterTrailingTest, RecordEndsWithTheValuesThatDiffer)
+{
+    components::DesignComponent* c = place(GetParam().typeCode, QStringLiteral("hatA"), 1, 2, 120, 20);
+    for (const auto& [property, value] : GetParam().values)
+        c->setProperty(QString::fromLatin1(property), value);
+    EXPECT_EQ(platform::encodeCp1252(c->CreateKVIString(1, 2)), GetParam().record + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KVIWriterTrailingTest,
+    ::testing::Values(
+        TrailingCase{"PasswordAsNew", 6, {},
+                     fields({"6", "1", "2", "120", "20", "hatA", "", "Wahr", "Falsch", "Falsch", "Wahr"})},
+        TrailingCase{"PasswordMask", 6, {{"PassChar", QStringLiteral("#")}},
+                     fields({"6", "1", "2", "120", "20", "hatA", "", "Wahr", "Falsch", "Falsch", "Wahr", "#", "0"})},
+        TrailingCase{"PasswordAlign", 6, {{"Align", 2}},
+                     fields({"6", "1", "2", "120", "20", "hatA", "", "Wahr", "Falsch", "Falsch", "Wahr", "*", "2"})},
+        TrailingCase{"PasswordMaskBackToStar", 6, {{"PassChar", QStringLiteral("#")}, {"PassChar", QStringLiteral("*")}},
+                     fields({"6", "1", "2", "120", "20", "hatA", "", "Wahr", "Falsch", "Falsch", "Wahr"})},
+        TrailingCase{"CheckBoxAsNew", 7, {},
+                     fields({"7", "1", "2", "120", "20", "hatA", "", "Wahr", "Falsch", "Falsch"})},
+        TrailingCase{"CheckBoxTicked", 7, {{"Checked", true}},
+                     fields({"7", "1", "2", "120", "20", "hatA", "", "Wahr", "Falsch", "Falsch", "Wahr"})},
+        TrailingCase{"ProgressAsNew", 11, {}, fields({"11", "1", "2", "120", "20", "hatA", "0", "100"})},
+        TrailingCase{"ProgressValue", 11, {{"value", 0}},
+                     fields({"11", "1", "2", "120", "20", "hatA", "0", "100", "0"})},
+        // The range moves the value with it: it is stored as it now is.
+        TrailingCase{"ProgressValueMovedByTheRange", 11, {{"Min", 30}},
+                     fields({"11", "1", "2", "120", "20", "hatA", "30", "100", "48"})}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- The method flags line ---
 

@@ -123,7 +123,7 @@ TEST(cMenuCodeTest, MenuWithoutEntriesGivesOneLineEach)
     cMenu menu;
     menu.setName(QStringLiteral("hatMenueHilfe"));
     menu.setCaption(QStringLiteral("Hilfe \"?\""));
-    EXPECT_EQ(menu.GenerateMenuCode(), QStringLiteral("        hatMenueHilfe = new Menue(\"Hilfe \"?\"\");\r\n"));
+    EXPECT_EQ(menu.GenerateMenuCode(), QStringLiteral("        hatMenueHilfe = new Menue(\"Hilfe \\\"?\\\"\");\r\n"));
     EXPECT_EQ(menu.GenerateMenuEventCode(), QString());
     EXPECT_EQ(menu.CreateKIVString(0), kivLine({"0", "0", "hatMenueHilfe", "Hilfe \"?\""}));
 }
