@@ -497,7 +497,9 @@ void ctlPropertyList::openEditor(const clsProperty& property, double pressY)
         m_txtText->setText(PropertyValueText::asText(property.Value()));
         m_txtText->setGeometry(left, top, width, G::EditorHeight);
         m_txtText->show();
-        m_txtText->setSelStart(0);
+        // The whole text selected: typing replaces it, a click in the box
+        // places the caret.
+        m_txtText->txtText()->selectAll();
         m_openedText = m_txtText->Text();
         m_txtText->SetFocus();
         break;
