@@ -10,7 +10,6 @@
 #include "platform/Surface.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 
@@ -218,17 +217,6 @@ void frmCollection::deleteEntry()
         return;
     }
     selectRow(qMin(row, m_lstEntries->count() - 1));
-}
-
-void frmCollection::keyPressEvent(QKeyEvent* event)
-{
-    // Escape would reject the dialog and throw away every entry added or
-    // edited.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void frmCollection::acceptEntries()
