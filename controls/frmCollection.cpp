@@ -69,7 +69,7 @@ frmCollection::frmCollection(QWidget* owner)
       m_cmdCancel(button(this, QStringLiteral("Abbrechen"), 144, 328, 145)),
       m_cmdAccept(button(this, QStringLiteral("Übernehmen"), 296, 328, 145))
 {
-    setWindowTitle(QStringLiteral("Datensammlung (Collection)"));
+    setWindowTitle(QStringLiteral("Datensammlung"));
     setFixedSize(449, 361);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"file", vantrel::pCDLFilter, "Bilder (*.bmp, *.gif, *.jpg)|*.bmp; *.gif; *.jpg"}}},
         TypeCase{"Ton", 14, {"file Sounddatei"}, {{"file", vantrel::pCDLFilter, "Sounddateien (*.wav)|*.wav"}}},
         TypeCase{"Film", 15, {"file Videodatei"},
-                 {{"file", vantrel::pCDLFilter, "Bilder (*.mov, *.aif, *.mpg)|*.mov; *.aif; *.mpg"}}}),
+                 {{"file", vantrel::pCDLFilter, "Videos (*.mov, *.aif, *.mpg)|*.mov; *.aif; *.mpg"}}}),
     [](const ::testing::TestParamInfo<TypeCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- values and the empty selection
