@@ -423,7 +423,8 @@ TEST_F(BindingTest, LeavingTheGridWritesTheTypedValueIntoTheSelection)
     DesignComponent* c = place(2);
     select(c);
     QSignalSpy changes(&grid, &vantrel::ctlPropertyList::PropertyChanged);
-    // Row 2 is "name": open its editor, type, then leave the grid.
+    // Row 2 is "name": open its editor, type over the name, then leave the
+    // grid.
     QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(150, 19 + 9));
     ASSERT_TRUE(grid.txtText()->isVisible());
     grid.txtText()->SetFocus();
@@ -431,8 +432,8 @@ TEST_F(BindingTest, LeavingTheGridWritesTheTypedValueIntoTheSelection)
     other->setFocus();
     EXPECT_FALSE(grid.txtText()->isVisible());
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(c->ObjectName(), QStringLiteral("neuhatKomponente"));
-    EXPECT_EQ(row("general", "name")->Value(), QVariant(QStringLiteral("neuhatKomponente")));
+    EXPECT_EQ(c->ObjectName(), QStringLiteral("neu"));
+    EXPECT_EQ(row("general", "name")->Value(), QVariant(QStringLiteral("neu")));
     grid.setParent(nullptr);
     canvas.setParent(nullptr);
 }
