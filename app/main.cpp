@@ -1,7 +1,8 @@
 // The designer program: reads the user's settings, shows the main window
 // and opens the project file named on the command line. With the single
 // argument --install-desktop it instead makes itself a program of the
-// user's desktop (entry, icon, the file type of .kvi files) and ends.
+// user's desktop (entry, icon, the file type of .kvi files) and ends;
+// --uninstall-desktop takes all that out again.
 #include "app/state/AppState.h"
 #include "app/window/DialogNotices.h"
 #include "app/state/ModalRunner.h"
@@ -18,22 +19,25 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
-#include <QStandardPaths>
 #include <QStringList>
 #include <cstdio>
 
 namespace {
 
-int installDesktopEntry(int argc, char** argv)
+int changeDesktopEntry(int argc, char** argv, bool install)
 {
     QCoreApplication application(argc, argv);
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString failure = app::DesktopEntry::install(dataHome, QCoreApplication::applicationFilePath());
+    const app::DesktopEntry::Places places = app::DesktopEntry::userPlaces();
+    const QString failure = install
+                                ? app::DesktopEntry::install(places, QCoreApplication::applicationFilePath())
+                                : app::DesktopEntry::uninstall(places);
     if (!failure.isEmpty()) {
         std::fprintf(stderr, "%s\n", failure.toLocal8Bit().constData());
         return 1;
     }
-    std::printf("%s\n", QStringLiteral("Korvi ist jetzt unter %1 eingetragen.").arg(dataHome).toLocal8Bit().constData());
+    const QString done = install ? QStringLiteral("Korvi ist jetzt unter %1 eingetragen.")
+                                 : QStringLiteral("Korvi ist nicht mehr unter %1 eingetragen.");
+    std::printf("%s\n", done.arg(places.dataHome).toLocal8Bit().constData());
     return 0;
 }
 
@@ -47,7 +51,9 @@ int main(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (arguments.size() == 2 && arguments[1] == QLatin1String("--install-desktop"))
-        return installDesktopEntry(argc, argv);
+        return changeDesktopEntry(argc, argv, true);
+    if (arguments.size() == 2 && arguments[1] == QLatin1String("--uninstall-desktop"))
+        return changeDesktopEntry(argc, argv, false);
     const QString projectPath = app::commandLinePath(arguments);
 
     QApplication application(argc, argv);

@@ -98,8 +98,6 @@ public:
     const QString& RepeatDirection() const { return m_repeatDirection; }
     bool RepeatActive() const { return m_repeatActive; }
 
-    // The auto-repeat timer (tmrScroll): Interval 300 ms and Tag "0" at rest.
-    ControlTimer& repeatTimer() { return *m_timer; }
     // Replaces the auto-repeat timer (tests put a ManualTimer here).
     void setRepeatTimer(std::unique_ptr<ControlTimer> timer);
 

@@ -12,6 +12,7 @@
 #include "controls/ctlTextBox.h"
 #include "controls/frmCollection.h"
 #include "platform/CommonDialog.h"
+#include "platform/FocusFrame.h"
 #include "platform/NumberText.h"
 #include "platform/PropertyBag.h"
 #include "platform/Rounding.h"
@@ -52,7 +53,8 @@ ctlPropertyList::ctlPropertyList(QWidget* parent)
       m_txtText(new ctlTextBox(this)),
       m_cmbEnum(new ctlComboBox(this)),
       m_cmdBrowse(new ctlButton(this)),
-      m_opener([](QWidget* owner) { frmCollection::ShowModal(owner); })
+      m_opener([](QWidget* owner) { frmCollection::ShowModal(owner); }),
+      m_focusFrame(new platform::FocusFrame(this))
 {
     ensureControlBitmaps();
     setFocusPolicy(Qt::ClickFocus);
@@ -426,6 +428,20 @@ bool ctlPropertyList::listKey(int key)
     }
 }
 
+void ctlPropertyList::paintOver(QPainter& painter)
+{
+    if (!m_focusFrame->shown())
+        return;
+    const int right = ScaleWidth() - G::ScrollBarWidth;
+    platform::FocusFrame::paintFrame(painter, QRect(QPoint(0, 0), QPoint(right, ScaleHeight() - 1)));
+    const QString rowKey = m_rowKeys.value(m_selectedIndex);
+    if (m_selectedIndex < 1 || rowKey.isEmpty())
+        return;
+    const int top = (m_selectedIndex - firstRow()) * G::RowHeight;
+    const int left = PropertyRows::isCategoryRow(rowKey) ? 0 : G::CaptionLeft;
+    platform::FocusFrame::paintCurrent(painter, QRect(QPoint(left, top), QPoint(right, top + G::RowHeight)), 2);
+}
+
 QString ctlPropertyList::cutValueAt(double y) const
 {
     const int row = G::rowAt(y, firstRow());
@@ -481,7 +497,9 @@ void ctlPropertyList::openEditor(const clsProperty& property, double pressY)
         m_txtText->setText(PropertyValueText::asText(property.Value()));
         m_txtText->setGeometry(left, top, width, G::EditorHeight);
         m_txtText->show();
-        m_txtText->setSelStart(0);
+        // The whole text selected: typing replaces it, a click in the box
+        // places the caret.
+        m_txtText->txtText()->selectAll();
         m_openedText = m_txtText->Text();
         m_txtText->SetFocus();
         break;

@@ -37,6 +37,7 @@ class QKeyEvent;
 
 namespace platform {
 class CommonDialog;
+class FocusFrame;
 }
 
 namespace vantrel {
@@ -117,6 +118,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A value cut by the scroll bar shows whole in a tool tip.
     bool event(QEvent* event) override;
+    // While the grid has the keyboard: a frame around the rows and a mark
+    // on the selected row.
+    void paintOver(QPainter& painter) override;
 
 private:
     void resetSelection();
@@ -168,6 +172,7 @@ private:
     // The text the text box showed when it opened.
     QString m_openedText;
     bool m_committing = false;
+    platform::FocusFrame* m_focusFrame;
 };
 
 } // namespace vantrel

@@ -3,6 +3,7 @@
 #include "controls/ControlBitmaps.h"
 #include "controls/clsMsgHook.h"
 #include "controls/ctlScrollV.h"
+#include "platform/FocusFrame.h"
 #include "platform/RuntimeError.h"
 
 #include <QKeyEvent>
@@ -13,7 +14,7 @@ namespace vantrel {
 
 ctlToolbar::ctlToolbar(QWidget* parent)
     : platform::SurfaceWidget(parent), m_picDummy(IconSize, IconSize, Qt::white), m_vScroll(new ctlScrollV(this)),
-      m_msgHook(std::make_unique<clsMsgHook>())
+      m_msgHook(std::make_unique<clsMsgHook>()), m_focusFrame(new platform::FocusFrame(this))
 {
     ensureControlBitmaps();
     m_vScroll->setObjectName(QStringLiteral("vScroll"));
@@ -144,6 +145,19 @@ void ctlToolbar::drawItem(int index, int top, int itemWidth)
         s.drawImage(m_picDummy.image(), (width() - 36) / 2.0, top + 3, IconSize, IconSize);
     }
     s.print((itemWidth - s.textWidth(it.Caption())) / 2, top + 22, it.Caption(), textColour);
+}
+
+void ctlToolbar::paintOver(QPainter& painter)
+{
+    if (!m_focusFrame->shown() || !m_refreshState)
+        return;
+    const int itemWidth = width() - ScrollBar::Thickness;
+    platform::FocusFrame::paintFrame(painter, QRect(QPoint(0, 0), QPoint(itemWidth, height() - 1)));
+    const int selected = SelectedIndex();
+    if (selected < m_firstShown || selected > m_lastShown)
+        return;
+    const int top = (selected - m_firstShown) * RowHeight;
+    platform::FocusFrame::paintCurrent(painter, QRect(QPoint(0, top), QPoint(itemWidth, top + RowHeight)), 2);
 }
 
 void ctlToolbar::prepareIcon(const clsToolBarItem& it)

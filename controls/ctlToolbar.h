@@ -23,6 +23,10 @@
 #include <QVector>
 #include <memory>
 
+namespace platform {
+class FocusFrame;
+}
+
 namespace vantrel {
 
 class clsMsgHook;
@@ -75,6 +79,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // While the toolbar has the keyboard: a frame around the items and a
+    // mark on the selected one.
+    void paintOver(QPainter& painter) override;
 
 private:
     void drawItem(int index, int top, int itemWidth);
@@ -92,6 +99,7 @@ private:
     platform::Surface m_picDummy;
     ctlScrollV* m_vScroll;
     std::unique_ptr<clsMsgHook> m_msgHook;
+    platform::FocusFrame* m_focusFrame;
 };
 
 } // namespace vantrel

@@ -11,7 +11,6 @@
 #include "platform/Surface.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 
@@ -71,7 +70,7 @@ frmCollection::frmCollection(QWidget* owner)
       m_cmdCancel(button(this, QStringLiteral("Abbrechen"), 144, 328, 145)),
       m_cmdAccept(button(this, QStringLiteral("Übernehmen"), 296, 328, 145))
 {
-    setWindowTitle(QStringLiteral("Datensammlung (Collection)"));
+    setWindowTitle(QStringLiteral("Datensammlung"));
     setFixedSize(449, 361);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -223,17 +222,6 @@ void frmCollection::deleteEntry()
         return;
     }
     selectRow(qMin(row, m_lstEntries->count() - 1));
-}
-
-void frmCollection::keyPressEvent(QKeyEvent* event)
-{
-    // Escape would reject the dialog and throw away every entry added or
-    // edited.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void frmCollection::acceptEntries()

@@ -1,10 +1,10 @@
 #pragma once
-// The collection editor "Datensammlung (Collection)": the entries of a
-// collection value on the left, the fields of the selected entry in an
-// embedded property grid on the right. It reads CollectionTemplate and
-// CollectionValue when it is loaded and writes CollectionValue only when
-// the user accepts ("Übernehmen"); "Abbrechen" and the close box leave it.
-// Nothing else closes it: Escape does not.
+// The collection editor "Datensammlung": the entries of a collection value
+// on the left, the fields of the selected entry in an embedded property
+// grid on the right. It reads CollectionTemplate and CollectionValue when it
+// is loaded and writes CollectionValue only when the user accepts
+// ("Übernehmen"); "Abbrechen", Escape and the close box leave it. Escape in
+// an open field editor of the grid closes only that editor.
 #include "controls/VantrelExport.h"
 
 #include <QDialog>
@@ -42,9 +42,6 @@ public:
     ctlButton* cmdDelete() const { return m_cmdDelete; }
     ctlButton* cmdCancel() const { return m_cmdCancel; }
     ctlButton* cmdAccept() const { return m_cmdAccept; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showEntry(int row);

@@ -73,10 +73,7 @@ public:
     void setFilename(const QString& v) { m_filename = v; }
     void setFileTitle(const QString& v) { m_fileTitle = v; }
     void setFilter(const QString& v) { m_filter = v; }
-    void setFilterIndex(int v) { m_filterIndex = v; }
     void setFlags(int v) { m_flags = v; }
-    void setDialogTitle(const QString& v) { m_dialogTitle = v; }
-    void setInitDir(const QString& v) { m_initDir = v; }
     void setColor(uint32_t v) { m_color = v; }
     void setCancelError(bool v) { m_cancelError = v; }
 

@@ -33,6 +33,7 @@ void SurfaceWidget::paintEvent(QPaintEvent*)
     syncSurfaceSize();
     QPainter p(this);
     p.drawImage(0, 0, std::as_const(m_surface).image());
+    paintOver(p);
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent* event)

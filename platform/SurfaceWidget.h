@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace platform {
 
 class SurfaceWidget : public QWidget
@@ -38,6 +40,9 @@ protected:
     // The size the picture needs: the whole widget unless a class knows
     // that less of it can be seen.
     virtual QSize pictureSize() const { return size(); }
+    // Draws on the screen over the copied picture, leaving the picture as
+    // it is (a focus frame).
+    virtual void paintOver(QPainter& painter) { (void)painter; }
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -4,7 +4,6 @@ namespace platform {
 
 constexpr int TwipsPerPixel = 15;
 
-inline double twipsToPixels(double twips) { return twips / TwipsPerPixel; }
 inline double pixelsToTwips(double pixels) { return pixels * TwipsPerPixel; }
 
 } // namespace platform

@@ -80,7 +80,7 @@ frmMenuGenerator::~frmMenuGenerator() = default;
 
 void frmMenuGenerator::buildControls()
 {
-    setWindowTitle(QStringLiteral("Korvi - Men\u00fc-Generator"));
+    setWindowTitle(QStringLiteral("Korvi - Men\u00fcgenerator"));
     setFixedSize(twips(0, 0, 5400, 5895).size());
 
     Label1 = new QLabel(QStringLiteral("Beschriftung: "), this);

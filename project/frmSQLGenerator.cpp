@@ -83,7 +83,7 @@ frmSQLGenerator::~frmSQLGenerator() = default;
 
 void frmSQLGenerator::buildControls()
 {
-    setWindowTitle(QStringLiteral("Korvi - SQL Generator"));
+    setWindowTitle(QStringLiteral("Korvi - SQL Assistent"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     // Step 1: the connection.
@@ -98,7 +98,7 @@ void frmSQLGenerator::buildControls()
         QStringLiteral("Schritt 1 - Die Datenbankverbindung"), connection,
         {QStringLiteral("Geben Sie hier die ben\u00f6tigten Verbindungsdaten an."),
          QStringLiteral("- Server: Die IP - Adresse des Servers (oder \"localhost\", falls der Server lokal l\u00e4uft)"),
-         QStringLiteral("- Username: Der g\u00fcltige Username um den Zugriff zur Datenbank zu erhalten"),
+         QStringLiteral("- Username: Der g\u00fcltige Username, um den Zugriff zur Datenbank zu erhalten"),
          QStringLiteral("- Passwort: Das dem Usernamen zugeh\u00f6rige Passwort"),
          QStringLiteral("- Datenbank: Der Name der Datenbank, die die Daten enth\u00e4lt")});
 
@@ -124,12 +124,15 @@ void frmSQLGenerator::buildControls()
     lstDefined->setColumnWidth(0, 2750 / platform::TwipsPerPixel);
     lstDefined->setColumnWidth(1, 3250 / platform::TwipsPerPixel);
     lstDefined->header()->setStretchLastSection(false);
+    // The window grows until both columns show whole.
+    lstDefined->setMinimumWidth(lstDefined->columnWidth(0) + lstDefined->columnWidth(1) +
+                                2 * lstDefined->frameWidth());
     queriesLayout->addWidget(lstDefined);
     picStep[2] = makePage(
         QStringLiteral("Schritt 3 - Vordefinierte Abfragen"), queries,
         {QStringLiteral("Geben Sie an, welche Abfragen im Script vordefiniert werden sollen"),
-         QStringLiteral("Es besteht mit diesem Assistenten die M\u00f6glichkeit vordefinierte Abfragen erstellen"),
-         QStringLiteral("zu lassen.")});
+         QStringLiteral("Es besteht mit diesem Assistenten die M\u00f6glichkeit, vordefinierte Abfragen erstellen "
+                        "zu lassen.")});
 
     m_pages = new QStackedWidget;
     for (QWidget* page : picStep)

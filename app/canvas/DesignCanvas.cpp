@@ -3,6 +3,7 @@
 #include "app/canvas/GridDrawing.h"
 #include "components/ComponentLayer.h"
 #include "components/DesignComponent.h"
+#include "platform/FocusFrame.h"
 #include "platform/RuntimeError.h"
 
 #include <QApplication>
@@ -13,7 +14,8 @@
 
 namespace app {
 
-DesignCanvas::DesignCanvas(QWidget* parent) : platform::SurfaceWidget(parent)
+DesignCanvas::DesignCanvas(QWidget* parent)
+    : platform::SurfaceWidget(parent), m_focusFrame(new platform::FocusFrame(this))
 {
     platform::SurfaceWidget::surface().setBackground(QApplication::palette().color(QPalette::Window));
     setFocusPolicy(Qt::ClickFocus);
@@ -26,6 +28,29 @@ DesignCanvas::DesignCanvas(QWidget* parent) : platform::SurfaceWidget(parent)
 void DesignCanvas::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);   // the picture, when kept, follows in surface()
+}
+
+void DesignCanvas::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (m_focusFrame->shown())
+        update();
+}
+
+QRect DesignCanvas::shownArea() const
+{
+    const QWidget* parent = parentWidget();
+    if (!parent)
+        return rect();
+    QRegion shown = rect() & QRect(mapFromParent(QPoint(0, 0)), parent->size());
+    // The siblings after the canvas lie above it.
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(const_cast<DesignCanvas*>(this)) + 1; i < siblings.size(); ++i) {
+        const auto* sibling = qobject_cast<const QWidget*>(siblings.at(i));
+        if (sibling && sibling->isVisible() && !sibling->isWindow())
+            shown -= QRect(mapFromParent(sibling->pos()), sibling->size());
+    }
+    return shown.boundingRect();
 }
 
 void DesignCanvas::setGrid(bool shown, int16_t style, uint32_t colour)
@@ -90,6 +115,8 @@ void DesignCanvas::paintEvent(QPaintEvent* event)
     drawPart(tile, area);
     QPainter p(this);
     p.drawImage(area.topLeft(), tile.image());
+    if (m_focusFrame->shown())
+        platform::FocusFrame::paintFrame(p, shownArea());
 }
 
 void DesignCanvas::focusInEvent(QFocusEvent* event)

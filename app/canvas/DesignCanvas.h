@@ -18,11 +18,16 @@
 // it is drawn when first asked for and kept up to date from then on.
 //
 // The canvas takes the focus on a click and follows the pointer without a
-// button held. Its focus and mouse events are passed on as signals, X and Y
+// button held. While it or a component on it has the keyboard, a frame runs
+// along the part of the canvas that the viewport shows. Its focus and mouse events are passed on as signals, X and Y
 // in canvas pixels, Button and Shift as the component events code them.
 #include "platform/SurfaceWidget.h"
 
 #include <cstdint>
+
+namespace platform {
+class FocusFrame;
+}
 
 namespace app {
 
@@ -36,6 +41,9 @@ public:
     // background); a later size change keeps it, as a picture would.
     void setGrid(bool shown, int16_t style, uint32_t colour);
     const platform::Surface& surface();
+    // The part of the canvas that can be seen: inside its parent and not
+    // covered by the parent's other children above it (the scroll bars).
+    QRect shownArea() const;
 
     void holdUpdates();
     void releaseUpdates();
@@ -54,6 +62,8 @@ protected:
     // painted, not at every resize: the grid is drawn afresh after a resize,
     // and a picture kept through the resize would be filled twice.
     void resizeEvent(QResizeEvent* event) override;
+    // A scrolled canvas shows another part: the focus frame moves along.
+    void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -71,6 +81,7 @@ private:
     uint32_t m_gridColour = 0;
     QSize m_gridSize;          // the canvas's size when the grid was set
     bool m_pictureKept = false;
+    platform::FocusFrame* m_focusFrame;
 };
 
 // Holds the canvas's repaints for its lifetime (a null canvas holds nothing).

@@ -87,7 +87,7 @@ const std::vector<ClassRows>& classRows()
         {QStringLiteral("dMusik"), {file(QStringLiteral("Sounddatei"), QStringLiteral("Sounddateien (*.wav)|*.wav"))},
          {}},
         {QStringLiteral("dVideo"),
-         {file(QStringLiteral("Videodatei"), QStringLiteral("Bilder (*.mov, *.aif, *.mpg)|*.mov; *.aif; *.mpg"))},
+         {file(QStringLiteral("Videodatei"), QStringLiteral("Videos (*.mov, *.aif, *.mpg)|*.mov; *.aif; *.mpg"))},
          {}},
     };
     return table;

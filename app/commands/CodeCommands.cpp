@@ -12,7 +12,7 @@
 namespace app {
 
 // The spelling is the notice's own.
-const QString CodeCommands::HelpText = QStringLiteral("Zur Zeit existiert noch keine Hilfedatei!");
+const QString CodeCommands::HelpText = QStringLiteral("Zurzeit existiert noch keine Hilfedatei!");
 
 CodeCommands::CodeCommands(project::DesignModel& model, ModalRunner& modal, QWidget* owner, CodeOptions options)
     : m_model(model), m_modal(modal), m_owner(owner), m_options(options)

@@ -98,7 +98,7 @@ QString frmDonate::info2Text(const QString& paymentService)
     return QStringLiteral("Wenn Ihnen Korvi also zusagt und Sie dem Autor danken möchten,") +
            QStringLiteral(" so können Sie dies gern über eine Spende tun.") + QStringLiteral("\r\n") +
            QStringLiteral("Mit einem Klick auf den untenstehenden ") + paymentService +
-           QStringLiteral(" - Button erfahren Sie alles weitere.");
+           QStringLiteral(" - Button erfahren Sie alles Weitere.");
 }
 
 void frmDonate::Form_Load()

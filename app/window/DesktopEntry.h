@@ -1,9 +1,14 @@
 #pragma once
-// Makes the designer a program of the user's desktop, without root: a
-// desktop entry that starts it and opens ".kvi" files, the program's icon
-// in the user's icon theme folder and the file type of project files. All
-// goes below the user's data folder (~/.local/share).
+// Makes the designer a program of the user's desktop, without root, and
+// takes it out again: a desktop entry that starts it and opens ".kvi" files,
+// the program's icon in the user's icon theme folder, the file type of
+// project files (all below the user's data folder, ~/.local/share), and the
+// line in the user's mimeapps.list (~/.config) that makes the entry the
+// default for that type. After either change the desktop's file-type and
+// entry databases are refreshed.
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 namespace app {
 
@@ -12,18 +17,48 @@ class DesktopEntry
 public:
     // The file type of project files.
     static const QString MimeType;
+    // The entry's file name, as mimeapps.list names it.
+    static const QString EntryName;
     // Sizes of the icon pictures written.
     static constexpr int IconSizes[] = {32, 48, 64, 128, 256};
+
+    // The user's data and configuration folders.
+    struct Places
+    {
+        QString dataHome;
+        QString configHome;
+    };
+    // From the environment (XDG_DATA_HOME, XDG_CONFIG_HOME, else below HOME).
+    static Places userPlaces();
+
+    // Runs a database tool of the desktop on a folder.
+    using Refresh = std::function<void(const QString& tool, const QString& folder)>;
+    // Runs the tool where it is installed; skips it where it is not.
+    static void runTool(const QString& tool, const QString& folder);
 
     // The desktop entry for the program at this absolute path.
     static QString entryText(const QString& program);
     // The shared-mime-info description of ".kvi" files.
     static QString mimeText();
+    // mimeapps.list's text with the entry as the default for project files,
+    // and with every mention of the entry for that type taken out (a group
+    // left empty by that goes too); the rest stays as it was.
+    static QString withDefault(const QString& mimeapps);
+    static QString withoutDefault(const QString& mimeapps);
+
+    // Every file the install writes, below the places.
+    static QStringList installedFiles(const Places& places);
 
     // Writes applications/korvi.desktop, icons/hicolor/<n>x<n>/apps/korvi.png
-    // and mime/packages/korvi.xml below dataHome. An empty text when all was
-    // written, else a German message naming the file that failed.
-    static QString install(const QString& dataHome, const QString& program);
+    // and mime/packages/korvi.xml below the data folder and the default in
+    // mimeapps.list, then refreshes the databases. An empty text when all
+    // was written, else a German message naming the file that failed.
+    static QString install(const Places& places, const QString& program, const Refresh& refresh = runTool);
+    // Removes what install wrote (the folders it made where they are left
+    // empty) and the entry's line of mimeapps.list, then refreshes the
+    // databases. An empty text when all is gone, else a German message
+    // naming the file that stayed.
+    static QString uninstall(const Places& places, const Refresh& refresh = runTool);
 };
 
 } // namespace app

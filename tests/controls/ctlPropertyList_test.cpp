@@ -441,7 +441,7 @@ TEST_F(GridTest, FocusLeavingTheGridStoresTheTypedText)
     EXPECT_TRUE(grid->txtText()->isVisible()); // focus inside the grid keeps it
     other->setFocus();
     EXPECT_FALSE(grid->txtText()->isVisible());
-    EXPECT_EQ(property->Value().toString(), "neualt");
+    EXPECT_EQ(property->Value().toString(), "neu");
     grid->setParent(nullptr);
 }
 
@@ -720,11 +720,12 @@ protected:
     }
 
     // Opens the text editor of row 2 and types into it, in front of the
-    // value (the caret starts at 0).
+    // value (Home ends the selection the editor opens with).
     void typeIntoTheTextRow(const QString& text)
     {
         pressRow(*grid, 2);
         grid->txtText()->SetFocus();
+        QTest::keyClick(grid->txtText()->txtText(), Qt::Key_Home);
         QTest::keyClicks(grid->txtText()->txtText(), text);
     }
 
@@ -805,6 +806,48 @@ TEST_F(GridInWindowTest, AnEditorClosedWhileTheWindowIsInactiveLeavesItsFocusOnT
     EXPECT_EQ(QApplication::focusWidget(), grid);
 }
 
+enum class Opening { Click, Enter, ClickThenClickAtTheStart };
+
+struct OpenTextCase
+{
+    const char* name;
+    Opening opening;
+    const char* stored; // after typing "Hallo" and Enter
+};
+
+class OpenedTextEditor : public GridInWindowTest, public ::testing::WithParamInterface<OpenTextCase>
+{};
+
+// The editor opens with its whole text selected, so typing replaces the
+// value; a second click places the caret.
+TEST_P(OpenedTextEditor, TypingReplacesTheValueUntilAClickPlacesTheCaret)
+{
+    QLineEdit* field = grid->txtText()->txtText();
+    if (GetParam().opening == Opening::Enter) {
+        grid->setFocus();
+        grid->setSelectedIndex(2);
+        QTest::keyClick(grid, Qt::Key_Return);
+    } else {
+        pressRow(*grid, 2, 150);
+    }
+    ASSERT_TRUE(grid->txtText()->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    if (GetParam().opening == Opening::ClickThenClickAtTheStart)
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(0, field->height() / 2));
+    else
+        EXPECT_EQ(field->selectedText(), "alt");
+    QTest::keyClicks(field, "Hallo");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(value("Text").toString(), QString::fromUtf8(GetParam().stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpenedTextEditor,
+                         ::testing::Values(OpenTextCase{"Click", Opening::Click, "Hallo"},
+                                           OpenTextCase{"Enter", Opening::Enter, "Hallo"},
+                                           OpenTextCase{"ClickThenClickAtTheStart",
+                                                        Opening::ClickThenClickAtTheStart, "Halloalt"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct KeyboardCase
 {
     const char* name;
@@ -865,10 +908,12 @@ TEST_P(LeavingTheTextEditor, StoresWhatWasTypedAsEnterDoes)
     pressRow(*grid, c.row, 150);
     QLineEdit* field = grid->txtText()->txtText();
     ASSERT_TRUE(field->hasFocus());
-    if (*c.typed)
+    if (*c.typed) {
+        QTest::keyClick(field, Qt::Key_Home); // the editor opens with its text selected
         QTest::keyClicks(field, c.typed);
-    else
+    } else {
         field->clear();
+    }
 
     QMenu menu(window.get());
     switch (c.how) {

@@ -6,6 +6,7 @@
 #include "platform/Cp1252Text.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -296,10 +297,12 @@ struct EscapeCase
 class EscapeInTheCollectionEditor : public CollectionEditorTest, public ::testing::WithParamInterface<EscapeCase>
 {};
 
-// Only the two buttons and the close box end the dialog.
-TEST_P(EscapeInTheCollectionEditor, KeepsTheDialogAndItsWork)
+// Escape cancels as "Abbrechen" does: the value handed over comes back
+// unchanged. In an open field editor the first Escape closes only the editor.
+TEST_P(EscapeInTheCollectionEditor, CancelsTheDialog)
 {
-    open(Columns, entries({"a|1|true|false"}));
+    const QString value = entries({"a|1|true|false"});
+    open(Columns, value);
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     click(dialog->cmdNew());
@@ -318,10 +321,17 @@ TEST_P(EscapeInTheCollectionEditor, KeepsTheDialogAndItsWork)
     case EscapeTarget::Dialog:
         break;
     }
+    if (dialog->propList()->editorShown()) {
+        QTest::keyClick(target, Qt::Key_Escape);
+        ASSERT_TRUE(dialog->isVisible());
+        EXPECT_FALSE(dialog->propList()->editorShown());
+        target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+    }
     QTest::keyClick(target, Qt::Key_Escape);
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->result(), 0);
-    EXPECT_EQ(accepted(), entries({"a|1|true|false", "Neu|50|False|False"}));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(CollectionValue(), value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EscapeInTheCollectionEditor,

@@ -116,7 +116,7 @@ protected:
 
 TEST_F(MenuGeneratorTest, OpensEmptyAtDepthZeroWithMenuChosen)
 {
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Korvi - Men\u00fc-Generator"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Korvi - Men\u00fcgenerator"));
     EXPECT_EQ(dialog.size(), QSize(360, 393));
     EXPECT_EQ(dialog.lstEntries->geometry(), QRect(8, 216, 345, 145));
     EXPECT_EQ(dialog.cmdLevelUp->toolTip(), QStringLiteral("Eine Ebene h\u00f6her"));

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -77,7 +79,7 @@ protected:
 
 TEST_F(SQLGeneratorTest, OpensOnStepOneShowingTheSettings)
 {
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Korvi - SQL Generator"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Korvi - SQL Assistent"));
     expectStep(0, "Weiter >>", false);
     EXPECT_EQ(dialog.cmdStepBack->text(), QStringLiteral("<< Zur\u00fcck"));
     EXPECT_TRUE(dialog.cmdStepForward->isDefault());
@@ -116,6 +118,29 @@ TEST_F(SQLGeneratorTest, MethodListHasTwoColumnsAndThreeCheckableRows)
         EXPECT_EQ(list->topLevelItem(i)->text(1), QString::fromUtf16(rows[i].description));
         EXPECT_TRUE(list->topLevelItem(i)->flags() & Qt::ItemIsUserCheckable);
     }
+}
+
+// Step 3 shows both list columns whole, without scrolling sideways, and its
+// help as one sentence in one label.
+TEST_F(SQLGeneratorTest, StepThreeShowsItsListAndItsHelpWhole)
+{
+    dialog.cmdStepForward_Click();
+    dialog.cmdStepForward_Click();
+    QCoreApplication::processEvents();
+    QTreeWidget* list = dialog.lstDefined;
+    QAbstractItemView* view = list;
+    EXPECT_GE(list->viewport()->width(), list->columnWidth(0) + list->columnWidth(1));
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    for (int column = 0; column < 2; ++column)
+        EXPECT_LE(view->sizeHintForColumn(column), list->columnWidth(column)) << column;
+
+    QStringList help;
+    for (const QLabel* label : list->window()->findChildren<QLabel*>())
+        if (list->parentWidget()->parentWidget()->isAncestorOf(label))
+            help << label->text();
+    EXPECT_TRUE(help.contains(QStringLiteral("Es besteht mit diesem Assistenten die M\u00f6glichkeit, "
+                                             "vordefinierte Abfragen erstellen zu lassen.")))
+        << help.join('\n').toStdString();
 }
 
 TEST_F(SQLGeneratorTest, EscapeAtOnceChangesNothing)

@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"file", vantrel::pCDLFilter, "Bilder (*.bmp, *.gif, *.jpg)|*.bmp; *.gif; *.jpg"}}},
         TypeCase{"Ton", 14, {"file Sounddatei"}, {{"file", vantrel::pCDLFilter, "Sounddateien (*.wav)|*.wav"}}},
         TypeCase{"Film", 15, {"file Videodatei"},
-                 {{"file", vantrel::pCDLFilter, "Bilder (*.mov, *.aif, *.mpg)|*.mov; *.aif; *.mpg"}}}),
+                 {{"file", vantrel::pCDLFilter, "Videos (*.mov, *.aif, *.mpg)|*.mov; *.aif; *.mpg"}}}),
     [](const ::testing::TestParamInfo<TypeCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- values and the empty selection
@@ -515,7 +515,8 @@ TEST_F(BindingTest, LeavingTheGridWritesTheTypedValueIntoTheSelection)
     DesignComponent* c = place(2);
     select(c);
     QSignalSpy changes(&grid, &vantrel::ctlPropertyList::PropertyChanged);
-    // Row 2 is "name": open its editor, type, then leave the grid.
+    // Row 2 is "name": open its editor, type over the name, then leave the
+    // grid.
     QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(150, 19 + 9));
     ASSERT_TRUE(grid.txtText()->isVisible());
     grid.txtText()->SetFocus();
@@ -523,8 +524,8 @@ TEST_F(BindingTest, LeavingTheGridWritesTheTypedValueIntoTheSelection)
     other->setFocus();
     EXPECT_FALSE(grid.txtText()->isVisible());
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(c->ObjectName(), QStringLiteral("neuhatKomponente"));
-    EXPECT_EQ(row("general", "name")->Value(), QVariant(QStringLiteral("neuhatKomponente")));
+    EXPECT_EQ(c->ObjectName(), QStringLiteral("neu"));
+    EXPECT_EQ(row("general", "name")->Value(), QVariant(QStringLiteral("neu")));
     grid.setParent(nullptr);
     canvas.setParent(nullptr);
 }

@@ -176,7 +176,7 @@ TEST_F(CodeCommandsTest, HelpSaysThatThereIsNoHelpFile)
 {
     commands.mnuHelpHelp_Click();
     ASSERT_EQ(notices.boxes.size(), 1u);
-    EXPECT_EQ(notices.boxes[0].text, QStringLiteral("Zur Zeit existiert noch keine Hilfedatei!"));
+    EXPECT_EQ(notices.boxes[0].text, QStringLiteral("Zurzeit existiert noch keine Hilfedatei!"));
     EXPECT_EQ(notices.boxes[0].icon, Notices::Icon::Information);
     EXPECT_EQ(notices.boxes[0].title, QString()) << "the program's title, Korvi";
     EXPECT_EQ(notices.boxes[0].buttons, Notices::Buttons::Ok);

@@ -63,7 +63,7 @@ TEST_F(DonateTest, TextsAreExact)
     EXPECT_EQ(d.lblInfo2()->text(),
               QStringLiteral("Wenn Ihnen Korvi also zusagt und Sie dem Autor danken möchten, so können Sie dies "
                              "gern über eine Spende tun.\r\nMit einem Klick auf den untenstehenden Spendendienst - "
-                             "Button erfahren Sie alles weitere."));
+                             "Button erfahren Sie alles Weitere."));
     EXPECT_EQ(d.Image1()->size(), QSize(80, 31));
     EXPECT_EQ(d.Image2()->size(), QSize(128, 128));
 }

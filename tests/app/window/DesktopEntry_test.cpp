@@ -1,9 +1,14 @@
 #include "app/window/DesktopEntry.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -14,6 +19,64 @@ QString readText(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
+
+void writeText(const QString& path, const QString& text)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+
+// Every file and folder below `root`, relative to it.
+QStringList everythingBelow(const QString& root)
+{
+    QStringList found;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(root).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+// The database tools asked to run, instead of running them.
+struct RecordedRefresh
+{
+    DesktopEntry::Refresh function()
+    {
+        return [this](const QString& tool, const QString& folder) { runs.emplace_back(tool, folder); };
+    }
+    std::vector<std::pair<QString, QString>> runs;
+};
+
+// A scratch home: the environment's data, configuration and home folders
+// point into a temporary folder for the test's lifetime.
+class ScratchHome
+{
+public:
+    ScratchHome()
+    {
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            m_saved.emplace_back(name, qgetenv(name));
+        qputenv("HOME", dir.path().toUtf8());
+        qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+    }
+    ~ScratchHome()
+    {
+        for (const auto& [name, value] : m_saved) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+    QTemporaryDir dir;
+
+private:
+    std::vector<std::pair<const char*, QByteArray>> m_saved;
+};
 
 struct ExecCase
 {
@@ -47,7 +110,10 @@ TEST(DesktopEntryTest, InstallsEntryIconAndFileTypeForTheUser)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    EXPECT_EQ(DesktopEntry::install(home.path(), QStringLiteral("/opt/korvi/korvi")), QString());
+    RecordedRefresh refresh;
+    EXPECT_EQ(DesktopEntry::install({home.path(), home.filePath("config")}, QStringLiteral("/opt/korvi/korvi"),
+                                    refresh.function()),
+              QString());
 
     const QStringList entry = readText(home.filePath("applications/korvi.desktop")).split('\n');
     EXPECT_EQ(entry.value(0), QStringLiteral("[Desktop Entry]"));
@@ -63,6 +129,100 @@ TEST(DesktopEntryTest, InstallsEntryIconAndFileTypeForTheUser)
         const QImage icon(home.filePath(QStringLiteral("icons/hicolor/%1x%1/apps/korvi.png").arg(size)));
         EXPECT_EQ(icon.size(), QSize(size, size)) << size;
     }
+
+    EXPECT_EQ(readText(home.filePath("config/mimeapps.list")),
+              QStringLiteral("[Default Applications]\napplication/x-korvi-project=korvi.desktop\n"));
+    using Run = std::pair<QString, QString>;
+    EXPECT_EQ(refresh.runs, (std::vector<Run>{{"update-mime-database", home.filePath("mime")},
+                                              {"update-desktop-database", home.filePath("applications")}}));
+}
+
+// The entry names one main category (a second one makes desktops list it
+// twice).
+TEST(DesktopEntryTest, NamesOneMainCategory)
+{
+    const QStringList lines = DesktopEntry::entryText(QStringLiteral("/opt/korvi/korvi")).split('\n');
+    EXPECT_TRUE(lines.contains(QStringLiteral("Categories=Development;GUIDesigner;"))) << lines.join('\n').toStdString();
+}
+
+// Install, then uninstall, in a home of its own: the folders are as they
+// were, the user's own line in mimeapps.list stays, and the databases are
+// refreshed after each step.
+TEST(DesktopEntryTest, UninstallTakesOutEverythingTheInstallWrote)
+{
+    ScratchHome home;
+    ASSERT_TRUE(home.dir.isValid());
+    const QString own = QStringLiteral("[Default Applications]\ntext/plain=org.example.Editor.desktop\n\n"
+                                       "[Added Associations]\nimage/png=org.example.Viewer.desktop;\n");
+    writeText(home.dir.filePath("config/mimeapps.list"), own);
+    ASSERT_TRUE(QDir().mkpath(home.dir.filePath("data")));
+    const QStringList before = everythingBelow(home.dir.path());
+
+    const DesktopEntry::Places places = DesktopEntry::userPlaces();
+    EXPECT_EQ(places.dataHome, home.dir.filePath("data"));
+    EXPECT_EQ(places.configHome, home.dir.filePath("config"));
+    RecordedRefresh refresh;
+    ASSERT_EQ(DesktopEntry::install(places, QStringLiteral("/opt/korvi/korvi"), refresh.function()), QString());
+    EXPECT_EQ(readText(home.dir.filePath("config/mimeapps.list")),
+              QStringLiteral("[Default Applications]\ntext/plain=org.example.Editor.desktop\n"
+                             "application/x-korvi-project=korvi.desktop\n\n"
+                             "[Added Associations]\nimage/png=org.example.Viewer.desktop;\n"));
+    refresh.runs.clear();
+
+    EXPECT_EQ(DesktopEntry::uninstall(places, refresh.function()), QString());
+    EXPECT_EQ(everythingBelow(home.dir.path()), before);
+    EXPECT_EQ(readText(home.dir.filePath("config/mimeapps.list")), own);
+    EXPECT_EQ(refresh.runs.size(), 2u) << "both databases refreshed";
+}
+
+struct MimeappsCase
+{
+    const char* name;
+    const char* installed; // mimeapps.list after an install (or by hand)
+    const char* removed;   // after the uninstall
+};
+
+class DesktopEntryMimeapps : public ::testing::TestWithParam<MimeappsCase>
+{
+};
+
+TEST_P(DesktopEntryMimeapps, UninstallTakesOnlyTheProgramOut)
+{
+    EXPECT_EQ(DesktopEntry::withoutDefault(QString::fromUtf8(GetParam().installed)),
+              QString::fromUtf8(GetParam().removed));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesktopEntryMimeapps,
+    ::testing::Values(
+        MimeappsCase{"OnlyTheProgramsGroup", "[Default Applications]\napplication/x-korvi-project=korvi.desktop\n", ""},
+        MimeappsCase{"GroupAddedAfterTheUsers",
+                     "[Added Associations]\na/b=x.desktop;\n\n[Default Applications]\n"
+                     "application/x-korvi-project=korvi.desktop\n",
+                     "[Added Associations]\na/b=x.desktop;\n"},
+        MimeappsCase{"AnotherProgramForTheTypeStays",
+                     "[Added Associations]\napplication/x-korvi-project=korvi.desktop;other.desktop;\n",
+                     "[Added Associations]\napplication/x-korvi-project=other.desktop;\n"},
+        MimeappsCase{"OtherTypesOfTheProgramStay", "[Default Applications]\ntext/x-korvi=korvi.desktop\n",
+                     "[Default Applications]\ntext/x-korvi=korvi.desktop\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file that cannot be removed (a folder in its place) is named; the rest
+// is removed all the same.
+TEST(DesktopEntryTest, AFileThatCannotBeRemovedIsNamed)
+{
+    QTemporaryDir home;
+    const DesktopEntry::Places places{home.filePath("data"), home.filePath("config")};
+    RecordedRefresh refresh;
+    ASSERT_EQ(DesktopEntry::install(places, QStringLiteral("/opt/korvi/korvi"), refresh.function()), QString());
+    const QString entry = home.filePath("data/applications/korvi.desktop");
+    ASSERT_TRUE(QFile::remove(entry));
+    ASSERT_TRUE(QDir().mkpath(entry + "/inside"));
+    const QString message = DesktopEntry::uninstall(places, refresh.function());
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Die Datei \""))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("korvi.desktop"))) << message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("data/mime/packages/korvi.xml")));
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("config/mimeapps.list")));
 }
 
 TEST(DesktopEntryTest, AFolderThatCannotBeMadeIsNamed)
@@ -71,7 +231,10 @@ TEST(DesktopEntryTest, AFolderThatCannotBeMadeIsNamed)
     QFile blocker(home.filePath("icons"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where a folder is needed
     blocker.close();
-    const QString message = DesktopEntry::install(home.path(), QStringLiteral("/opt/korvi/korvi"));
+    RecordedRefresh refresh;
+    const QString message =
+        DesktopEntry::install({home.path(), home.filePath("config")}, QStringLiteral("/opt/korvi/korvi"),
+                              refresh.function());
     EXPECT_TRUE(message.startsWith(QStringLiteral("Die Datei \""))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("korvi.png"))) << message.toStdString();
 }

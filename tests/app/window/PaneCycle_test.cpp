@@ -12,6 +12,7 @@
 #include "project/KVIReader.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -84,6 +85,57 @@ INSTANTIATE_TEST_SUITE_P(
                       CycleCase{"Backwards", {{Qt::Key_F6, Shift}, {Qt::Key_F6, Shift}, {Qt::Key_F6, Shift}},
                                 {"toolbox", "grid", "canvas"}},
                       CycleCase{"ThereAndBack", {{Qt::Key_F6, None}, {Qt::Key_F6, Shift}}, {"grid", "canvas"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ShownFocusCase
+{
+    const char* name;
+    QWidget* (*start)(app::frmMain&); // has the focus before F6
+    QWidget* (*pane)(app::frmMain&);  // has it after
+    bool currentItem;                 // the selected tool or row is marked too
+};
+
+class ShownFocus : public Panes, public ::testing::WithParamInterface<ShownFocusCase>
+{
+};
+
+// The pane that has the keyboard shows it on the screen: a frame along its
+// left edge, and a mark inside the top edge of its current item (the first
+// tool, the first row).
+TEST_P(ShownFocus, ThePaneWithTheKeyboardDrawsAFrame)
+{
+    app::frmMain& w = showActive();
+    QWidget* pane = GetParam().pane(w);
+    GetParam().start(w)->setFocus();
+    settle();
+    ASSERT_GT(w.plProperties()->RowKeys().size(), 1);
+    w.plProperties()->setSelectedIndex(1);
+    ASSERT_EQ(w.tbComponents()->SelectedIndex(), 1);
+    const QRect area = pane == w.picContainer() ? w.picContainer()->shownArea() : pane->rect();
+    const QPoint frame(area.left(), area.center().y());
+    const QPoint mark(10, 2);
+    const QImage without = pane->grab().toImage();
+
+    key(Qt::Key_F6);
+    ASSERT_TRUE(pane->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == pane);
+    const QImage with = pane->grab().toImage();
+    EXPECT_NE(with.pixelColor(frame), without.pixelColor(frame));
+    EXPECT_NE(with.pixelColor(frame + QPoint(1, 0)), without.pixelColor(frame + QPoint(1, 0)));
+    if (GetParam().currentItem)
+        EXPECT_NE(with.pixelColor(mark), without.pixelColor(mark));
+
+    key(Qt::Key_F6);
+    EXPECT_EQ(pane->grab().toImage().pixelColor(frame), without.pixelColor(frame)) << "gone with the keyboard";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShownFocus,
+    ::testing::Values(ShownFocusCase{"Toolbox", [](app::frmMain& w) -> QWidget* { return w.plProperties(); },
+                                     [](app::frmMain& w) -> QWidget* { return w.tbComponents(); }, true},
+                      ShownFocusCase{"Canvas", [](app::frmMain& w) -> QWidget* { return w.tbComponents(); },
+                                     [](app::frmMain& w) -> QWidget* { return w.picContainer(); }, false},
+                      ShownFocusCase{"Grid", [](app::frmMain& w) -> QWidget* { return w.picContainer(); },
+                                     [](app::frmMain& w) -> QWidget* { return w.plProperties(); }, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Panes, ArrowKeysInTheToolboxPickATool)

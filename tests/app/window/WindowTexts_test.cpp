@@ -2,6 +2,7 @@
 // whole at the program's font: each text fits the widget that shows it.
 #include "MainWindowFixture.h"
 #include "TextFit.h"
+#include "WindowContext.h"
 
 #include "app/canvas/PropertyRowTable.h"
 #include "app/dialogs/frmAbout.h"
@@ -62,15 +63,7 @@ TEST(TextFit, FindsTextsTooLongForTheirWidgets)
     EXPECT_TRUE(cutTexts(&window).empty()) << joined(cutTexts(&window));
 }
 
-// What the dialogs are made from.
-struct Context
-{
-    app::MemorySettingsStore settings;
-    app::AppState state;
-    platform::RecordingNotices notices;
-    QWidget canvas;
-    project::DesignModel model{&canvas, &notices};
-};
+using Context = apptest::WindowContext;
 
 struct WindowCase
 {

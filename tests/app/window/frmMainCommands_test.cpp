@@ -110,7 +110,7 @@ TEST_F(MainWindowCommands, HelpShowsItsNotice)
     app::frmMain& w = build();
     w.mnuHelpHelp->trigger();
     ASSERT_EQ(notices.boxes.size(), 1u);
-    EXPECT_EQ(notices.boxes[0].text, QStringLiteral("Zur Zeit existiert noch keine Hilfedatei!"));
+    EXPECT_EQ(notices.boxes[0].text, QStringLiteral("Zurzeit existiert noch keine Hilfedatei!"));
 }
 
 } // namespace
