@@ -5,7 +5,8 @@
 // A position the project file cannot store, or a size no widget can take,
 // is refused (overflow) before it reaches the component.
 // A failure in either is reported under its location tag and abandons the
-// rest of the step.
+// rest of the step; after a refused edit the grid is told so and rebuilt,
+// so that it shows what the component holds.
 #include "app/state/CanvasState.h"
 
 #include <QObject>
