@@ -646,13 +646,62 @@ void ctlPropertyList::onFocusChanged(QWidget* old, QWidget* now)
         platform::guarded([this] { Refresh(false); });
 }
 
+bool ctlPropertyList::textEditPending() const
+{
+    return !m_committing && !m_txtText->isHidden() && m_txtText->Text() != m_openedText;
+}
+
 void ctlPropertyList::leaveTextEditor()
 {
-    if (m_committing || m_txtText->isHidden() || m_txtText->Text() == m_openedText)
+    if (!textEditPending())
         return;
     m_committing = true;
     platform::guarded([this] { commitText(); });
     m_committing = false;
+}
+
+void ctlPropertyList::refuseChange() { m_refused = true; }
+
+bool ctlPropertyList::storeOpenEdit()
+{
+    if (!textEditPending())
+        return true;
+    const auto property = selectedProperty();
+    if (!property)
+        return true;
+    const QString key = property->Key();
+    const QString typed = m_txtText->Text();
+    m_committing = true;
+    m_refused = false;
+    try {
+        commitText();
+    } catch (...) {
+        m_committing = false;
+        throw;
+    }
+    m_committing = false;
+    if (!m_refused)
+        return true;
+    // The host has shown the component's value again; the user gets the
+    // typed text back to correct it.
+    reopenTextEditor(key, typed);
+    return false;
+}
+
+void ctlPropertyList::reopenTextEditor(const QString& key, const QString& text)
+{
+    int row = 0;
+    for (int i = 1; i < m_rowKeys.size() && row == 0; ++i)
+        if (PropertyRows::isPropertyRow(m_rowKeys[i]) && PropertyRows::itemKey(m_rowKeys[i]) == key)
+            row = i;
+    if (row == 0)
+        return;
+    selectRow(row);
+    const auto property = selectedProperty();
+    if (!property || (property->PropType() != tString && property->PropType() != tNumber))
+        return;
+    openEditor(*property, (m_selectedIndex - firstRow()) * G::RowHeight + 1);
+    m_txtText->setText(text);
 }
 
 bool ctlPropertyList::pressLeavesTextEditor(const QWidget* pressed) const

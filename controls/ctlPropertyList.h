@@ -13,8 +13,9 @@
 //
 // Leaving a text edit for another part of the window (a press anywhere
 // outside the text box, the focus moving on, a menu opening) stores what was
-// typed exactly as Enter does; Escape closes any editor without storing it.
-// Switching to another window leaves the editor open.
+// typed exactly as Enter does, and so does a command of the host that is
+// about to use the values (storeOpenEdit); Escape closes any editor without
+// storing it. Switching to another window leaves the editor open.
 //
 // The grid draws only in Refresh. Only Refresh(true) recomputes the scroll
 // range, and it scrolls back to the first row. The wheel scrolls three rows
@@ -91,6 +92,16 @@ public:
     // its column (the value runs under the scroll bar), else "".
     QString cutValueAt(double y) const;
 
+    // Stores an open text edit whose text differs from the value it opened
+    // with, exactly as Enter does, for a command that is about to use the
+    // design. False when the host refused the value (see refuseChange): the
+    // text box is then open again on the property's row, holding the typed
+    // text, and the command should not go on.
+    bool storeOpenEdit();
+    // Called by the host from its PropertyChanged handler when the component
+    // did not take the value.
+    void refuseChange();
+
     ctlScrollV* vScroll() const { return m_vScroll; }
     ctlTextBox* txtText() const { return m_txtText; }
     ctlComboBox* cmbEnum() const { return m_cmbEnum; }
@@ -140,6 +151,10 @@ private:
     void openEditor(const clsProperty& property, double pressY);
     void fillEnumList(const clsProperty& property);
     void commitText();
+    // A text edit is open, its text changed, and no store is under way.
+    bool textEditPending() const;
+    // Opens the text box on the property row of that key, with that text.
+    void reopenTextEditor(const QString& key, const QString& text);
     void commitList(qint16 index);
     void browse();
     void browseCollection(const clsProperties::Ptr& property);
@@ -173,6 +188,8 @@ private:
     QString m_openedText;
     bool m_committing = false;
     platform::FocusFrame* m_focusFrame;
+    // Set by refuseChange while a change is reported.
+    bool m_refused = false;
 };
 
 } // namespace vantrel

@@ -15,6 +15,7 @@ namespace project {
 DesignModel::DesignModel(QWidget* canvas, platform::Notices* notices)
     : m_canvas(canvas), m_notices(notices), Menus(newMenuList()), m_lists(makeLists())
 {
+    m_savedSettings = settingsState();
 }
 
 DesignModel::Lists DesignModel::makeLists()
@@ -22,7 +23,10 @@ DesignModel::Lists DesignModel::makeLists()
     Lists lists;
     for (const auto& type : components::componentTypes()) {
         lists.push_back(std::make_unique<components::ComponentList>(type, m_canvas));
-        lists.back()->setLoadHook([this](components::DesignComponent* c) { emit componentLoaded(c); });
+        lists.back()->setLoadHook([this](components::DesignComponent* c) {
+            c->installEventFilter(this);
+            emit componentLoaded(c);
+        });
     }
     return lists;
 }
@@ -58,7 +62,7 @@ void DesignModel::giveBackDraftLists(Lists lists)
         m_draftLists = std::move(lists);
 }
 
-DesignModel::~DesignModel() = default;
+DesignModel::~DesignModel() { m_tracking = false; }
 
 components::ComponentList& DesignModel::listOf(Lists& lists, int typeCode)
 {
@@ -101,6 +105,7 @@ void DesignModel::unloadDesign()
 
 void DesignModel::newProject()
 {
+    m_tracking = false;
     unloadDesign();
     Menus = newMenuList();
     WindowWidth = 640;
@@ -108,13 +113,17 @@ void DesignModel::newProject()
     Author.clear();
     Sql = emptySqlSettings(Sql);
     m_projectFile.clear();
-    m_changed = false;
+    m_tracking = true;
+    resetSavedState(true);
     emit projectStateChanged();
     formResize();
 }
 
 void DesignModel::replaceWith(DesignDraft& draft)
 {
+    // The components come and go by the thousand here; the design has no
+    // saved state afterwards, so none of them needs comparing.
+    m_tracking = false;
     unloadDesign();
     for (size_t i = 0; i < m_lists.size(); ++i)
         m_lists[i]->swapElements(*draft.m_lists[i]);
@@ -128,22 +137,121 @@ void DesignModel::replaceWith(DesignDraft& draft)
     for (const auto& c : draft.m_kept)
         if (c)
             c->setVisible(true);
+    m_tracking = true;
+    resetSavedState(false);
 }
 
-void DesignModel::markChanged()
+void DesignModel::markChanged() { resetSavedState(false); }
+
+void DesignModel::markUnchanged() { resetSavedState(true); }
+
+void DesignModel::resetSavedState(bool saveNow)
 {
-    ++m_changeCount;
-    if (m_changed)
-        return;
-    m_changed = true;
-    emit projectStateChanged();
+    m_savedComponents.clear();
+    m_differingComponents.clear();
+    m_hasSavedState = saveNow;
+    if (saveNow) {
+        for (const components::DesignComponent* c : visibleComponents())
+            m_savedComponents.emplace(c, componentState(*c));
+        m_savedSettings = settingsState();
+    }
+    m_settingsDiffer = false;
+    updateMark();
 }
 
-void DesignModel::markUnchanged()
+void DesignModel::setComponentProperty(components::DesignComponent* component, const QString& name,
+                                       const QVariant& value)
 {
-    if (!m_changed)
+    // A refused value may have changed part of the component before it
+    // failed: it is compared either way.
+    try {
+        component->setProperty(name, value);
+    } catch (...) {
+        compareComponent(component);
+        throw;
+    }
+    compareComponent(component);
+}
+
+void DesignModel::compareSettings()
+{
+    m_settingsDiffer = m_hasSavedState && settingsState() != m_savedSettings;
+    updateMark();
+}
+
+bool DesignModel::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        // A component being destroyed is no DesignComponent any more.
+        if (const auto* c = qobject_cast<const components::DesignComponent*>(watched))
+            compareComponent(c);
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DesignModel::compareComponent(const components::DesignComponent* component)
+{
+    if (!m_tracking || !m_hasSavedState)
         return;
-    m_changed = false;
+    const auto saved = m_savedComponents.find(component);
+    bool same = false;
+    if (!component->Visible())
+        same = saved == m_savedComponents.end();
+    else
+        same = saved != m_savedComponents.end() && saved->second == componentState(*component);
+    if (same)
+        m_differingComponents.erase(component);
+    else
+        m_differingComponents.insert(component);
+    updateMark();
+}
+
+size_t DesignModel::componentState(const components::DesignComponent& component)
+{
+    QString state = component.className();
+    const auto add = [&state](const QString& part) {
+        state += QChar(0);
+        state += part;
+    };
+    add(QString::number(component.Left(), 'g', 9));
+    add(QString::number(component.Top(), 'g', 9));
+    add(QString::number(component.Width(), 'g', 17));
+    add(QString::number(component.Height(), 'g', 17));
+    add(component.ObjectName());
+    for (const QString& name : component.propertyNames()) {
+        try {
+            add(component.getProperty(name).toString());
+        } catch (const platform::RuntimeError&) {
+            add(QStringLiteral("?"));
+        }
+    }
+    return qHash(state, 0);
+}
+
+QString DesignModel::settingsState() const
+{
+    QStringList parts{QString::number(WindowWidth), QString::number(WindowHeight), Author};
+    for (std::size_t i = 1; i < Menus.size(); ++i)
+        parts << Menus[i]->CreateKIVString(0);
+    parts << Sql.SqlServer << Sql.SqlUser << Sql.SqlPassword << Sql.SqlDatabase << Sql.SqlTable;
+    for (std::size_t i = 1; i < Sql.SQLFunctionFlags.size(); ++i)
+        parts << QString::number(Sql.SQLFunctionFlags[i]);
+    return parts.join(QChar(0));
+}
+
+void DesignModel::updateMark()
+{
+    const bool changed = !m_hasSavedState || m_settingsDiffer || !m_differingComponents.empty();
+    if (changed == m_changed)
+        return;
+    m_changed = changed;
     emit projectStateChanged();
 }
 

@@ -12,6 +12,8 @@
 #include <QObject>
 #include <array>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace project {
 
@@ -64,19 +66,38 @@ public:
     void reportFailure(const QString& tag, const platform::RuntimeError& error, QWidget* owner = nullptr);
 
     // ---- unsaved work
-    // True when the design changed since it was last opened, created or
-    // saved. Every edit of the design calls markChanged; a new project starts
+    // True when the design's data differ from the saved state, the state
+    // they had when the design was last opened, created or saved: a
+    // component placed, deleted, moved, resized or given another property
+    // value, or another window size, author, menu tree or database setting.
+    // Only a real difference counts: storing a value a component already
+    // holds, or a snap that moves nothing, leaves the mark as it is, and
+    // changing a value back clears it again. The mark follows the
+    // components by itself (their placement and visibility as they change,
+    // their properties through setComponentProperty); the settings are
+    // compared when compareSettings is called. A new project starts
     // unchanged and without a file.
     bool isChanged() const { return m_changed; }
+    // The design counts as changed until the next markUnchanged, whatever
+    // it holds: it has no saved state (an imported design, one put in place
+    // by replaceWith).
     void markChanged();
-    // Counts every markChanged, so that a caller can tell whether anything
-    // changed since it last looked.
-    int changeCount() const { return m_changeCount; }
+    // The design as it is now becomes the saved state.
     void markUnchanged();
+    // Writes a property of one of the design's components; the edits of
+    // the property grid go through here.
+    void setComponentProperty(components::DesignComponent* component, const QString& name, const QVariant& value);
+    // Compares the window size, author, menus and database settings with
+    // the saved ones, after a dialog that edits them.
+    void compareSettings();
     // The project file the design was last opened from or saved to; empty
     // for a new or imported design.
     const QString& projectFile() const { return m_projectFile; }
     void setProjectFile(const QString& path);
+
+protected:
+    // Notes a component's change of place, size or visibility.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // The selection is gone; the property grid shows "Kein Objekt gewählt".
@@ -108,13 +129,37 @@ private:
     // after. A component holding the focus hands it to the canvas first.
     void unloadDesign();
 
+    // ---- the saved state
+    // The window size, author, menus and database flags as one text; the
+    // method texts are the program's, not the design's.
+    QString settingsState() const;
+    // A component's data (class, placement, every property) as a number;
+    // equal data give equal numbers.
+    static size_t componentState(const components::DesignComponent& component);
+    // Compares one component with its saved state.
+    void compareComponent(const components::DesignComponent* component);
+    // Forgets the saved state; with `saveNow` the design as it is becomes it.
+    void resetSavedState(bool saveNow);
+    void updateMark();
+
     QWidget* m_canvas;
     platform::Notices* m_notices;
+    // Declared before the lists: components that go with the lists may
+    // still report a change while they are destroyed.
+    bool m_tracking = true;
+    bool m_hasSavedState = true;
+    // The visible components of the saved state and their data. A deleted
+    // or freed component is simply missing here.
+    std::unordered_map<const components::DesignComponent*, size_t> m_savedComponents;
+    // The components whose data differ from their saved state (placed,
+    // deleted or edited since).
+    std::unordered_set<const components::DesignComponent*> m_differingComponents;
+    QString m_savedSettings;
+    bool m_settingsDiffer = false;
+    bool m_changed = false;
     Lists m_lists;
     Lists m_draftLists;
-    bool m_changed = false;
     QString m_projectFile;
-    int m_changeCount = 0;
 };
 
 } // namespace project

@@ -120,7 +120,6 @@ components::DesignComponent* CanvasGestures::create(int tool)
     c->setVisible(true);
     // Its focus handler makes it the selection.
     c->SetFocus();
-    m_model.markChanged();
     return c;
 }
 

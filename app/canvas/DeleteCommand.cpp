@@ -44,7 +44,7 @@ bool DeleteCommand::eventFilter(QObject* watched, QEvent* event)
     // one takes it; preview it once, where it starts.
     QWidget* focus = QApplication::focusWidget();
     const bool start = focus ? widget == focus : widget == m_window;
-    if (!start || editsText(focus))
+    if (!start || !onDesign(focus) || editsText(focus))
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Delete && gridEditorShown())
@@ -69,6 +69,11 @@ bool editorShownUnder(const QObject* parent, const QObject* canvas)
 }
 } // namespace
 
+bool DeleteCommand::onDesign(const QWidget* focus) const
+{
+    return focus && m_canvas && (focus == m_canvas || m_canvas->isAncestorOf(focus));
+}
+
 bool DeleteCommand::gridEditorShown() const { return editorShownUnder(m_window, m_canvas); }
 
 void DeleteCommand::Form_KeyDown(int keyCode, int)
@@ -81,7 +86,6 @@ void DeleteCommand::Form_KeyDown(int keyCode, int)
     if (m_canvas)
         m_canvas->setFocus(Qt::OtherFocusReason);
     c->setVisible(false);
-    m_model.markChanged();
     components::ComponentList& list = m_model.list(c->className());
     if (list.visibleCount() == 0)
         list.unloadAll();

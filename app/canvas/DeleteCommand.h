@@ -5,9 +5,12 @@
 //
 // Deleting hides the component; once its list holds no visible component
 // any more, the list is emptied (its elements are freed later, after the
-// key's delivery). Delete typed into a text-editing widget edits the text
-// and deletes nothing, and so does Delete while any in-place editor of a
-// property grid of the window is shown: the user is editing a property.
+// key's delivery). Only a key typed while the keyboard is on the design
+// (the canvas or one of its components) deletes: Delete in the property
+// grid, the toolbox or anywhere else of the window deletes nothing. Delete
+// typed into a text-editing widget edits the text and deletes nothing, and
+// so does Delete while any in-place editor of a property grid of the window
+// is shown: the user is editing a property.
 #include "app/state/CanvasState.h"
 
 #include <QObject>
@@ -35,6 +38,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The keyboard is on the canvas or one of its components.
+    bool onDesign(const QWidget* focus) const;
     bool gridEditorShown() const;
 
     CanvasState& m_state;

@@ -90,18 +90,27 @@ void PropertyBinding::LoadProperties()
 
 void PropertyBinding::plProperties_PropertyChanged(const QString& nKey, const QVariant& nValue)
 {
+    bool taken = true;
     trapped(PropertyChangedTag, [&] {
         components::DesignComponent* c = m_state.SelectedComponent.data();
         // Nothing selected shows no rows: an edit cannot come from one.
         if (!c)
             return;
         if (const PropertyRow* row = PropertyRowTable::row(nKey)) {
+            taken = false;
             checkPlacement(row->property, nValue);
-            c->setProperty(row->property, platform::storableValue(nValue));
-            m_model.markChanged();
+            m_model.setComponentProperty(c, row->property, platform::storableValue(nValue));
+            taken = true;
         }
         LoadProperties();
     });
+    if (taken)
+        return;
+    // The grid has already written the refused value into its row: it shows
+    // the component's own value again, and learns that the value was not
+    // taken.
+    m_grid.refuseChange();
+    LoadProperties();
 }
 
 } // namespace app

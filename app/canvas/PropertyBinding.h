@@ -7,7 +7,8 @@
 // with a character the files cannot hold (380); other texts reach it
 // composed.
 // A failure in either is reported under its location tag and abandons the
-// rest of the step.
+// rest of the step; after a refused edit the grid is told so and rebuilt,
+// so that it shows what the component holds.
 #include "app/state/CanvasState.h"
 
 #include <QObject>

@@ -23,6 +23,9 @@ namespace app {
 
 const QString frmPreferences::FaultyPathMessage =
     QStringLiteral("Der BlueJ - Pfad ist fehlerhaft.\r\nEinige Funktionen können daher nicht arbeiten");
+const QString frmPreferences::NotSavedMessage =
+    QStringLiteral("Die Einstellungen konnten nicht gespeichert werden und gelten nur bis zum Ende des "
+                   "Programms.\r\n\r\n%1");
 
 namespace {
 
@@ -163,9 +166,16 @@ void frmPreferences::cmdAccept_Click()
         m_notices.messageBox(FaultyPathMessage, platform::Notices::Icon::Information, QString(),
                              platform::Notices::Buttons::Ok);
     m_state.BlueJPath = path;
-    m_settings.SaveRegistryLong(QStringLiteral("GridColor"), static_cast<int32_t>(m_state.GridColor));
-    m_settings.SaveRegistryLong(QStringLiteral("GridStyle"), m_state.GridStyle);
-    m_settings.SaveRegistryString(QStringLiteral("BlueJPath"), m_state.BlueJPath);
+    try {
+        m_settings.SaveRegistryLong(QStringLiteral("GridColor"), static_cast<int32_t>(m_state.GridColor));
+        m_settings.SaveRegistryLong(QStringLiteral("GridStyle"), m_state.GridStyle);
+        m_settings.SaveRegistryString(QStringLiteral("BlueJPath"), m_state.BlueJPath);
+    } catch (const platform::RuntimeError& error) {
+        // The values hold for this run; the user learns that they are not
+        // kept and which file refused them.
+        m_notices.messageBox(NotSavedMessage.arg(error.description()), platform::Notices::Icon::Exclamation,
+                             QStringLiteral("Fehler"), platform::Notices::Buttons::Ok);
+    }
     accept();
 }
 

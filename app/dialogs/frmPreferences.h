@@ -30,6 +30,9 @@ public:
 
     // The text of the warning about a faulty BlueJ path.
     static const QString FaultyPathMessage;
+    // Shown when the settings file cannot be written; %1 is the failure,
+    // which names the file.
+    static const QString NotSavedMessage;
 
     // The colour the swatch shows (0x00BBGGRR).
     uint32_t swatchColour() const { return m_swatchColour; }

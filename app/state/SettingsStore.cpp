@@ -1,5 +1,7 @@
 #include "app/state/SettingsStore.h"
 
+#include "platform/RuntimeError.h"
+
 #include <QSettings>
 
 namespace app {
@@ -36,7 +38,7 @@ QString IniSettingsStore::GetRegistryString(const QString& name, const QString& 
 void IniSettingsStore::SaveRegistryString(const QString& name, const QString& value)
 {
     m_settings->setValue(name, value);
-    m_settings->sync();
+    writeFile();
 }
 
 int32_t IniSettingsStore::GetRegistryLong(const QString& name, int32_t defaultValue) const
@@ -52,7 +54,15 @@ int32_t IniSettingsStore::GetRegistryLong(const QString& name, int32_t defaultVa
 void IniSettingsStore::SaveRegistryLong(const QString& name, int32_t value)
 {
     m_settings->setValue(name, QString::number(value));
+    writeFile();
+}
+
+void IniSettingsStore::writeFile()
+{
     m_settings->sync();
+    if (m_settings->status() != QSettings::NoError)
+        throw platform::RuntimeError::fileAccess(m_settings->fileName(),
+                                                 QStringLiteral("kann nicht geschrieben werden."));
 }
 
 QString MemorySettingsStore::GetRegistryString(const QString& name, const QString& defaultValue) const

@@ -2,7 +2,9 @@
 // The program's user settings under "Software\Korvi": strings and 32-bit
 // numbers by name. The program keeps them in an INI file of the user's
 // configuration folder; tests use the in-memory store, which also records
-// every write in order.
+// every write in order. A value that cannot be written to the store's file
+// fails with 75 and the file's name; the value still reads back until the
+// program ends.
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -44,6 +46,9 @@ public:
     QSettings& settings() const { return *m_settings; }
 
 private:
+    // Writes the file now; fails (75) when it could not be written.
+    void writeFile();
+
     std::unique_ptr<QSettings> m_settings;
 };
 

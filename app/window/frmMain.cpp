@@ -16,7 +16,6 @@
 #include "app/window/LoadingCanvasNotices.h"
 #include "app/window/PaneCycle.h"
 #include "app/window/MainWindowTitle.h"
-#include "app/commands/ProjectSnapshot.h"
 #include "app/canvas/PropertyBinding.h"
 #include "app/window/StatusBar.h"
 #include "app/commands/UpdateCommand.h"
@@ -256,14 +255,6 @@ void frmMain::connectModel()
     connect(m_model.get(), &project::DesignModel::layoutRequested, this,
             [this] { platform::guarded([&] { Form_Resize(); }); });
     connect(m_model.get(), &project::DesignModel::projectStateChanged, this, &frmMain::updateTitle);
-    // Moving a component with the mouse and resizing it change the design.
-    connect(m_model.get(), &project::DesignModel::componentLoaded, this, [this](components::DesignComponent* c) {
-        connect(c, &components::DesignComponent::MouseMove, this, [this](int16_t button, int16_t, float, float) {
-            if (button != 0 && canvasState.IsMoving)
-                m_model->markChanged();
-        });
-        connect(c, &components::DesignComponent::ObjectResized, this, [this] { m_model->markChanged(); });
-    });
     // A failure inside an event handler, with no operation of its own to
     // report it, shows the error dialog without a location tag.
     platform::setErrorSink([this](const platform::RuntimeError& error) { m_model->reportFailure(QString(), error); });
@@ -333,41 +324,55 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    // A changed design is dropped only after the save question; Abbrechen
-    // or a failed save keeps the window open.
+    // A value still being typed belongs to the design; a changed design is
+    // dropped only after the save question. A refused value, Abbrechen or a
+    // failed save keeps the window open.
     bool mayClose = true;
-    if (m_model->isChanged() && m_model->changeCount() != m_dropAgreedAt)
-        platform::guarded([&] { mayClose = askToSaveChanges(); });
+    platform::guarded([&] {
+        if (!storeOpenEdit())
+            mayClose = false;
+        else if (m_model->isChanged() && !m_dropAgreed)
+            mayClose = askToSaveChanges();
+    });
     if (mayClose)
         event->accept();
     else
         event->ignore();
 }
 
+bool frmMain::storeOpenEdit() { return m_plProperties->storeOpenEdit(); }
+
 bool frmMain::askToSaveChanges()
 {
+    if (!storeOpenEdit())
+        return false;
     const bool goOn = m_fileCommands->mayDropDesign();
     if (goOn)
-        m_dropAgreedAt = m_model->changeCount();
+        m_dropAgreed = true;
     return goOn;
+}
+
+void frmMain::runOnStoredDesign(const std::function<void()>& command)
+{
+    platform::guarded([&] {
+        if (storeOpenEdit())
+            command();
+    });
 }
 
 void frmMain::openProject(const QString& path) { m_fileCommands->openProject(path); }
 
 void frmMain::updateTitle() { setWindowTitle(mainWindowTitle(m_model->projectFile(), m_model->isChanged())); }
 
-void frmMain::markIfSettingsChanged(const std::function<void()>& command)
+void frmMain::compareSettingsAfter(const std::function<void()>& command)
 {
-    const QString before = projectSnapshot(*m_model);
     try {
         command();
     } catch (...) {
-        if (projectSnapshot(*m_model) != before)
-            m_model->markChanged();
+        m_model->compareSettings();
         throw;
     }
-    if (projectSnapshot(*m_model) != before)
-        m_model->markChanged();
+    m_model->compareSettings();
 }
 
 void frmMain::Form_Resize()
@@ -511,47 +516,47 @@ void frmMain::mnuObjectsObject_Click(int index)
 
 // ---- code, functions and help
 void frmMain::mnuCode_Click() { platform::guarded([&] { m_codeCommands->mnuCode_Click(); }); }
-void frmMain::mnuCodeGenerate_Click() { platform::guarded([&] { m_codeCommands->mnuCodeGenerate_Click(); }); }
+void frmMain::mnuCodeGenerate_Click() { runOnStoredDesign([&] { m_codeCommands->mnuCodeGenerate_Click(); }); }
 // The two options toggle their own ticks; the generator reads them.
 void frmMain::mnuCodeMenu_Click() {}
 void frmMain::mnuCodeSQL_Click() {}
 void frmMain::mnuFunctionsMenuGenerator_Click()
 {
-    platform::guarded([&] { markIfSettingsChanged([&] { m_codeCommands->mnuFunctionsMenuGenerator_Click(); }); });
+    platform::guarded([&] { compareSettingsAfter([&] { m_codeCommands->mnuFunctionsMenuGenerator_Click(); }); });
 }
 void frmMain::mnuFunctionsSQLGenerator_Click()
 {
-    platform::guarded([&] { markIfSettingsChanged([&] { m_codeCommands->mnuFunctionsSQLGenerator_Click(); }); });
+    platform::guarded([&] { compareSettingsAfter([&] { m_codeCommands->mnuFunctionsSQLGenerator_Click(); }); });
 }
 void frmMain::mnuHelpHelp_Click() { platform::guarded([&] { m_codeCommands->mnuHelpHelp_Click(); }); }
 
 // ---- file commands
-void frmMain::mnuFileNew_Click() { platform::guarded([&] { m_fileCommands->mnuFileNew_Click(); }); }
-void frmMain::mnuFileOpen_Click() { platform::guarded([&] { m_fileCommands->mnuFileOpen_Click(); }); }
-void frmMain::mnuFileSave_Click() { platform::guarded([&] { m_fileCommands->mnuFileSave_Click(); }); }
-void frmMain::mnuFileImportJava_Click() { platform::guarded([&] { m_fileCommands->mnuFileImportJava_Click(); }); }
-void frmMain::mnuFileEnd_Click() { platform::guarded([&] { m_fileCommands->mnuFileEnd_Click(); }); }
+void frmMain::mnuFileNew_Click() { runOnStoredDesign([&] { m_fileCommands->mnuFileNew_Click(); }); }
+void frmMain::mnuFileOpen_Click() { runOnStoredDesign([&] { m_fileCommands->mnuFileOpen_Click(); }); }
+void frmMain::mnuFileSave_Click() { runOnStoredDesign([&] { m_fileCommands->mnuFileSave_Click(); }); }
+void frmMain::mnuFileImportJava_Click() { runOnStoredDesign([&] { m_fileCommands->mnuFileImportJava_Click(); }); }
+void frmMain::mnuFileEnd_Click() { runOnStoredDesign([&] { m_fileCommands->mnuFileEnd_Click(); }); }
 
 // ---- exports and BlueJ
-void frmMain::mnuFileStartBlueJ_Click() { platform::guarded([&] { m_exportCommands->mnuFileStartBlueJ_Click(); }); }
+void frmMain::mnuFileStartBlueJ_Click() { runOnStoredDesign([&] { m_exportCommands->mnuFileStartBlueJ_Click(); }); }
 void frmMain::mnuProjectExportBlueJ_Click()
 {
-    platform::guarded([&] { m_exportCommands->mnuProjectExportBlueJ_Click(); });
+    runOnStoredDesign([&] { m_exportCommands->mnuProjectExportBlueJ_Click(); });
 }
 void frmMain::mnuProjectExportJava_Click()
 {
-    platform::guarded([&] { m_exportCommands->mnuProjectExportJava_Click(); });
+    runOnStoredDesign([&] { m_exportCommands->mnuProjectExportJava_Click(); });
 }
 void frmMain::mnuProjectExportText_Click()
 {
-    platform::guarded([&] { m_exportCommands->mnuProjectExportText_Click(); });
+    runOnStoredDesign([&] { m_exportCommands->mnuProjectExportText_Click(); });
 }
 
 // ---- dialogs
 void frmMain::mnuFileOptions_Click() { platform::guarded([&] { m_dialogCommands->mnuFileOptions_Click(); }); }
 void frmMain::mnuProjectSettings_Click()
 {
-    platform::guarded([&] { markIfSettingsChanged([&] { m_dialogCommands->mnuProjectSettings_Click(); }); });
+    platform::guarded([&] { compareSettingsAfter([&] { m_dialogCommands->mnuProjectSettings_Click(); }); });
 }
 void frmMain::mnuHelpDonate_Click() { platform::guarded([&] { m_dialogCommands->mnuHelpDonate_Click(); }); }
 void frmMain::mnuHelpAbout_Click() { platform::guarded([&] { m_dialogCommands->mnuHelpAbout_Click(); }); }
@@ -560,6 +565,9 @@ void frmMain::mnuHelpAbout_Click() { platform::guarded([&] { m_dialogCommands->m
 void frmMain::mnuHelpUpdate_Click()
 {
     platform::guarded([&] { m_updateCommand->mnuHelpUpdate_Click(); });
+    // Back here, the program goes on: a "Nein" given before the setup was
+    // to start no longer covers the changed design.
+    m_dropAgreed = false;
 }
 
 } // namespace app

@@ -121,9 +121,17 @@ public:
     void endLoadUpdates();
 
     // ---- unsaved work
-    // Asks "Die Änderungen am Projekt speichern?" when the design changed
-    // and saves on Ja; true when the caller may go on and drop the design.
-    // Closing the window right after does not ask again.
+    // Stores a value still being typed in the property grid, as Enter does;
+    // false when the component refused it (the grid has reported it and
+    // keeps the typed text open). Every command that closes the window,
+    // saves, exports, generates or drops the design calls this first and
+    // stops on false.
+    bool storeOpenEdit();
+    // After storeOpenEdit, asks "Die Änderungen am Projekt speichern?" when
+    // the design changed and saves on Ja; true when the caller may go on and
+    // drop the design. Closing the window within the same command does not
+    // ask again; once the command is over (the program did not end after
+    // all), the next close asks again.
     bool askToSaveChanges();
     // Opens a project file as "&Öffnen" does after its dialog.
     void openProject(const QString& path);
@@ -230,9 +238,12 @@ private:
     void centreOnScreen();
     void picContainer_UpdatesReleased();
     void updateTitle();
-    // Runs a dialog command and marks the design changed when the dialog
-    // changed its size, author, menus or database settings.
-    void markIfSettingsChanged(const std::function<void()>& command);
+    // Runs a dialog command that may change the window size, author, menus
+    // or database settings, and compares them with the saved ones after it.
+    void compareSettingsAfter(const std::function<void()>& command);
+    // Runs a menu command that uses or drops the design: the open grid edit
+    // is stored first, and the command does not run when it was refused.
+    void runOnStoredDesign(const std::function<void()>& command);
 
     AppState& m_state;
     SettingsStore& m_settings;
@@ -263,8 +274,10 @@ private:
     bool m_shownOnce = false;
     // A rebuild of the property grid asked for while a load held the canvas.
     bool m_propertiesPending = false;
-    // The model's change count when the user last agreed to drop the design.
-    int m_dropAgreedAt = -1;
+    // The user agreed to drop the changed design within the command that is
+    // running now (before the program ends for an update); a close within
+    // that command does not ask again. Cleared when the command is over.
+    bool m_dropAgreed = false;
 
     // ---- the commands, one helper per concern
     std::unique_ptr<FileCommands> m_fileCommands;

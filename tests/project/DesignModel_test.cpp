@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace project;
@@ -330,4 +331,112 @@ TEST_F(AnnouncedComponentsTest, NewProjectLeavesNoFreedComponentSelected)
     EXPECT_EQ(log, QStringList());
     EXPECT_EQ(selection, nullptr);
     EXPECT_TRUE(canvas.hasFocus());
+}
+
+// The changed mark compares the design with its saved state, on a canvas
+// that is shown as the designer's is.
+class ChangedMarkTest : public ::testing::Test
+{
+protected:
+    ChangedMarkTest()
+    {
+        canvas.resize(640, 480);
+        canvas.show();
+        label = model.list(1).load(1);
+        label->Move(20, 20, 100, 20);
+        label->setObjectName(QStringLiteral("hatEtikett1"));
+        label->setVisible(true);
+        model.markUnchanged();
+    }
+
+    QWidget canvas;
+    platform::RecordingNotices notices;
+    DesignModel model{&canvas, &notices};
+    components::DesignComponent* label = nullptr;
+};
+
+struct MarkCase
+{
+    const char* name;
+    std::function<void(DesignModel&, components::DesignComponent*)> edit;
+    bool changed;
+};
+
+class ChangedMarkEditTest : public ChangedMarkTest, public ::testing::WithParamInterface<MarkCase>
+{
+};
+
+TEST_P(ChangedMarkEditTest, FollowsTheData)
+{
+    GetParam().edit(model, label);
+    EXPECT_EQ(model.isChanged(), GetParam().changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangedMarkEditTest,
+    ::testing::Values(
+        MarkCase{"Moved", [](DesignModel&, components::DesignComponent* c) { c->setLeft(30); }, true},
+        MarkCase{"MovedBack",
+                 [](DesignModel&, components::DesignComponent* c) {
+                     c->setLeft(30);
+                     c->setLeft(20);
+                 },
+                 false},
+        MarkCase{"Resized", [](DesignModel&, components::DesignComponent* c) { c->setCanvasWidth(140); }, true},
+        MarkCase{"Deleted", [](DesignModel&, components::DesignComponent* c) { c->setVisible(false); }, true},
+        MarkCase{"Placed",
+                 [](DesignModel& m, components::DesignComponent*) {
+                     components::DesignComponent* c = m.list(2).load(1);
+                     c->Move(20, 60, 80, 25);
+                     c->setVisible(true);
+                 },
+                 true},
+        MarkCase{"PlacedAndDeleted",
+                 [](DesignModel& m, components::DesignComponent*) {
+                     components::DesignComponent* c = m.list(2).load(1);
+                     c->setVisible(true);
+                     c->setVisible(false);
+                 },
+                 false},
+        MarkCase{"NewCaption",
+                 [](DesignModel& m, components::DesignComponent* c) {
+                     m.setComponentProperty(c, QStringLiteral("Caption"), QStringLiteral("Neu"));
+                 },
+                 true},
+        MarkCase{"SameCaption",
+                 [](DesignModel& m, components::DesignComponent* c) {
+                     m.setComponentProperty(c, QStringLiteral("Caption"), c->getProperty(QStringLiteral("Caption")));
+                 },
+                 false},
+        MarkCase{"RefusedValue",
+                 [](DesignModel& m, components::DesignComponent* c) {
+                     EXPECT_ANY_THROW(m.setComponentProperty(c, QStringLiteral("FontSize"), 99999999));
+                 },
+                 false},
+        MarkCase{"AuthorComparedAfterADialog",
+                 [](DesignModel& m, components::DesignComponent*) {
+                     m.Author = QStringLiteral("Lea");
+                     m.compareSettings();
+                 },
+                 true},
+        MarkCase{"AuthorBackAsSaved",
+                 [](DesignModel& m, components::DesignComponent*) {
+                     m.Author = QStringLiteral("Lea");
+                     m.compareSettings();
+                     m.Author.clear();
+                     m.compareSettings();
+                 },
+                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A design put in place of another has no saved state until it is saved.
+TEST_F(ChangedMarkTest, AReplacedDesignCountsAsChangedUntilSaved)
+{
+    DesignDraft draft(model);
+    model.replaceWith(draft);
+    EXPECT_TRUE(model.isChanged());
+    model.markUnchanged();
+    EXPECT_FALSE(model.isChanged());
+    model.newProject();
+    EXPECT_FALSE(model.isChanged());
 }

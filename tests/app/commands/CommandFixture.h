@@ -10,8 +10,10 @@
 
 #include <QAction>
 #include <QByteArray>
+#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace testsupport {
@@ -23,6 +25,12 @@ protected:
     {
         includeMenu.setCheckable(true);
         includeSql.setCheckable(true);
+        // A window that a test did not expect fails it instead of waiting
+        // for a user; tests that answer one install their own hook.
+        modal.setHook([](QDialog& dialog) {
+            ADD_FAILURE() << "unexpected modal window " << dialog.metaObject()->className();
+            return 0;
+        });
     }
 
     // The next file dialog is confirmed with this path.

@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <memory>
 
 using namespace app;
 using platform::CommonDialog;
@@ -62,6 +63,7 @@ TEST_P(FileCommandsNewTest, EmptiesTheDesignItsDatabaseSettingsAndTheCodeTicks)
     fileDialog.ShowOpen();
     QSignalSpy cleared(&model, &project::DesignModel::selectionCleared);
     QSignalSpy layout(&model, &project::DesignModel::layoutRequested);
+    model.markUnchanged(); // the design as built is the saved one
 
     commands.mnuFileNew_Click();
 
@@ -345,6 +347,7 @@ TEST_F(FileCommandsTest, OpenLoadsTheChosenProject)
     placeOneOfEachType();
     model.Author = QStringLiteral("Lea");
     writeBytes(path("x.kvi"), projectBytes());
+    model.markUnchanged(); // the design as built is the saved one
     commands.mnuFileNew_Click();
     choose(path("x.kvi"));
 
@@ -384,6 +387,7 @@ TEST_P(FileCommandsRefusedTest, LeavesDesignTicksAndNameAsTheyWere)
     else
         writeBytes(chosen, GetParam().bytes);
     choose(chosen, 2);
+    model.markUnchanged(); // the design as built is the saved one
 
     (commands.*GetParam().command)();
 
@@ -445,6 +449,7 @@ TEST_P(FileCommandsTicksTest, TicksStayOnlyWithADatabase)
     includeMenu.setChecked(true);
     includeSql.setChecked(true);
     choose(file);
+    model.markUnchanged(); // the design as built is the saved one
 
     if (GetParam().import)
         commands.mnuFileImportJava_Click();
@@ -471,6 +476,7 @@ TEST_F(FileCommandsTest, ImportBuildsTheDesignFromTheJavaFile)
     const QString java = project::GenerateCode(model, false, false);
     const size_t placed = model.visibleComponents().size();
     writeBytes(path("SuMAnwendung.java"), platform::encodeCp1252(java));
+    model.markUnchanged(); // the design as built is the saved one
     commands.mnuFileNew_Click();
     choose(path("SuMAnwendung.java"));
 
@@ -487,6 +493,7 @@ TEST_F(FileCommandsTest, UnreadableJavaFileIsReportedAndKeepsTheDesign)
     placeOneOfEachType();
     ASSERT_TRUE(QDir().mkdir(path("SuMAnwendung.java")));
     choose(path("SuMAnwendung.java"));
+    model.markUnchanged(); // the design as built is the saved one
 
     commands.mnuFileImportJava_Click();
 
@@ -515,6 +522,9 @@ struct QuestionCase
     bool saveFails;
     bool savedExpected;
     bool wentOnExpected;
+    // The save's write itself fails: the file may not grow beyond half the
+    // design while the command runs.
+    bool writeFails = false;
 };
 
 class FileCommandsQuestionTest : public FileCommandsTest, public ::testing::WithParamInterface<QuestionCase>
@@ -541,14 +551,23 @@ TEST_P(FileCommandsQuestionTest, AsksBeforeDroppingAChangedDesign)
         writeBytes(path("alt.kvi"), "alt");
         model.setProjectFile(path("alt.kvi"));
     }
+    model.markUnchanged();
     if (c.changed)
         model.markChanged();
     const QByteArray design = c.saveFails ? QByteArray() : projectBytes();
     const size_t placed = model.visibleComponents().size();
     if (c.saveDialogAnswered)
         choose(path("neu.kvi"));
+    const QString fileBefore = model.projectFile();
 
-    (commands.*c.command.command)();
+    {
+        std::unique_ptr<testsupport::FileSizeLimit> limit;
+        if (c.writeFails) {
+            limit = std::make_unique<testsupport::FileSizeLimit>(projectBytes().size() / 2);
+            ASSERT_TRUE(limit->active());
+        }
+        (commands.*c.command.command)();
+    }
 
     EXPECT_EQ(question.asked, QString::fromUtf8(c.button).isEmpty() ? 0 : 1);
     if (question.asked) {
@@ -570,6 +589,7 @@ TEST_P(FileCommandsQuestionTest, AsksBeforeDroppingAChangedDesign)
     if (!c.wentOnExpected) {
         EXPECT_EQ(model.visibleComponents().size(), placed);
         EXPECT_EQ(model.isChanged(), c.changed && !c.savedExpected);
+        EXPECT_EQ(model.projectFile(), fileBefore);
     }
 }
 
@@ -591,6 +611,11 @@ std::vector<QuestionCase> questionCases()
         add("YesWithFileSavesThereWithoutADialog", "&Ja", true, true, false, false, true, true);
         add("YesWithCancelledSaveDialogStops", "&Ja", true, false, false, false, false, false);
         add("YesWithFailedSaveStops", "&Ja", true, true, false, true, false, false);
+        // A write that fails half way keeps the old file, the design, its
+        // file name and its mark; the command does not go on.
+        cases.push_back({n + "YesWithFailedWriteStops", d, "&Ja", true, true, false, false, false, false, true});
+        cases.push_back(
+            {n + "YesWithoutFileAndFailedWriteStops", d, "&Ja", true, false, true, false, false, false, true});
         add("NoDropsTheChanges", "&Nein", true, true, false, false, false, true);
         add("CancelKeepsEverything", "Abbrechen", true, true, false, false, false, false);
     }
@@ -609,6 +634,7 @@ TEST_F(FileCommandsTest, CommandsKeepTheProjectFileAndTheChangedMark)
     writeBytes(path("SuMAnwendung.java"), platform::encodeCp1252(java));
     writeBytes(path("x.kvi"), projectBytes());
     writeBytes(path("kaputt.kvi"), "kein Projekt\r\n");
+    model.markUnchanged(); // the design as built is the saved one
 
     choose(path("x.kvi"));
     commands.mnuFileOpen_Click();

@@ -5,7 +5,9 @@
 #include "app/state/ModalRunner.h"
 #include "app/state/SettingsStore.h"
 #include "app/commands/UpdateCommand.h"
+#include "components/DesignComponent.h"
 #include "platform/Notices.h"
+#include "project/DesignModel.h"
 
 #include <QCoreApplication>
 #include <QAction>
@@ -13,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,6 +138,41 @@ TEST_F(MainWindowUpdate, MenuItemShowsTheUpdateDialogOverTheMainWindow)
     EXPECT_EQ(owner, window.get());
     EXPECT_EQ(server.requestLog(), QStringList{"/korvi_version.ver "});
     EXPECT_TRUE(notices.boxes.empty());
+}
+
+// "Nein" to the save question before the setup was to start covers only
+// the end of the program that follows at once. When the setup does not
+// start after all, the designer goes on with its changed design, and
+// closing the window later asks again.
+TEST_F(MainWindowUpdate, ANoBeforeASetupThatDidNotStartIsAskedAgainOnClose)
+{
+    server.setFile("/korvi_version.ver", "1.0.0\r\n1.0.0.0\r\na\r\nb\r\nc");
+    settings.SaveRegistryString(app::frmUpdate::HostSetting, server.host());
+    build();
+    window->show();
+    auto& labels = window->model().list(1);
+    labels.load(labels.count())->setVisible(true);
+    window->model().markChanged();
+    QList<int> answers{QMessageBox::No, QMessageBox::Cancel};
+    int asked = 0;
+    modal.setHook([&](QDialog& dialog) {
+        if (qobject_cast<QMessageBox*>(&dialog)) {
+            ++asked;
+            return answers.isEmpty() ? int(QMessageBox::Cancel) : answers.takeFirst();
+        }
+        // The update dialog: the download is done and the designer is asked
+        // before the setup starts; then the start fails and the dialog closes.
+        testsupport::waitFor([&] { return !static_cast<app::frmUpdate&>(dialog).isLoadingList(); });
+        EXPECT_TRUE(window->askToSaveChanges());
+        return 0;
+    });
+    window->mnuHelpUpdate->trigger();
+    ASSERT_EQ(asked, 1);
+    EXPECT_TRUE(window->model().isChanged());
+
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(MainWindowUpdate, AFailedListLeavesTheMainWindowAsItWas)

@@ -97,6 +97,28 @@ TEST_F(PreferencesTest, AcceptStoresCrossesInTheWriteOrder)
     EXPECT_EQ(settings.GetRegistryString("BlueJPath"), launcher);
 }
 
+// Settings in a folder that cannot be made (its name is taken by a file):
+// the user is told which file could not be written, and the values hold for
+// the run.
+TEST_F(PreferencesTest, AnUnwritableSettingsFileIsNamed)
+{
+    file(QStringLiteral("Korvi"));
+    const QString ini = QDir(dir.path()).filePath(QStringLiteral("Korvi/Korvi.ini"));
+    app::IniSettingsStore store(ini);
+    frmPreferences d(state, store, notices);
+    d.show();
+    click(d.optGridStyle(2));
+    click(d.cmdAccept());
+
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(state.GridStyle, 2);
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    EXPECT_TRUE(notices.boxes[0].text.startsWith(frmPreferences::NotSavedMessage.arg(QString())));
+    EXPECT_TRUE(notices.boxes[0].text.contains(QDir::toNativeSeparators(ini)));
+    EXPECT_EQ(notices.boxes[0].icon, platform::Notices::Icon::Exclamation);
+    EXPECT_EQ(notices.boxes[0].title, QStringLiteral("Fehler"));
+}
+
 TEST_F(PreferencesTest, CloseBoxAfterEditsStoresNothing)
 {
     backend->answers = {CommonDialogAnswer::colourChosen(Red)};

@@ -1,8 +1,13 @@
 #include "app/state/SettingsStore.h"
+#include "platform/RuntimeError.h"
+#include "support/ResourceLimits.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -58,6 +63,54 @@ TEST(IniSettingsStoreTest, StringsReadUpToTheirFirstNulAndSurviveAReopen)
     EXPECT_EQ(store.GetRegistryString("Other"), QString::fromUtf8("/home/jürgen/bluej"));
     EXPECT_EQ(store.GetRegistryLong("GridColor"), 255);
 }
+
+// A settings file that cannot be written is reported with its name at the
+// write, and the value still holds for the run.
+struct UnwritableCase
+{
+    const char* name;
+    bool parentIsAFile; // else the file may not grow beyond a few bytes
+};
+
+class UnwritableIniTest : public ::testing::TestWithParam<UnwritableCase>
+{
+};
+
+TEST_P(UnwritableIniTest, AFailedWriteFailsWithTheFileName)
+{
+    QTemporaryDir dir;
+    QString file = dir.filePath("Korvi.ini");
+    if (GetParam().parentIsAFile) {
+        QFile blocker(dir.filePath("Korvi"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        file = dir.filePath("Korvi/Korvi.ini");
+    }
+    app::IniSettingsStore store(file);
+    int number = 0;
+    QString description;
+    {
+        std::unique_ptr<testsupport::FileSizeLimit> limit;
+        if (!GetParam().parentIsAFile) {
+            limit = std::make_unique<testsupport::FileSizeLimit>(4);
+            ASSERT_TRUE(limit->active());
+        }
+        try {
+            store.SaveRegistryString("BlueJPath", "/opt/bluej/bluej");
+        } catch (const platform::RuntimeError& e) {
+            number = e.number();
+            description = e.description();
+        }
+    }
+    EXPECT_EQ(number, 75);
+    EXPECT_TRUE(description.contains(QDir::toNativeSeparators(file))) << description.toStdString();
+    EXPECT_EQ(store.GetRegistryString("BlueJPath"), "/opt/bluej/bluej");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnwritableIniTest,
+                         ::testing::Values(UnwritableCase{"ParentIsAFile", true},
+                                           UnwritableCase{"FileCannotGrow", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MemorySettingsStoreTest, WrongTypesReadAsDefaultsAndWritesAreRecorded)
 {

@@ -6,6 +6,7 @@
 
 #include "app/canvas/DesignCanvas.h"
 #include "components/DesignComponent.h"
+#include "controls/ctlButton.h"
 #include "controls/ctlPropertyList.h"
 #include "platform/CommonDialog.h"
 #include "platform/Cp1252.h"
@@ -62,6 +63,8 @@ TEST_P(MainWindowEditTest, EditsMarkTheDesignChanged)
     app::frmMain& w = buildAndShow();
     components::DesignComponent* c = placeLabel();
     settle();
+    // The label belongs to the design as it was saved.
+    w.model().markUnchanged();
     ASSERT_FALSE(w.model().isChanged());
 
     GetParam().edit(w, c);
@@ -101,19 +104,79 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         EditCase{"MovingAComponent",
                  [](app::frmMain&, components::DesignComponent* c) {
+                     // 30 and 20 pixels in twips.
                      emit c->MouseDown(1, 0, 5, 5);
-                     emit c->MouseMove(1, 0, 40, 30);
-                     emit c->MouseUp(1, 0, 40, 30);
+                     emit c->MouseMove(1, 0, 455, 305);
+                     emit c->MouseUp(1, 0, 455, 305);
                  },
                  true},
+        EditCase{"MovingAComponentBackOntoItsPlace",
+                 [](app::frmMain&, components::DesignComponent* c) {
+                     emit c->MouseDown(1, 0, 5, 5);
+                     emit c->MouseMove(1, 0, 455, 305);
+                     // The mouse is reported on the moved component.
+                     emit c->MouseMove(1, 0, -445, -295);
+                     emit c->MouseUp(1, 0, -445, -295);
+                 },
+                 false},
+        EditCase{"ClickOnAComponentOffTheGrid",
+                 [](app::frmMain& w, components::DesignComponent* c) {
+                     // Placed with the grid off; the click snaps it.
+                     c->setLeft(23);
+                     w.model().markUnchanged();
+                     emit c->MouseDown(1, 0, 5, 5);
+                     emit c->MouseUp(1, 0, 5, 5);
+                 },
+                 true},
+        EditCase{"ClickOnAComponentOnTheGrid",
+                 [](app::frmMain&, components::DesignComponent* c) {
+                     emit c->MouseDown(1, 0, 5, 5);
+                     emit c->MouseUp(1, 0, 5, 5);
+                 },
+                 false},
         EditCase{"HoveringOverAComponent",
                  [](app::frmMain&, components::DesignComponent* c) { emit c->MouseMove(0, 0, 40, 30); }, false},
         EditCase{"ResizingAComponent",
                  [](app::frmMain&, components::DesignComponent* c) {
                      c->SetFocus();
-                     emit c->ObjectResized();
+                     c->gripDown(1, 0, 0);
+                     c->gripMove(450, 0);
+                     c->gripUp();
                  },
                  true},
+        EditCase{"SameValueForTheCaption",
+                 [](app::frmMain& w, components::DesignComponent* c) {
+                     w.SelectedComponent = c;
+                     QString key = QStringLiteral("value");
+                     QVariant value = c->getProperty(QStringLiteral("Caption"));
+                     emit w.plProperties()->PropertyChanged(key, value);
+                 },
+                 false},
+        EditCase{"SameChoiceInTheList",
+                 [](app::frmMain& w, components::DesignComponent* c) {
+                     w.SelectedComponent = c;
+                     QString key = QStringLiteral("align");
+                     QVariant value = c->getProperty(QStringLiteral("Align")).toString();
+                     emit w.plProperties()->PropertyChanged(key, value);
+                 },
+                 false},
+        EditCase{"CollectionEditorCancelled",
+                 [](app::frmMain& w, components::DesignComponent*) {
+                     auto& list = w.model().list(9);
+                     components::DesignComponent* box = list.load(list.count());
+                     box->Move(20, 100, 120, 20);
+                     box->setVisible(true);
+                     w.model().markUnchanged();
+                     w.SelectedComponent = box;
+                     w.LoadProperties();
+                     vantrel::ctlPropertyList* grid = w.plProperties();
+                     grid->setCollectionEditorOpener([](QWidget*) {});
+                     const int row = grid->RowKeys().indexOf(QStringLiteral("*combovalues"));
+                     QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(grid->width() - 40, (row - 1) * 19 + 9));
+                     ASSERT_TRUE(grid->cmdBrowse()->isVisible());
+                     QTest::mouseClick(grid->cmdBrowse(), Qt::LeftButton);
+                 },
+                 false},
         EditCase{"DeletingAComponent",
                  [](app::frmMain& w, components::DesignComponent* c) {
                      QApplication::setActiveWindow(&w);

@@ -4,11 +4,13 @@
 #include "app/canvas/PropertyBinding.h"
 #include "app/window/StatusBar.h"
 #include "controls/ctlPropertyList.h"
+#include "controls/ctlTextBox.h"
 #include "controls/ctlScrollH.h"
 #include "controls/ctlScrollV.h"
 #include "controls/ctlToolbar.h"
 #include "components/DesignComponent.h"
 #include "platform/Colour.h"
+#include "platform/CommonDialog.h"
 #include "platform/RuntimeError.h"
 #include "platform/SurfaceWidget.h"
 #include "project/DesignModel.h"
@@ -18,8 +20,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <functional>
+#include <tuple>
 
 namespace {
 
@@ -364,6 +369,167 @@ INSTANTIATE_TEST_SUITE_P(
                       HeldKeyCase{"NewProjectInTheDropDown", "align", Qt::Key_N, Qt::ControlModifier},
                       HeldKeyCase{"SqlWizardInTheDropDown", "align", Qt::Key_A, Qt::ControlModifier},
                       HeldKeyCase{"MenuEditorInTheTextBox", "value", Qt::Key_M, Qt::ControlModifier}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- A value still being typed when a command uses the design ---
+
+struct DesignCommandCase
+{
+    const char* name;
+    std::function<void(app::frmMain&)> run;
+};
+
+struct PendingValueCase
+{
+    const char* name;
+    const char* rowKey;
+    const char* property;
+    const char* typed;
+    const char* stored; // what the label holds afterwards
+    bool refused;
+};
+
+class CommandWithPendingValue
+    : public MainWindowGridEditing,
+      public ::testing::WithParamInterface<std::tuple<DesignCommandCase, PendingValueCase>>
+{
+protected:
+    // File dialogs are cancelled; nothing opens for real.
+    std::shared_ptr<platform::RecordingCommonDialogBackend> backend =
+        std::make_shared<platform::RecordingCommonDialogBackend>();
+    platform::ScopedCommonDialogBackend scope{backend};
+};
+
+// The typed text is stored exactly as Enter stores it before the command
+// runs; a refused one stops the command and stays in the open text box.
+TEST_P(CommandWithPendingValue, StoresTheValueFirstOrStops)
+{
+    const DesignCommandCase& command = std::get<0>(GetParam());
+    const PendingValueCase& value = std::get<1>(GetParam());
+    QPointer<components::DesignComponent> c = selectedLabel();
+    QWidget* keyboard = clickValue(QString::fromLatin1(value.rowKey));
+    ASSERT_TRUE(keyboard);
+    QTest::keyClick(keyboard, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(keyboard, value.typed);
+
+    command.run(*window);
+
+    ASSERT_TRUE(c) << "the design was dropped";
+    EXPECT_EQ(c->getProperty(QString::fromLatin1(value.property)).toString(), QString::fromLatin1(value.stored));
+    EXPECT_TRUE(window->isVisible());
+    vantrel::ctlPropertyList* grid = window->plProperties();
+    if (value.refused) {
+        ASSERT_EQ(notices.reports.size(), 1u);
+        EXPECT_EQ(notices.reports[0].errorFunction, app::PropertyBinding::PropertyChangedTag);
+        // Nothing of the command ran: no question, no window, no file dialog.
+        EXPECT_EQ(dialogs, 0);
+        EXPECT_TRUE(backend->requests.empty());
+        ASSERT_TRUE(grid->txtText()->isVisible());
+        EXPECT_EQ(grid->txtText()->Text(), QString::fromLatin1(value.typed));
+        EXPECT_EQ(grid->RowKeys().value(grid->SelectedIndex()), QStringLiteral("*") + value.rowKey);
+    } else {
+        EXPECT_TRUE(notices.reports.empty());
+        EXPECT_TRUE(window->model().isChanged());
+    }
+}
+
+const DesignCommandCase designCommands[] = {
+    {"CloseBox", [](app::frmMain& w) { w.close(); }},
+    {"End", [](app::frmMain& w) { w.mnuFileEnd->trigger(); }},
+    {"SaveAs", [](app::frmMain& w) { w.mnuFileSave->trigger(); }},
+    {"New", [](app::frmMain& w) { w.mnuFileNew->trigger(); }},
+    {"Open", [](app::frmMain& w) { w.mnuFileOpen->trigger(); }},
+    {"ImportJava", [](app::frmMain& w) { w.mnuFileImportJava->trigger(); }},
+    {"ExportJava", [](app::frmMain& w) { w.mnuProjectExportJava->trigger(); }},
+    {"ExportText", [](app::frmMain& w) { w.mnuProjectExportText->trigger(); }},
+    {"ExportBlueJ", [](app::frmMain& w) { w.mnuProjectExportBlueJ->trigger(); }},
+    {"StartBlueJ", [](app::frmMain& w) { w.mnuFileStartBlueJ->trigger(); }},
+    {"GenerateCode", [](app::frmMain& w) { w.mnuCodeGenerate->trigger(); }},
+    {"UpdateEnd", [](app::frmMain& w) { w.askToSaveChanges(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandWithPendingValue,
+    ::testing::Combine(::testing::ValuesIn(designCommands),
+                       ::testing::Values(PendingValueCase{"Caption", "value", "Caption", "Neu", "Neu", false},
+                                         PendingValueCase{"RefusedLeft", "left", "Left", "99999999999", "20",
+                                                          true})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
+
+// After a refused value the row shows what the component holds, not what
+// was typed.
+TEST_F(MainWindowGridEditing, ARefusedValueLeavesTheComponentsValueInTheRow)
+{
+    components::DesignComponent* c = selectedLabel();
+    QWidget* keyboard = clickValue(QStringLiteral("left"));
+    ASSERT_TRUE(keyboard);
+    QTest::keyClick(keyboard, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(keyboard, "99999999999");
+    QTest::keyClick(keyboard, Qt::Key_Return);
+
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(c->Left(), 20.0f);
+    const auto row = window->plProperties()->Category(QStringLiteral("position"))->Properties()->GetProperty(
+        QStringLiteral("left"));
+    EXPECT_EQ(row->Value(), c->getProperty(QStringLiteral("Left")));
+    EXPECT_EQ(window->SelectedComponent, c);
+}
+
+// Delete deletes only while the keyboard is on the design.
+struct KeyboardElsewhereCase
+{
+    const char* name;
+    std::function<void(app::frmMain&, QWidget* valueEditor)> moveKeyboard;
+    QWidget* (*pane)(const app::frmMain&);
+};
+
+class DeleteElsewhere : public MainWindowGridEditing, public ::testing::WithParamInterface<KeyboardElsewhereCase>
+{};
+
+TEST_P(DeleteElsewhere, DeletesNothing)
+{
+    components::DesignComponent* c = selectedLabel();
+    QWidget* editor = nullptr;
+    if (std::string(GetParam().name) == "GridAfterEnter") {
+        editor = clickValue(QStringLiteral("value"));
+        ASSERT_TRUE(editor);
+    }
+    GetParam().moveKeyboard(*window, editor);
+    QWidget* keyboard = QApplication::focusWidget();
+    ASSERT_TRUE(keyboard);
+    QWidget* pane = GetParam().pane(*window);
+    ASSERT_TRUE(keyboard == pane || pane->isAncestorOf(keyboard));
+    ASSERT_FALSE(window->plProperties()->editorShown());
+
+    QTest::keyClick(keyboard, Qt::Key_Delete);
+
+    EXPECT_TRUE(c->Visible());
+    EXPECT_EQ(window->model().list(1).visibleCount(), 1);
+}
+
+QWidget* gridPane(const app::frmMain& w) { return w.plProperties(); }
+QWidget* toolboxPane(const app::frmMain& w) { return w.tbComponents(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeleteElsewhere,
+    ::testing::Values(KeyboardElsewhereCase{"GridAfterEnter",
+                                            [](app::frmMain&, QWidget* editor) {
+                                                QTest::keyClick(editor, Qt::Key_Return);
+                                            },
+                                            gridPane},
+                      KeyboardElsewhereCase{"GridByF6",
+                                            [](app::frmMain&, QWidget*) {
+                                                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+                                            },
+                                            gridPane},
+                      KeyboardElsewhereCase{"ToolboxByShiftF6",
+                                            [](app::frmMain&, QWidget*) {
+                                                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6,
+                                                                Qt::ShiftModifier);
+                                            },
+                                            toolboxPane}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindow, FailureInAnEventHandlerShowsTheErrorReportWithoutTag)
