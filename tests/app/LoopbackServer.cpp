@@ -1,6 +1,7 @@
 #include "LoopbackServer.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace testsupport {
 
@@ -30,6 +31,68 @@ QByteArray build(int status, const QList<QByteArray>& headers, const QByteArray&
         text += h + "\r\n";
     text += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
     return text + body;
+}
+
+// Deflate's bits go out from the least significant bit of each byte.
+class BitWriter
+{
+public:
+    void bits(quint32 value, int count) // the value's low bits, lowest first
+    {
+        for (int i = 0; i < count; ++i)
+            bit((value >> i) & 1);
+    }
+    void code(quint32 code, int length) // a Huffman code, highest bit first
+    {
+        for (int i = length - 1; i >= 0; --i)
+            bit((code >> i) & 1);
+    }
+    QByteArray finish()
+    {
+        if (m_used > 0)
+            m_bytes += char(m_current);
+        return m_bytes;
+    }
+
+private:
+    void bit(quint32 b)
+    {
+        m_current |= b << m_used;
+        if (++m_used == 8) {
+            m_bytes += char(m_current);
+            m_current = 0;
+            m_used = 0;
+        }
+    }
+    QByteArray m_bytes;
+    quint32 m_current = 0;
+    int m_used = 0;
+};
+
+// A gzip member of `size` zero bytes in one block with deflate's fixed
+// codes: a literal zero, then copies of 258 bytes at distance 1 (13 bits
+// each). The trailer's checksum is left 0: a client that reads that far has
+// already failed its limit.
+QByteArray gzipOfZeros(qint64 size)
+{
+    BitWriter out;
+    out.bits(1, 1);          // the last block
+    out.bits(1, 2);          // fixed codes
+    out.code(0x30, 8);       // literal 0
+    for (qint64 copies = (size - 1) / 258; copies > 0; --copies) {
+        out.code(0xC5, 8); // length 258 (symbol 285)
+        out.code(0, 5);    // distance 1
+    }
+    for (qint64 rest = (size - 1) % 258; rest > 0; --rest)
+        out.code(0x30, 8);
+    out.code(0, 7); // end of block
+    QByteArray member("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
+    member += out.finish();
+    const quint32 isize = quint32(size);
+    member += QByteArray(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        member += char((isize >> (8 * i)) & 0xFF);
+    return member;
 }
 
 } // namespace
@@ -136,10 +199,14 @@ void LoopbackServer::answer(Connection* c, const QByteArray& requestText)
 
     Fault fault = m_faultByIndex.value(index, m_faultByPath.value(request.path));
     QByteArray whole;
-    if (fault.kind == Fault::Status)
+    if (fault.kind == Fault::Status) {
         whole = build(fault.status, {}, "Fehlerseite");
-    else
+    } else if (fault.kind == Fault::GzipBomb) {
+        static const QByteArray bomb = gzipOfZeros(GzipBombSize);
+        whole = build(200, {"Content-Encoding: gzip"}, bomb);
+    } else {
         whole = answerFor(request.path, request.range, fault.kind == Fault::IgnoreRange);
+    }
     if (m_connectionClose)
         whole.replace("\r\nContent-Length:", "\r\nConnection: close\r\nContent-Length:");
     m_answers << whole;
