@@ -6,7 +6,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -108,6 +114,34 @@ TEST_F(PrivateFolderFileTest, ReadsRegularFilesOnlyAndWithinTheBound)
     EXPECT_EQ(folder.readFile("setup.bin", 9), std::nullopt);
     EXPECT_EQ(folder.readFile("link.bin", 100), std::nullopt);
     EXPECT_EQ(folder.readFile("missing.bin", 100), std::nullopt);
+    // The head comes first, in the same buffer; the bound is the file's.
+    EXPECT_EQ(folder.readFile("setup.bin", 10, "head\n"), QByteArray("head\n0123456789"));
+    EXPECT_EQ(folder.readFile("setup.bin", 9, "head\n"), std::nullopt);
+    const std::atomic<bool> cancelled{true};
+    EXPECT_EQ(folder.readFile("setup.bin", 10, QByteArray(), &cancelled), std::nullopt);
+}
+
+TEST_F(PrivateFolderFileTest, AFifoIsRefusedWithoutWaitingForAWriter)
+{
+    const QByteArray fifo = QFile::encodeName(folder.path() + "/setup.bin");
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    // Should the open wait for a writer, one comes after the wait's bound.
+    std::atomic<bool> done{false};
+    std::atomic<bool> released{false};
+    std::thread releaser([&] {
+        for (int waited = 0; !done && waited < 30000; waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (done)
+            return;
+        const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+        released = fd >= 0;
+        if (fd >= 0)
+            ::close(fd);
+    });
+    EXPECT_EQ(folder.readFile("setup.bin", 100), std::nullopt);
+    done = true;
+    releaser.join();
+    EXPECT_FALSE(released);
 }
 
 TEST_F(PrivateFolderFileTest, TheOpenFolderIsReadEvenWhenItsPathIsSwapped)
@@ -138,6 +172,42 @@ TEST_F(PrivateFolderFileTest, FreshCopiesAreNewPrivateFilesWithTheBytes)
     EXPECT_FALSE(QFileInfo::exists(first));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(first).absolutePath()));
     EXPECT_TRUE(QFileInfo::exists(second));
+}
+
+// A process id above any the system gives: no process has it.
+constexpr qint64 EndedProcess = 0x7ffffffe;
+
+TEST_F(PrivateFolderFileTest, EarlierRunsGoUnlessTheirSetupStillRuns)
+{
+    const QString ended = folder.writeFreshCopy("setup.bin", "abc");
+    folder.markRun(ended, EndedProcess);
+    const QString running = folder.writeFreshCopy("setup.bin", "abc");
+    folder.markRun(running, ::getpid());
+    // Not yet started: the run is this (running) process's.
+    const QString starting = folder.writeFreshCopy("setup.bin", "abc");
+    const QString unmarked = folder.writeFreshCopy("setup.bin", "abc");
+    ASSERT_TRUE(QFile::remove(QFileInfo(unmarked).absolutePath() + ".pid"));
+    // What a setup left in its folder goes with it.
+    const QString left = QFileInfo(ended).absolutePath() + "/entpackt";
+    ASSERT_TRUE(QDir().mkpath(left));
+    ASSERT_TRUE(writeFile(left + "/daten", "x"));
+    ASSERT_TRUE(writeFile(folder.path() + "/setup.bin", "download"));
+
+    PrivateFolder::removeEarlierRunsIn(folder.path());
+
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(ended).absolutePath()));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(ended).absolutePath() + ".pid"));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(unmarked).absolutePath()));
+    EXPECT_TRUE(QFileInfo::exists(running));
+    EXPECT_TRUE(QFileInfo::exists(starting));
+    EXPECT_TRUE(QFileInfo::exists(folder.path() + "/setup.bin"));
+}
+
+TEST_F(PrivateFolderFileTest, NoFolderIsMadeToRemoveRunsFrom)
+{
+    const QString missing = dir.filePath("missing/update");
+    PrivateFolder::removeEarlierRunsIn(missing);
+    EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
 } // namespace
