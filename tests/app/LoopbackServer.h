@@ -45,8 +45,9 @@ public:
         // streamed until the client goes or StreamLimit is reached.
         static Fault hugeLength() { return Fault{HugeLength}; }
         static Fault noLength() { return Fault{NoLength}; }
-        // A 200 answer, "Content-Encoding: gzip", whose body of about 1.7 MB
-        // expands to GzipBombSize zero bytes; whatever was asked.
+        // A 200 answer, "Content-Encoding: gzip" and no length, whose body
+        // of about 1.7 MB expands to GzipBombSize zero bytes, then the
+        // close; whatever was asked.
         static Fault gzipBomb() { return Fault{GzipBomb}; }
     };
     struct Request
