@@ -1,3 +1,4 @@
+#include "UpdateTestSupport.h"
 #include "app/update/PrivateFolder.h"
 #include "platform/RuntimeError.h"
 
@@ -7,11 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <atomic>
-#include <chrono>
-#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -125,23 +123,9 @@ TEST_F(PrivateFolderFileTest, AFifoIsRefusedWithoutWaitingForAWriter)
 {
     const QByteArray fifo = QFile::encodeName(folder.path() + "/setup.bin");
     ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
-    // Should the open wait for a writer, one comes after the wait's bound.
-    std::atomic<bool> done{false};
-    std::atomic<bool> released{false};
-    std::thread releaser([&] {
-        for (int waited = 0; !done && waited < 30000; waited += 10)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (done)
-            return;
-        const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
-        released = fd >= 0;
-        if (fd >= 0)
-            ::close(fd);
-    });
+    testsupport::FifoReleaser releaser(fifo);
     EXPECT_EQ(folder.readFile("setup.bin", 100), std::nullopt);
-    done = true;
-    releaser.join();
-    EXPECT_FALSE(released);
+    EXPECT_FALSE(releaser.finish());
 }
 
 TEST_F(PrivateFolderFileTest, TheOpenFolderIsReadEvenWhenItsPathIsSwapped)

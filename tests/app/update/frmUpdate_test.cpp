@@ -19,16 +19,11 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <atomic>
-#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -623,30 +618,13 @@ TEST_F(UpdateDialogTest, AFifoPutInPlaceOfTheSetupWhileTheBoxIsOpenIsRefusedWith
 {
     const QString file = privateFolder() + "/setup_program.bin";
     const QByteArray fifo = QFile::encodeName(file);
-    std::atomic<bool> done{false};
-    std::atomic<bool> released{false};
     notices.whileOpen = [&] {
         if (QFileInfo::exists(file) && QFile::remove(file))
             ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
     };
-    // A reader blocked on the FIFO's open is let go after the wait's bound,
-    // so that a hang shows as a failure.
-    std::thread releaser([&] {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done && timer.elapsed() < HangLimitMs)
-            QThread::msleep(10);
-        if (done)
-            return;
-        const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
-        released = fd >= 0;
-        if (fd >= 0)
-            ::close(fd);
-    });
+    testsupport::FifoReleaser releaser(fifo);
     auto dlg = downloadProgramSetup(setupBytes(5000));
-    done = true;
-    releaser.join();
-    EXPECT_FALSE(released);
+    EXPECT_FALSE(releaser.finish());
     EXPECT_TRUE(launcher.started.isEmpty());
     ASSERT_EQ(notices.boxes.size(), 2u);
     EXPECT_EQ(notices.boxes[1].text, CheckFailure);
