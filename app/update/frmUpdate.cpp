@@ -279,7 +279,7 @@ void frmUpdate::cmdCancel_Click()
 {
     if (isChecking()) {
         // The update stops; the dialog stays for another try.
-        stopDownload();
+        endCheck();
         SetStatus(QStringLiteral("Abgebrochen"));
         return;
     }
@@ -474,6 +474,15 @@ void frmUpdate::startCheck(Phase phase)
 
 bool frmUpdate::isChecking() const { return m_phase == Phase::Check || m_phase == Phase::Recheck; }
 
+void frmUpdate::endCheck()
+{
+    m_check->cancel();
+    showBusy(false);
+    m_phase = Phase::Idle;
+    QFile::remove(m_setupFile);
+    cmdDownload->setEnabled(true);
+}
+
 void frmUpdate::checkFinished(bool verified)
 {
     if (!isChecking())
@@ -520,7 +529,8 @@ void frmUpdate::launch(const QByteArray& message, qsizetype headLength)
     QFile::remove(m_setupFile);
     QString copy;
     try {
-        copy = m_folder->writeFreshCopy(m_setupFileName, QByteArrayView(message.constData() + headLength, message.size() - headLength));
+        const QByteArrayView setup(message.constData() + headLength, message.size() - headLength);
+        copy = m_folder->writeFreshCopy(m_setupFileName, setup);
         m_folder->markRun(copy, m_launcher.startDetached(copy));
     } catch (const platform::RuntimeError& e) {
         if (!copy.isEmpty())
@@ -549,10 +559,8 @@ void frmUpdate::stopDownload()
 {
     if (m_down)
         m_down->AbortDownload();
-    if (m_check && isChecking()) {
-        m_check->cancel();
-        showBusy(false);
-    }
+    if (m_check && isChecking())
+        endCheck();
     if (m_phase != Phase::Idle) {
         QFile::remove(m_setupFile);
         QFile::remove(m_setupFile + QStringLiteral(".sig"));

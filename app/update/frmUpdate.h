@@ -160,6 +160,8 @@ private:
     // indicator and "Abbrechen" shown; checkFinished() goes on.
     void startCheck(Phase phase);
     bool isChecking() const;
+    // Drops the running check and its setup; "Download" may start again.
+    void endCheck();
     void checkFinished(bool verified);
     // Starts a fresh copy of the setup's bytes in the verified message.
     void launch(const QByteArray& message, qsizetype headLength);

@@ -636,6 +636,8 @@ TEST_F(UpdateDialogTest, TheCheckRunsWithTheWindowResponsiveAndAbbrechenStopsIt)
     const QString file = privateFolder() + "/setup_program.bin";
     bool clicked = false;
     options.mayEndProgram = [&] {
+        if (clicked)
+            return true;
         // The first event after the agreement: the second check has begun
         // and cannot have reported yet.
         QTimer::singleShot(0, [&] {
@@ -666,6 +668,11 @@ TEST_F(UpdateDialogTest, TheCheckRunsWithTheWindowResponsiveAndAbbrechenStopsIt)
     EXPECT_TRUE(dlg->cmdDownload->isEnabled());
     EXPECT_FALSE(dlg->cmdCancel->isVisible());
     EXPECT_FALSE(QFileInfo::exists(file));
+    // Another try goes through.
+    dlg->cmdDownload_Click();
+    ASSERT_TRUE(waitFor([&] { return !dlg->isDownloading(); }));
+    EXPECT_EQ(launcher.started.size(), 1);
+    EXPECT_EQ(launcher.endCount, 1);
 }
 
 TEST_F(UpdateDialogTest, AnOversizedSignatureIsRefusedBeforeItsBodyIsFetched)
