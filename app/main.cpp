@@ -8,6 +8,8 @@
 #include "app/state/ModalRunner.h"
 #include "app/state/SettingsStore.h"
 #include "app/state/StartupSettings.h"
+#include "app/update/PrivateFolder.h"
+#include "app/update/UpdateFiles.h"
 #include "app/window/frmMain.h"
 #include "app/window/DesktopEntry.h"
 #include "app/window/ProgramIcon.h"
@@ -64,6 +66,9 @@ int main(int argc, char** argv)
     for (int size : app::DesktopEntry::IconSizes)
         icon.addPixmap(QPixmap::fromImage(app::drawProgramIcon(size)));
     QApplication::setWindowIcon(icon);
+
+    // Copies of setups that earlier updates started, unless one still runs.
+    app::PrivateFolder::removeEarlierRunsIn(app::UpdateFiles::standardUpdateFolder());
 
     app::ModalRunner modal;
     app::IniSettingsStore settings;

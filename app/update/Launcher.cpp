@@ -7,19 +7,22 @@
 
 namespace app {
 
-void ProcessLauncher::startDetached(const QString& program, const QStringList& arguments)
+qint64 ProcessLauncher::startDetached(const QString& program, const QStringList& arguments)
 {
-    if (!QProcess::startDetached(program, arguments))
+    qint64 pid = 0;
+    if (!QProcess::startDetached(program, arguments, QString(), &pid))
         throw platform::RuntimeError(53, QStringLiteral("Das Programm konnte nicht gestartet werden: ") + program);
+    return pid;
 }
 
 void ProcessLauncher::endProgram() { QCoreApplication::exit(0); }
 
-void RecordingLauncher::startDetached(const QString& program, const QStringList&)
+qint64 RecordingLauncher::startDetached(const QString& program, const QStringList&)
 {
     if (failStart)
         throw platform::RuntimeError::fileNotFound();
     started << program;
+    return processId;
 }
 
 void RecordingLauncher::endProgram() { ++endCount; }

@@ -6,7 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <dirent.h>
+#include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,7 +20,7 @@ namespace app {
 
 namespace {
 
-bool writeAll(int fd, const QByteArray& bytes)
+bool writeAll(int fd, QByteArrayView bytes)
 {
     qint64 done = 0;
     while (done < bytes.size()) {
@@ -28,6 +33,46 @@ bool writeAll(int fd, const QByteArray& bytes)
     }
     return true;
 }
+
+// Removes everything inside the open folder dir (links are removed, never
+// followed), down to a few levels; false when something stays.
+bool removeContents(int dir, int depth)
+{
+    const int listFd = ::dup(dir);
+    DIR* list = listFd < 0 ? nullptr : ::fdopendir(listFd);
+    if (!list) {
+        if (listFd >= 0)
+            ::close(listFd);
+        return false;
+    }
+    bool all = true;
+    QList<QByteArray> names;
+    while (const dirent* entry = ::readdir(list)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names << name;
+    }
+    ::closedir(list);
+    for (const QByteArray& name : names) {
+        if (::unlinkat(dir, name.constData(), 0) == 0)
+            continue;
+        const int sub = depth > 0 ? ::openat(dir, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+                                  : -1;
+        const bool emptied = sub >= 0 && removeContents(sub, depth - 1);
+        if (sub >= 0)
+            ::close(sub);
+        all = emptied && ::unlinkat(dir, name.constData(), AT_REMOVEDIR) == 0 && all;
+    }
+    return all;
+}
+
+bool processRuns(qint64 pid)
+{
+    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() &&
+           (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+QByteArray markerName(const QByteArray& runFolder) { return runFolder + ".pid"; }
 
 } // namespace
 
@@ -55,41 +100,52 @@ PrivateFolder::~PrivateFolder()
         ::close(m_fd);
 }
 
-std::optional<QByteArray> PrivateFolder::readFile(const QString& name, qint64 maxBytes) const
+std::optional<QByteArray> PrivateFolder::readFile(const QString& name, qint64 maxBytes, const QByteArray& head,
+                                                  const std::atomic<bool>* cancelled) const
 {
-    const int fd = ::openat(m_fd, QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Opened without blocking: a FIFO put at the name would otherwise hold
+    // the open until someone writes to it. Anything but a regular file is
+    // refused on the descriptor itself.
+    const int fd =
+        ::openat(m_fd, QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     std::optional<QByteArray> result;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= maxBytes) {
-        QByteArray bytes;
-        char buffer[65536];
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= maxBytes &&
+        st.st_size <= std::numeric_limits<qsizetype>::max() - head.size()) {
+        // One buffer of the head and exactly the size the file has now: a
+        // file that shrinks or grows meanwhile is refused.
+        QByteArray bytes(head.size() + qsizetype(st.st_size), Qt::Uninitialized);
+        std::memcpy(bytes.data(), head.constData(), size_t(head.size()));
+        qint64 done = 0;
         bool ok = true;
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        while (ok && done < st.st_size) {
+            if (cancelled && cancelled->load()) {
+                ok = false;
+                break;
+            }
+            const size_t chunk = size_t(std::min<qint64>(st.st_size - done, 1 << 20));
+            const ssize_t n = ::read(fd, bytes.data() + head.size() + done, chunk);
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n < 0) {
+            if (n <= 0)
                 ok = false;
-                break;
-            }
-            if (n == 0)
-                break;
-            if (bytes.size() + n > maxBytes) {
-                ok = false;
-                break;
-            }
-            bytes.append(buffer, static_cast<int>(n));
+            else
+                done += n;
         }
-        if (ok)
-            result = bytes;
+        char extra = 0;
+        ssize_t n = 0;
+        while (ok && (n = ::read(fd, &extra, 1)) < 0 && errno == EINTR) {
+        }
+        if (ok && n == 0)
+            result = std::move(bytes);
     }
     ::close(fd);
     return result;
 }
 
-QString PrivateFolder::writeFreshCopy(const QString& name, const QByteArray& bytes) const
+QString PrivateFolder::writeFreshCopy(const QString& name, QByteArrayView bytes) const
 {
     QByteArray folder;
     for (int attempt = 0; attempt < 16 && folder.isEmpty(); ++attempt) {
@@ -101,6 +157,8 @@ QString PrivateFolder::writeFreshCopy(const QString& name, const QByteArray& byt
     }
     if (folder.isEmpty())
         throw platform::RuntimeError::fileAccess();
+    // Until the setup runs, the run is this process's.
+    writeMarker(folder, ::getpid());
     const int dir = ::openat(m_fd, folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     const QByteArray fileName = QFile::encodeName(name);
     const int fd = dir < 0 ? -1
@@ -132,6 +190,78 @@ void PrivateFolder::removeCopy(const QString& copyPath) const
         ::close(dir);
     }
     ::unlinkat(m_fd, folderName.constData(), AT_REMOVEDIR);
+    ::unlinkat(m_fd, markerName(folderName).constData(), 0);
+}
+
+void PrivateFolder::markRun(const QString& copyPath, qint64 processId) const
+{
+    const QString folder = QFileInfo(copyPath).dir().dirName();
+    if (folder.startsWith(QLatin1String("run-")) && processId > 0)
+        writeMarker(QFile::encodeName(folder), processId);
+}
+
+void PrivateFolder::writeMarker(const QByteArray& runFolder, qint64 processId) const
+{
+    // Written beside and then renamed over the marker: a reader sees the old
+    // id or the new one.
+    const QByteArray marker = markerName(runFolder);
+    const QByteArray fresh = marker + ".neu";
+    ::unlinkat(m_fd, fresh.constData(), 0);
+    const int fd = ::openat(m_fd, fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    const bool ok = writeAll(fd, QByteArray::number(processId));
+    ::close(fd);
+    if (!ok || ::renameat(m_fd, fresh.constData(), m_fd, marker.constData()) != 0)
+        ::unlinkat(m_fd, fresh.constData(), 0);
+}
+
+void PrivateFolder::removeEarlierRuns() const
+{
+    const int listFd = ::dup(m_fd);
+    DIR* list = listFd < 0 ? nullptr : ::fdopendir(listFd);
+    if (!list) {
+        if (listFd >= 0)
+            ::close(listFd);
+        return;
+    }
+    QList<QByteArray> runs;
+    while (const dirent* entry = ::readdir(list)) {
+        const QByteArray name(entry->d_name);
+        if (name.startsWith("run-") && !name.contains('.'))
+            runs << name;
+        else if (name.startsWith("run-") && name.endsWith(".pid.neu"))
+            ::unlinkat(m_fd, name.constData(), 0);
+    }
+    ::closedir(list);
+    for (const QByteArray& run : runs) {
+        const auto marker = readFile(QString::fromLatin1(markerName(run)), 32);
+        if (marker && processRuns(marker->trimmed().toLongLong()))
+            continue; // its setup may still run from it
+        const int dir = ::openat(m_fd, run.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (dir < 0) {
+            ::unlinkat(m_fd, run.constData(), 0); // no folder: whatever else stands there goes
+            ::unlinkat(m_fd, markerName(run).constData(), 0);
+            continue;
+        }
+        const bool emptied = removeContents(dir, 8);
+        ::close(dir);
+        if (emptied && ::unlinkat(m_fd, run.constData(), AT_REMOVEDIR) == 0)
+            ::unlinkat(m_fd, markerName(run).constData(), 0);
+    }
+}
+
+void PrivateFolder::removeEarlierRunsIn(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isDir() || info.isSymLink())
+        return;
+    try {
+        PrivateFolder(path).removeEarlierRuns();
+    } catch (const platform::RuntimeError&) {
+        // A folder that is not private stays as it is: it is refused at the
+        // next update.
+    }
 }
 
 } // namespace app

@@ -5,9 +5,13 @@
 // 0700 (its parents as needed), an accepted one is set to 0700. Files are
 // read through the open folder without following links, so the bytes read
 // are the bytes of the file that was there, whatever its path names later;
-// a verified setup is started from a fresh copy of exactly those bytes.
+// a verified setup is started from a fresh copy of exactly those bytes, in
+// a folder "run-..." of its own. Beside it, "run-....pid" names the process
+// that runs from it; a copy is removed once that process has ended.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <atomic>
 #include <optional>
 
 namespace app {
@@ -23,18 +27,33 @@ public:
 
     const QString& path() const { return m_path; }
 
-    // The whole content of the regular file `name` in this folder, read
-    // from one descriptor opened without following a link; none when it
-    // cannot be read, is no regular file, or is longer than maxBytes.
-    std::optional<QByteArray> readFile(const QString& name, qint64 maxBytes) const;
+    // The whole content of the regular file `name` in this folder after the
+    // bytes of head, in one buffer, read from one descriptor opened without
+    // following a link and without blocking; none when it cannot be read, is
+    // no regular file, is longer than maxBytes, changes its length while it
+    // is read, or when *cancelled turns true meanwhile. Safe to call from
+    // another thread while this object lives.
+    std::optional<QByteArray> readFile(const QString& name, qint64 maxBytes, const QByteArray& head = QByteArray(),
+                                       const std::atomic<bool>* cancelled = nullptr) const;
     // Writes bytes as a new executable file `name` (mode 0700) in a new
     // folder of its own inside this one (mode 0700) and returns its full
     // path. Fails with RuntimeError 75 when it cannot.
-    QString writeFreshCopy(const QString& name, const QByteArray& bytes) const;
+    QString writeFreshCopy(const QString& name, QByteArrayView bytes) const;
     // Removes a copy made by writeFreshCopy and its folder.
     void removeCopy(const QString& copyPath) const;
+    // Records the process started from a copy made by writeFreshCopy (until
+    // then the copy counts as this process's).
+    void markRun(const QString& copyPath, qint64 processId) const;
+    // Removes the copies of earlier runs and their folders, except those
+    // whose recorded process still runs.
+    void removeEarlierRuns() const;
+    // The same in the private folder at path, when there is one; nothing
+    // is created or reported.
+    static void removeEarlierRunsIn(const QString& path);
 
 private:
+    void writeMarker(const QByteArray& runFolder, qint64 processId) const;
+
     QString m_path;
     int m_fd = -1;
 };

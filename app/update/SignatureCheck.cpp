@@ -1,6 +1,5 @@
 #include "app/update/SignatureCheck.h"
 
-#include <QFile>
 #include <memory>
 #include <openssl/evp.h>
 
@@ -26,28 +25,14 @@ bool SignatureCheck::verify(const QByteArray& data, const QByteArray& signature,
                             static_cast<size_t>(data.size())) == 1;
 }
 
-bool SignatureCheck::verifyFile(const QString& path, const QByteArray& signature, const QByteArray& publicKey)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return verify(file.readAll(), signature, publicKey);
-}
-
-QByteArray SignatureCheck::setupMessage(const QString& fileName, const QString& version, const QByteArray& setup)
+QByteArray SignatureCheck::messageHead(SetupRole role, const QString& fileName, const QString& version)
 {
     const QByteArray name = fileName.toUtf8();
     const QByteArray announced = version.toUtf8();
     if (name.contains('\n') || announced.contains('\n'))
         return QByteArray();
-    return "Korvi-Setup-Signatur 1\n" + name + '\n' + announced + '\n' + setup;
-}
-
-bool SignatureCheck::verifySetup(const QString& fileName, const QString& version, const QByteArray& setup,
-                                 const QByteArray& signature, const QByteArray& publicKey)
-{
-    const QByteArray message = setupMessage(fileName, version, setup);
-    return !message.isEmpty() && verify(message, signature, publicKey);
+    const char* roleLine = role == SetupRole::Program ? "program" : role == SetupRole::Library ? "library" : "both";
+    return QByteArray("Korvi-Setup-Signatur 2\n") + roleLine + '\n' + name + '\n' + announced + '\n';
 }
 
 QByteArray SignatureCheck::publicKeyFromBase64(const QString& text)

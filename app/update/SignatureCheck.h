@@ -4,9 +4,10 @@
 // kept base64 in the settings).
 //
 // A setup's signature covers more than its bytes, so that a setup signed
-// once cannot pass under another name or as another version. The signed
-// message is, byte for byte:
-//   "Korvi-Setup-Signatur 1" LF
+// once cannot pass under another name, as another version or in another
+// role. The signed message is, byte for byte:
+//   "Korvi-Setup-Signatur 2" LF
+//   the setup's role: "program", "library" or "both", LF
 //   the setup's file name, UTF-8, LF
 //   the announced version, LF
 //   the setup's bytes
@@ -18,23 +19,25 @@
 
 namespace app {
 
+// Which part of Korvi a setup updates: the setups of the version list's
+// lines 3, 4 and 5.
+enum class SetupRole { Program, Library, Both };
+
 class SignatureCheck
 {
 public:
     static constexpr int SignatureLength = 64;
     static constexpr int PublicKeyLength = 32;
+    // Most bytes a signature file may have; anything longer is no signature
+    // and is refused before its body is fetched.
+    static constexpr int MaxSignatureFileBytes = 1024;
 
     // True only when the key is a well-formed Ed25519 key and the
     // signature verifies over exactly these bytes.
     static bool verify(const QByteArray& data, const QByteArray& signature, const QByteArray& publicKey);
-    // The same over a file's whole content; false when it cannot be read.
-    static bool verifyFile(const QString& path, const QByteArray& signature, const QByteArray& publicKey);
-    // The message a setup's signature covers (empty when the name or the
-    // version holds a LF).
-    static QByteArray setupMessage(const QString& fileName, const QString& version, const QByteArray& setup);
-    // True only when the signature verifies over setupMessage(...).
-    static bool verifySetup(const QString& fileName, const QString& version, const QByteArray& setup,
-                            const QByteArray& signature, const QByteArray& publicKey);
+    // The lines of a setup's signed message before the setup's bytes (empty
+    // when the name or the version holds a LF).
+    static QByteArray messageHead(SetupRole role, const QString& fileName, const QString& version);
     // The raw key of its base64 text; empty when the text is no key.
     static QByteArray publicKeyFromBase64(const QString& text);
 };

@@ -32,11 +32,21 @@ void VersionListDownload::start(const QString& url, const QString& target, int t
     QNetworkRequest request{QUrl(url)};
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    // The list is asked for as it is: a compressed answer would be expanded
+    // beyond the reach of the size limit.
+    request.setRawHeader("Accept-Encoding", "identity");
     m_reply = m_manager->get(request);
     // Nothing beyond the limit is taken from the connection at a time.
     m_reply->setReadBufferSize(MaxListBytes + 1);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
-        const QVariant length = m_reply ? m_reply->header(QNetworkRequest::ContentLengthHeader) : QVariant();
+        if (!m_reply)
+            return;
+        const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
+        if (!encoding.isEmpty() && encoding != "identity") {
+            fail(QStringLiteral("Die Versionsverzeichnisliste kam kodiert an"));
+            return;
+        }
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > MaxListBytes)
             fail(QStringLiteral("Die Versionsverzeichnisliste ist zu groß"));
     });

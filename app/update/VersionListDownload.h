@@ -1,8 +1,9 @@
 #pragma once
 // Fetches the update's version list without blocking: always from the
-// network (never from a cache), bounded in size and in time. The reply is
-// read as it arrives; an announced or received length above the limit ends
-// it at once, and the time limit covers the whole load. Only a whole,
+// network (never from a cache), uncompressed, bounded in size and in time.
+// The reply is read as it arrives; an encoded answer, or an announced or
+// received length above the limit, ends it at once, and the time limit
+// covers the whole load. Only a whole,
 // successful list is written to the target file; on any failure the target
 // is absent.
 #include <QByteArray>

@@ -67,7 +67,6 @@ public:
     // Longest wait for the next bytes (connecting included) before the
     // download fails.
     void setStallLimit(int milliseconds) { m_stallLimitMs = milliseconds; }
-    int stallLimit() const { return m_stallLimitMs; }
     // Longest time from the start (connecting included) to the probe's
     // answer, and from a block's request to its whole answer.
     void setProbeDeadline(int milliseconds) { m_probeDeadlineMs = milliseconds; }
@@ -80,9 +79,7 @@ public:
     // ---- state of the current (or last) download
     const QString& Host() const { return m_host; }              // as in the Host header: "name" or "name:port"
     const QString& RequestPath() const { return m_requestPath; } // from the first "/"
-    const QString& TargetFile() const { return m_targetFile; }
     bool IsFinished() const { return m_isFinished; }
-    bool SizeKnown() const { return m_sizeKnown; }
     qint32 BytesReceived() const { return m_bytesReceived; }
     qint32 TotalSize() const { return m_totalSize; }
     bool isRunning() const { return m_running; }

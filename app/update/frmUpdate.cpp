@@ -2,6 +2,7 @@
 
 #include "app/update/Launcher.h"
 #include "app/state/SettingsStore.h"
+#include "app/update/SetupCheck.h"
 #include "app/update/SignatureCheck.h"
 #include "app/update/UpdateAddress.h"
 #include "app/update/UpdateModule.h"
@@ -168,8 +169,10 @@ frmUpdate::frmUpdate(SettingsStore& settings, platform::Notices& notices, Launch
     const int32_t megabytes = m_settings.GetRegistryLong(QLatin1String(MaxMegabytesSetting), 0);
     if (megabytes > 0)
         m_options.maxSetupBytes = qint64(megabytes) * 1024 * 1024;
-    m_down->setMaxSize(m_options.maxSetupBytes);
     m_list = new VersionListDownload(this);
+    m_check = new SetupCheck(this);
+    connect(m_check, &SetupCheck::finished, this,
+            [this](bool verified) { platform::guarded([&] { checkFinished(verified); }); });
     connect(m_list, &VersionListDownload::finished, this,
             [this](bool ok) { platform::guarded([&] { versionListFinished(ok); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { platform::guarded([&] { cmdCancel_Click(); }); });
@@ -236,21 +239,26 @@ void frmUpdate::LoadVersionList()
     }
     m_loadingList = true;
     m_listLoaded = false;
-    pgStatus->hide();
-    pgBusy->show();
-    cmdDownload->hide();
-    cmdCancel->show();
+    showBusy(true);
     m_list->start(QStringLiteral("http://") + host + QStringLiteral("/") + QLatin1String(VersionListName),
                   versionListFile(), settingMs(ListSecondsSetting, m_options.versionListTimeoutMs));
+}
+
+void frmUpdate::showBusy(bool busy)
+{
+    // The busy indicator and "Abbrechen" stand in the place of the progress
+    // bar, its percentage and "Download".
+    pgBusy->setVisible(busy);
+    cmdCancel->setVisible(busy);
+    pgStatus->setVisible(!busy);
+    lblPercent->setVisible(!busy);
+    cmdDownload->setVisible(!busy);
 }
 
 void frmUpdate::endListWait()
 {
     m_loadingList = false;
-    pgBusy->hide();
-    cmdCancel->hide();
-    pgStatus->show();
-    cmdDownload->show();
+    showBusy(false);
 }
 
 void frmUpdate::versionListFinished(bool ok)
@@ -269,6 +277,12 @@ void frmUpdate::versionListFinished(bool ok)
 
 void frmUpdate::cmdCancel_Click()
 {
+    if (isChecking()) {
+        // The update stops; the dialog stays for another try.
+        endCheck();
+        SetStatus(QStringLiteral("Abgebrochen"));
+        return;
+    }
     if (!m_loadingList)
         return;
     m_list->abort();
@@ -305,6 +319,8 @@ bool frmUpdate::EvaluateVersionList(const QByteArray& list)
 
 void frmUpdate::failVersionList()
 {
+    // A list refused for whatever reason does not stay behind.
+    QFile::remove(versionListFile());
     SetStatus(QStringLiteral("Ein Fehler ist aufgetreten!"));
     m_notices.messageBox(QStringLiteral("Ein Fehler ist aufgetreten:\r\n"
                                         "Die Versionsverzeichnisliste konnte nicht geladen werden.\r\n"
@@ -331,16 +347,20 @@ void frmUpdate::cmdDownload_Click()
     const bool libraryOlder = older(m_localLibraryVersion, m_remoteLibraryVersion);
     QString url;
     QString version;
+    SetupRole role = SetupRole::Program;
     if (m_setupUrls.size() == 3) {
         if (programOlder && libraryOlder) {
             url = m_setupUrls[2];
             version = m_remoteVersion + QLatin1Char('/') + m_remoteLibraryVersion;
+            role = SetupRole::Both;
         } else if (programOlder) {
             url = m_setupUrls[0];
             version = m_remoteVersion;
+            role = SetupRole::Program;
         } else if (libraryOlder) {
             url = m_setupUrls[1];
             version = m_remoteLibraryVersion;
+            role = SetupRole::Library;
         }
     }
     if (!url.isEmpty()) {
@@ -356,7 +376,8 @@ void frmUpdate::cmdDownload_Click()
             return;
         }
         try {
-            m_folder = std::make_unique<PrivateFolder>(m_options.updateFolder);
+            m_folder = std::make_shared<PrivateFolder>(m_options.updateFolder);
+            m_folder->removeEarlierRuns();
         } catch (const platform::RuntimeError&) {
             SetStatus(QStringLiteral("Der Ordner für das Update kann nicht angelegt werden."));
             return;
@@ -365,10 +386,12 @@ void frmUpdate::cmdDownload_Click()
         lblComponent->setText(name);
         m_setupUrl = url;
         m_setupVersion = version;
+        m_setupRole = role;
         m_setupFile = UpdateFiles::targetIn(m_folder->path(), name);
         m_lastTotal = 0;
         m_phase = Phase::Setup;
         cmdDownload->setEnabled(false);
+        m_down->setMaxSize(m_options.maxSetupBytes);
         if (!m_down->DoDownload(url, m_setupFile)) {
             m_phase = Phase::Idle;
             cmdDownload->setEnabled(true);
@@ -385,7 +408,7 @@ void frmUpdate::cDown_Start()
 
 void frmUpdate::cDown_Progress(qint32 received, qint32 total)
 {
-    if (m_phase == Phase::Signature)
+    if (m_phase != Phase::Setup && m_phase != Phase::Idle)
         return;
     m_lastTotal = total;
     // A total of 0 (or a percentage beyond 16 bits) changes nothing.
@@ -395,7 +418,7 @@ void frmUpdate::cDown_Progress(qint32 received, qint32 total)
         const int16_t percent = platform::toInt16(double(received) / double(total) * 100.0);
         pgStatus->setValue(percent);
         lblPercent->setText(platform::intText(percent) + QStringLiteral(" %"));
-        SetStatus(QStringLiteral("Laden des Update in Arbeit ... ") + platform::intText(percent) +
+        SetStatus(QStringLiteral("Laden des Updates in Arbeit ... ") + platform::intText(percent) +
                   QStringLiteral(" %"));
     });
 }
@@ -410,6 +433,9 @@ void frmUpdate::cDown_Finished()
             return;
         }
         m_phase = Phase::Signature;
+        // A signature is a few bytes: a larger file is refused as soon as
+        // its size is known, before its body is fetched.
+        m_down->setMaxSize(SignatureCheck::MaxSignatureFileBytes);
         if (!m_down->DoDownload(m_setupUrl + QStringLiteral(".sig"), m_setupFile + QStringLiteral(".sig")))
             downloadFailed();
         return;
@@ -419,23 +445,61 @@ void frmUpdate::cDown_Finished()
     const QString signatureName = m_setupFileName + QStringLiteral(".sig");
     m_signature.clear();
     if (m_down->Completed())
-        m_signature = m_folder->readFile(signatureName, 1024).value_or(QByteArray());
+        m_signature =
+            m_folder->readFile(signatureName, SignatureCheck::MaxSignatureFileBytes).value_or(QByteArray());
     QFile::remove(m_setupFile + QStringLiteral(".sig"));
-    if (!verifiedSetup()) {
+    SetStatus(QStringLiteral("Prüfe die Signatur des Updates ..."));
+    startCheck(Phase::Check);
+}
+
+void frmUpdate::startCheck(Phase phase)
+{
+    const QByteArray head = SignatureCheck::messageHead(m_setupRole, m_setupFileName, m_setupVersion);
+    if (head.isEmpty()) {
         downloadFailed();
         return;
     }
-    startSetup();
+    m_phase = phase;
+    showBusy(true);
+    SetupCheck::Input input;
+    input.folder = m_folder;
+    input.fileName = m_setupFileName;
+    input.head = head;
+    input.maxBytes = m_options.maxSetupBytes;
+    input.signature = m_signature;
+    input.publicKey =
+        SignatureCheck::publicKeyFromBase64(m_settings.GetRegistryString(QLatin1String(KeySetting), QString()));
+    m_check->start(std::move(input));
 }
 
-std::optional<QByteArray> frmUpdate::verifiedSetup() const
+bool frmUpdate::isChecking() const { return m_phase == Phase::Check || m_phase == Phase::Recheck; }
+
+void frmUpdate::endCheck()
 {
-    const QByteArray key =
-        SignatureCheck::publicKeyFromBase64(m_settings.GetRegistryString(QLatin1String(KeySetting), QString()));
-    const auto setup = m_folder ? m_folder->readFile(m_setupFileName, m_options.maxSetupBytes) : std::nullopt;
-    if (!setup || !SignatureCheck::verifySetup(m_setupFileName, m_setupVersion, *setup, m_signature, key))
-        return std::nullopt;
-    return setup;
+    m_check->cancel();
+    showBusy(false);
+    m_phase = Phase::Idle;
+    QFile::remove(m_setupFile);
+    cmdDownload->setEnabled(true);
+}
+
+void frmUpdate::checkFinished(bool verified)
+{
+    if (!isChecking())
+        return;
+    const Phase phase = m_phase;
+    showBusy(false);
+    QByteArray message = m_check->takeMessage();
+    if (!verified) {
+        downloadFailed();
+        return;
+    }
+    if (phase == Phase::Check) {
+        message.clear();
+        startSetup();
+        return;
+    }
+    launch(message, m_check->headLength());
 }
 
 void frmUpdate::startSetup()
@@ -456,16 +520,18 @@ void frmUpdate::startSetup()
     }
     // The box may have stood open for long: what is started are the bytes
     // verified now, from a copy nobody else can have touched.
-    const std::optional<QByteArray> setup = verifiedSetup();
-    if (!setup) {
-        downloadFailed();
-        return;
-    }
+    startCheck(Phase::Recheck);
+}
+
+void frmUpdate::launch(const QByteArray& message, qsizetype headLength)
+{
+    m_phase = Phase::Idle;
     QFile::remove(m_setupFile);
     QString copy;
     try {
-        copy = m_folder->writeFreshCopy(m_setupFileName, *setup);
-        m_launcher.startDetached(copy);
+        const QByteArrayView setup(message.constData() + headLength, message.size() - headLength);
+        copy = m_folder->writeFreshCopy(m_setupFileName, setup);
+        m_folder->markRun(copy, m_launcher.startDetached(copy));
     } catch (const platform::RuntimeError& e) {
         if (!copy.isEmpty())
             m_folder->removeCopy(copy);
@@ -493,6 +559,8 @@ void frmUpdate::stopDownload()
 {
     if (m_down)
         m_down->AbortDownload();
+    if (m_check && isChecking())
+        endCheck();
     if (m_phase != Phase::Idle) {
         QFile::remove(m_setupFile);
         QFile::remove(m_setupFile + QStringLiteral(".sig"));

@@ -16,7 +16,10 @@
 // The setup is verified once it is in, and again after the user has
 // confirmed: the bytes read for that second check, through the open
 // private folder, are written to a fresh private copy, which is started.
+// Each check runs off the window's thread, with the busy indicator and an
+// "Abbrechen" that stops the update and keeps the dialog open.
 #include "app/update/PrivateFolder.h"
+#include "app/update/SignatureCheck.h"
 #include "app/update/UpdateFiles.h"
 #include "app/update/VersionListDownload.h"
 #include "app/update/cDownload.h"
@@ -44,6 +47,7 @@ class Notices;
 namespace app {
 
 class Launcher;
+class SetupCheck;
 class SettingsStore;
 
 struct UpdateOptions
@@ -106,10 +110,6 @@ public:
     void Unload();
 
     // ---- state
-    const QString& LocalVersion() const { return m_localVersion; }
-    const QString& LocalLibraryVersion() const { return m_localLibraryVersion; }
-    const QString& RemoteVersion() const { return m_remoteVersion; }
-    const QString& RemoteLibraryVersion() const { return m_remoteLibraryVersion; }
     const QStringList& SetupURLs() const { return m_setupUrls; }
     const QString& SetupFileName() const { return m_setupFileName; }
     // The setup's full path in the private folder ("" before a download).
@@ -119,7 +119,6 @@ public:
     // The version list loaded and was understood.
     bool listLoaded() const { return m_listLoaded; }
     bool isDownloading() const { return m_phase != Phase::Idle; }
-    cDownload& cDown() { return *m_down; }
 
     // ---- controls, named as in the window
     QLabel* picLogo;
@@ -143,20 +142,29 @@ protected:
     void done(int result) override;
 
 private:
-    enum class Phase { Idle, Setup, Signature };
+    // Check: the setup's signature is checked once it is in; Recheck: again
+    // after the user agreed, from the bytes then started.
+    enum class Phase { Idle, Setup, Signature, Check, Recheck };
 
     void LoadVersionList();
     void versionListFinished(bool ok);
     bool EvaluateVersionList(const QByteArray& list);
     void endListWait();
+    void showBusy(bool busy);
     int settingMs(const char* name, int fallbackMs) const;
     void failVersionList();
     void SetStatus(const QString& text);
     void downloadFailed();
     void startSetup();
-    // The setup's bytes as read now through the private folder, when they
-    // verify against the signature, their name and the announced version.
-    std::optional<QByteArray> verifiedSetup() const;
+    // Reads and verifies the setup off the window's thread, with the busy
+    // indicator and "Abbrechen" shown; checkFinished() goes on.
+    void startCheck(Phase phase);
+    bool isChecking() const;
+    // Drops the running check and its setup; "Download" may start again.
+    void endCheck();
+    void checkFinished(bool verified);
+    // Starts a fresh copy of the setup's bytes in the verified message.
+    void launch(const QByteArray& message, qsizetype headLength);
     void stopDownload();
 
     SettingsStore& m_settings;
@@ -165,7 +173,9 @@ private:
     UpdateOptions m_options;
     cDownload* m_down = nullptr;
     VersionListDownload* m_list = nullptr;
-    std::unique_ptr<PrivateFolder> m_folder;
+    SetupCheck* m_check = nullptr;
+    // Shared with a check still reading through it.
+    std::shared_ptr<PrivateFolder> m_folder;
     bool m_loadingList = false;
     bool m_listLoaded = false;
     bool m_closed = false;
@@ -179,6 +189,7 @@ private:
     QString m_setupUrl;
     QString m_setupFile;
     QString m_setupVersion; // the version the signature must name
+    SetupRole m_setupRole = SetupRole::Program;
     QByteArray m_signature;
     qint32 m_lastTotal = 0;
     Phase m_phase = Phase::Idle;

@@ -1,6 +1,7 @@
 #include "LoopbackServer.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace testsupport {
 
@@ -30,6 +31,92 @@ QByteArray build(int status, const QList<QByteArray>& headers, const QByteArray&
         text += h + "\r\n";
     text += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
     return text + body;
+}
+
+// Deflate's bits go out from the least significant bit of each byte.
+class BitWriter
+{
+public:
+    void bits(quint32 value, int count) // the value's low bits, lowest first
+    {
+        for (int i = 0; i < count; ++i)
+            bit((value >> i) & 1);
+    }
+    void code(quint32 code, int length) // a Huffman code, highest bit first
+    {
+        for (int i = length - 1; i >= 0; --i)
+            bit((code >> i) & 1);
+    }
+    QByteArray finish()
+    {
+        if (m_used > 0)
+            m_bytes += char(m_current);
+        return m_bytes;
+    }
+
+private:
+    void bit(quint32 b)
+    {
+        m_current |= b << m_used;
+        if (++m_used == 8) {
+            m_bytes += char(m_current);
+            m_current = 0;
+            m_used = 0;
+        }
+    }
+    QByteArray m_bytes;
+    quint32 m_current = 0;
+    int m_used = 0;
+};
+
+// A gzip member of `size` zero bytes, as dense as real compressors make
+// it: one deflate block with its own codes, in which a copy of 258 bytes at
+// distance 1 takes two bits. The trailer's checksum is left 0: a client
+// that reads that far has long passed its limit.
+QByteArray gzipOfZeros(qint64 size)
+{
+    BitWriter out;
+    out.bits(1, 1); // the last block
+    out.bits(2, 2); // codes of its own
+    // 286 length/literal codes, 2 distance codes, 18 code-length codes.
+    out.bits(286 - 257, 5);
+    out.bits(2 - 1, 5);
+    out.bits(18 - 4, 4);
+    // Code lengths of the code-length alphabet, in deflate's order
+    // 16 17 18 0 8 7 9 6 10 5 11 4 12 3 13 2 14 1: "18" (a run of zeros)
+    // gets 1 bit (code 0), the lengths 1 and 2 get 2 bits (10, 11).
+    for (int length : {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2})
+        out.bits(quint32(length), 3);
+    auto codeLength = [&](int length) { out.code(length == 1 ? 0b10 : 0b11, 2); };
+    auto zeros = [&](int count) { // 11..138 zero lengths
+        out.code(0, 1);
+        out.bits(quint32(count - 11), 7);
+    };
+    // Literal 0 and end of block: 2 bits (10, 11); length 258 (symbol 285):
+    // 1 bit (0); the distance codes 0 and 1: 1 bit each.
+    codeLength(2);
+    zeros(138);
+    zeros(117);
+    codeLength(2);
+    zeros(28);
+    codeLength(1);
+    codeLength(1);
+    codeLength(1);
+    out.code(0b10, 2); // literal 0
+    for (qint64 copies = (size - 1) / 258; copies > 0; --copies) {
+        out.code(0, 1); // length 258
+        out.code(0, 1); // distance 1
+    }
+    for (qint64 rest = (size - 1) % 258; rest > 0; --rest)
+        out.code(0b10, 2);
+    out.code(0b11, 2); // end of block
+    QByteArray member("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
+    member += out.finish();
+    const quint32 isize = quint32(size);
+    member += QByteArray(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        member += char((isize >> (8 * i)) & 0xFF);
+    return member;
 }
 
 } // namespace
@@ -136,10 +223,15 @@ void LoopbackServer::answer(Connection* c, const QByteArray& requestText)
 
     Fault fault = m_faultByIndex.value(index, m_faultByPath.value(request.path));
     QByteArray whole;
-    if (fault.kind == Fault::Status)
+    if (fault.kind == Fault::Status) {
         whole = build(fault.status, {}, "Fehlerseite");
-    else
+    } else if (fault.kind == Fault::GzipBomb) {
+        // No length: the body runs until the connection ends.
+        static const QByteArray bomb = gzipOfZeros(GzipBombSize);
+        whole = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nConnection: close\r\n\r\n" + bomb;
+    } else {
         whole = answerFor(request.path, request.range, fault.kind == Fault::IgnoreRange);
+    }
     if (m_connectionClose)
         whole.replace("\r\nContent-Length:", "\r\nConnection: close\r\nContent-Length:");
     m_answers << whole;
@@ -187,6 +279,9 @@ void LoopbackServer::answer(Connection* c, const QByteArray& requestText)
         c->queue << Piece{whole.mid(from), firstPiece ? 0 : fault.delayMs, false};
         break;
     }
+    case Fault::GzipBomb:
+        c->queue << Piece{whole, 0, true};
+        break;
     default:
         c->queue << Piece{whole, 0, false};
         break;

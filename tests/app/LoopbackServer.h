@@ -4,7 +4,8 @@
 // request (answers cut into pieces with a delay between them, Range
 // ignored, error statuses, a close in the middle of the body, a stall, a
 // close instead of an answer, a trickle of one byte at a time, and a 206
-// header with a huge or no Content-Length followed by an endless stream),
+// header with a huge or no Content-Length followed by an endless stream,
+// a gzip-encoded bomb),
 // and can close connections as servers with a keep-alive limit do.
 #include <QByteArray>
 #include <QList>
@@ -24,7 +25,9 @@ class LoopbackServer : public QObject
 public:
     struct Fault
     {
-        enum Kind { None, Cut, IgnoreRange, Status, CloseMidBody, Stall, CloseInstead, Trickle, HugeLength, NoLength };
+        enum Kind {
+            None, Cut, IgnoreRange, Status, CloseMidBody, Stall, CloseInstead, Trickle, HugeLength, NoLength, GzipBomb
+        };
         Kind kind = None;
         int status = 0;        // Status: the status sent
         QList<int> cuts;       // Cut: offsets into the answer where a new piece starts
@@ -42,6 +45,10 @@ public:
         // streamed until the client goes or StreamLimit is reached.
         static Fault hugeLength() { return Fault{HugeLength}; }
         static Fault noLength() { return Fault{NoLength}; }
+        // A 200 answer, "Content-Encoding: gzip" and no length, whose body
+        // of about 1.7 MB expands to GzipBombSize zero bytes, then the
+        // close; whatever was asked.
+        static Fault gzipBomb() { return Fault{GzipBomb}; }
     };
     struct Request
     {
@@ -70,6 +77,7 @@ public:
     // after it.
     void setConnectionClose(bool on) { m_connectionClose = on; }
 
+    static constexpr qint64 GzipBombSize = 256LL * 1024 * 1024;
     // Most bytes a streaming fault sends.
     static constexpr qint64 StreamLimit = 64LL * 1024 * 1024;
     // Bytes the streaming faults have handed to their sockets.

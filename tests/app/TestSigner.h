@@ -19,10 +19,12 @@ public:
     QString publicKeyBase64() const;
     QByteArray sign(const QByteArray& data) const; // 64 raw bytes
     // A setup's signature as a publisher makes it: over the marker line,
-    // the file name line, the announced version line and the bytes.
-    QByteArray signSetup(const QByteArray& fileName, const QByteArray& version, const QByteArray& setup) const
+    // the role line ("program", "library" or "both"), the file name line,
+    // the announced version line and the bytes.
+    QByteArray signSetup(const QByteArray& role, const QByteArray& fileName, const QByteArray& version,
+                         const QByteArray& setup) const
     {
-        return sign("Korvi-Setup-Signatur 1\n" + fileName + "\n" + version + "\n" + setup);
+        return sign("Korvi-Setup-Signatur 2\n" + role + "\n" + fileName + "\n" + version + "\n" + setup);
     }
 
 private:

@@ -1,8 +1,14 @@
 #pragma once
-// Shared by the download and update tests: a bounded wait and file content.
+// Shared by the download and update tests: a bounded wait, file content and
+// a writer that lets a reader blocked on a FIFO go.
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -31,5 +37,40 @@ inline QByteArray patternBytes(int size)
         bytes[i] = static_cast<char>((i * 131 + i / 251) & 0xFF);
     return bytes;
 }
+
+// Opens the FIFO at path for writing once the wait's bound is over, which
+// ends a reader's blocked open: a hang then shows as a failure.
+class FifoReleaser
+{
+public:
+    explicit FifoReleaser(QByteArray path)
+        : m_path(std::move(path)), m_thread([this] {
+              for (int waited = 0; !m_done && waited < HangLimitMs; waited += 10)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              if (m_done)
+                  return;
+              const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+              m_released = fd >= 0;
+              if (fd >= 0)
+                  ::close(fd);
+          })
+    {
+    }
+    ~FifoReleaser() { finish(); }
+    // Ends the wait; true when a reader had to be let go.
+    bool finish()
+    {
+        m_done = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_released;
+    }
+
+private:
+    QByteArray m_path;
+    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_released{false};
+    std::thread m_thread;
+};
 
 } // namespace testsupport

@@ -184,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LimitCase{"AtTheLimit", Block, false},
                       LimitCase{"AnnouncedAboveFailsBeforeTheBody",
                                 "HTTP/1.1 206 Partial Content\r\nContent-Length: 1000000000000\r\n\r\n", true},
+                      LimitCase{"AnnouncedOneAboveFailsBeforeTheBody",
+                                "HTTP/1.1 206 Partial Content\r\nContent-Length: 6\r\n\r\n", true},
                       LimitCase{"NoLengthWithinTheLimitWaits", "HTTP/1.1 206 Partial Content\r\n\r\n12345", false},
                       LimitCase{"NoLengthBeyondTheLimit", "HTTP/1.1 206 Partial Content\r\n\r\n123456", true}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,3 +1,4 @@
+#include "UpdateTestSupport.h"
 #include "app/update/PrivateFolder.h"
 #include "platform/RuntimeError.h"
 
@@ -6,7 +7,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -108,6 +112,20 @@ TEST_F(PrivateFolderFileTest, ReadsRegularFilesOnlyAndWithinTheBound)
     EXPECT_EQ(folder.readFile("setup.bin", 9), std::nullopt);
     EXPECT_EQ(folder.readFile("link.bin", 100), std::nullopt);
     EXPECT_EQ(folder.readFile("missing.bin", 100), std::nullopt);
+    // The head comes first, in the same buffer; the bound is the file's.
+    EXPECT_EQ(folder.readFile("setup.bin", 10, "head\n"), QByteArray("head\n0123456789"));
+    EXPECT_EQ(folder.readFile("setup.bin", 9, "head\n"), std::nullopt);
+    const std::atomic<bool> cancelled{true};
+    EXPECT_EQ(folder.readFile("setup.bin", 10, QByteArray(), &cancelled), std::nullopt);
+}
+
+TEST_F(PrivateFolderFileTest, AFifoIsRefusedWithoutWaitingForAWriter)
+{
+    const QByteArray fifo = QFile::encodeName(folder.path() + "/setup.bin");
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    testsupport::FifoReleaser releaser(fifo);
+    EXPECT_EQ(folder.readFile("setup.bin", 100), std::nullopt);
+    EXPECT_FALSE(releaser.finish());
 }
 
 TEST_F(PrivateFolderFileTest, TheOpenFolderIsReadEvenWhenItsPathIsSwapped)
@@ -138,6 +156,42 @@ TEST_F(PrivateFolderFileTest, FreshCopiesAreNewPrivateFilesWithTheBytes)
     EXPECT_FALSE(QFileInfo::exists(first));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(first).absolutePath()));
     EXPECT_TRUE(QFileInfo::exists(second));
+}
+
+// A process id above any the system gives: no process has it.
+constexpr qint64 EndedProcess = 0x7ffffffe;
+
+TEST_F(PrivateFolderFileTest, EarlierRunsGoUnlessTheirSetupStillRuns)
+{
+    const QString ended = folder.writeFreshCopy("setup.bin", "abc");
+    folder.markRun(ended, EndedProcess);
+    const QString running = folder.writeFreshCopy("setup.bin", "abc");
+    folder.markRun(running, ::getpid());
+    // Not yet started: the run is this (running) process's.
+    const QString starting = folder.writeFreshCopy("setup.bin", "abc");
+    const QString unmarked = folder.writeFreshCopy("setup.bin", "abc");
+    ASSERT_TRUE(QFile::remove(QFileInfo(unmarked).absolutePath() + ".pid"));
+    // What a setup left in its folder goes with it.
+    const QString left = QFileInfo(ended).absolutePath() + "/entpackt";
+    ASSERT_TRUE(QDir().mkpath(left));
+    ASSERT_TRUE(writeFile(left + "/daten", "x"));
+    ASSERT_TRUE(writeFile(folder.path() + "/setup.bin", "download"));
+
+    PrivateFolder::removeEarlierRunsIn(folder.path());
+
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(ended).absolutePath()));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(ended).absolutePath() + ".pid"));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(unmarked).absolutePath()));
+    EXPECT_TRUE(QFileInfo::exists(running));
+    EXPECT_TRUE(QFileInfo::exists(starting));
+    EXPECT_TRUE(QFileInfo::exists(folder.path() + "/setup.bin"));
+}
+
+TEST_F(PrivateFolderFileTest, NoFolderIsMadeToRemoveRunsFrom)
+{
+    const QString missing = dir.filePath("missing/update");
+    PrivateFolder::removeEarlierRunsIn(missing);
+    EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "TestSigner.h"
 #include "app/update/SignatureCheck.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,17 +35,22 @@ TEST(SignatureCheckTest, VerifiesTheWholeFileAgainstTheTrustedKey)
     EXPECT_FALSE(SignatureCheck::verify(SetupBytes, QByteArray(64, '\0'), QByteArray(32, '\0')));
 }
 
-TEST(SignatureCheckTest, SetupMessageLayout)
+TEST(SignatureCheckTest, MessageHeadLayout)
 {
-    EXPECT_EQ(SignatureCheck::setupMessage(QString::fromUtf8("setup_\u00e4.bin"), "1.3.0/1.2.0.7", "BYTES"),
-              QByteArray("Korvi-Setup-Signatur 1\nsetup_\xc3\xa4.bin\n1.3.0/1.2.0.7\nBYTES"));
-    EXPECT_EQ(SignatureCheck::setupMessage("a\nb", "1.3.0", "x"), QByteArray());
-    EXPECT_EQ(SignatureCheck::setupMessage("a", "1.3.0\n", "x"), QByteArray());
+    EXPECT_EQ(SignatureCheck::messageHead(app::SetupRole::Both, QString::fromUtf8("setup_\u00e4.bin"), "1.3.0/1.2.0.7"),
+              QByteArray("Korvi-Setup-Signatur 2\nboth\nsetup_\xc3\xa4.bin\n1.3.0/1.2.0.7\n"));
+    EXPECT_EQ(SignatureCheck::messageHead(app::SetupRole::Program, "a", "1"),
+              QByteArray("Korvi-Setup-Signatur 2\nprogram\na\n1\n"));
+    EXPECT_EQ(SignatureCheck::messageHead(app::SetupRole::Library, "a", "1"),
+              QByteArray("Korvi-Setup-Signatur 2\nlibrary\na\n1\n"));
+    EXPECT_EQ(SignatureCheck::messageHead(app::SetupRole::Program, "a\nb", "1.3.0"), QByteArray());
+    EXPECT_EQ(SignatureCheck::messageHead(app::SetupRole::Program, "a", "1.3.0\n"), QByteArray());
 }
 
 struct SetupCase
 {
     const char* name;
+    app::SetupRole role;  // as checked
     const char* fileName; // as checked
     const char* version;  // as checked
     bool accepted;
@@ -57,44 +60,40 @@ class SetupSignatureTest : public ::testing::TestWithParam<SetupCase>
 {
 };
 
-// The publisher signed setup.bin as version 1.3.0.
-TEST_P(SetupSignatureTest, BindsNameAndVersion)
+// The publisher signed setup.bin as the program's setup of version 1.3.0.
+TEST_P(SetupSignatureTest, BindsRoleNameAndVersion)
 {
     testsupport::TestSigner publisher;
-    const QByteArray signature = publisher.signSetup("setup.bin", "1.3.0", SetupBytes);
-    EXPECT_EQ(SignatureCheck::verifySetup(GetParam().fileName, GetParam().version, SetupBytes, signature,
-                                          publisher.publicKey()),
+    const QByteArray signature = publisher.signSetup("program", "setup.bin", "1.3.0", SetupBytes);
+    const QByteArray head = SignatureCheck::messageHead(GetParam().role, GetParam().fileName, GetParam().version);
+    EXPECT_EQ(!head.isEmpty() && SignatureCheck::verify(head + SetupBytes, signature, publisher.publicKey()),
               GetParam().accepted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SetupSignatureTest,
-                         ::testing::Values(SetupCase{"AsSigned", "setup.bin", "1.3.0", true},
-                                           SetupCase{"AsANewerVersion", "setup.bin", "1.4.0", false},
-                                           SetupCase{"UnderAnotherName", "setup_both.bin", "1.3.0", false},
-                                           SetupCase{"NameAndVersionShifted", "setup.bin\n1.3", "0", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SetupSignatureTest,
+    ::testing::Values(SetupCase{"AsSigned", app::SetupRole::Program, "setup.bin", "1.3.0", true},
+                      SetupCase{"AsANewerVersion", app::SetupRole::Program, "setup.bin", "1.4.0", false},
+                      SetupCase{"UnderAnotherName", app::SetupRole::Program, "setup_both.bin", "1.3.0", false},
+                      SetupCase{"NameAndVersionShifted", app::SetupRole::Program, "setup.bin\n1.3", "0", false},
+                      SetupCase{"AsTheLibrarysSetup", app::SetupRole::Library, "setup.bin", "1.3.0", false},
+                      SetupCase{"AsTheSetupOfBoth", app::SetupRole::Both, "setup.bin", "1.3.0", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SignatureCheckTest, ASignatureOfTheBareBytesIsNotASetupSignature)
+TEST(SignatureCheckTest, ASignatureInTheEarlierFormatOrOfTheBareBytesIsNotASetupSignature)
 {
     testsupport::TestSigner publisher;
-    EXPECT_FALSE(SignatureCheck::verifySetup("setup.bin", "1.3.0", SetupBytes, publisher.sign(SetupBytes),
-                                             publisher.publicKey()));
+    const QByteArray head = SignatureCheck::messageHead(app::SetupRole::Program, "setup.bin", "1.3.0");
+    EXPECT_FALSE(SignatureCheck::verify(head + SetupBytes, publisher.sign(SetupBytes), publisher.publicKey()));
+    EXPECT_FALSE(SignatureCheck::verify(head + SetupBytes,
+                                        publisher.sign("Korvi-Setup-Signatur 1\nsetup.bin\n1.3.0\n" + SetupBytes),
+                                        publisher.publicKey()));
 }
 
-TEST(SignatureCheckTest, FileAndKeyText)
+TEST(SignatureCheckTest, KeyText)
 {
     testsupport::TestSigner publisher;
-    QTemporaryDir dir;
-    const QString path = dir.filePath("setup.bin");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(SetupBytes);
-    f.close();
-    const QByteArray key = SignatureCheck::publicKeyFromBase64(publisher.publicKeyBase64());
-    EXPECT_EQ(key, publisher.publicKey());
-    EXPECT_TRUE(SignatureCheck::verifyFile(path, publisher.sign(SetupBytes), key));
-    EXPECT_FALSE(SignatureCheck::verifyFile(dir.filePath("missing"), publisher.sign(SetupBytes), key));
-
+    EXPECT_EQ(SignatureCheck::publicKeyFromBase64(publisher.publicKeyBase64()), publisher.publicKey());
     EXPECT_EQ(SignatureCheck::publicKeyFromBase64(""), QByteArray());
     EXPECT_EQ(SignatureCheck::publicKeyFromBase64("not base64 !!"), QByteArray());
     EXPECT_EQ(SignatureCheck::publicKeyFromBase64(QString::fromLatin1(QByteArray(31, 'k').toBase64())), QByteArray());

@@ -26,6 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"Umlaut", QString::fromUtf8("http://host/\u00e4.bin"), false},
                       RefusalCase{"Empty", "", true},
                       RefusalCase{"LineFeedBeforeLastSlash", "http://h/a\nX-Injected: yes\nX: /setup.bin", true},
+                      RefusalCase{"OnlyALineFeedInThePath", "http://h/a\nX-Injected:yes\nX:/setup.bin", true},
+                      RefusalCase{"OnlyALineFeedInTheHost", "http://h\nX-Injected:yes/setup.bin", true},
                       RefusalCase{"CarriageReturn", "http://h/a\r.bin", true},
                       RefusalCase{"Nul", QString("http://h/a") + QChar(0) + "b", true},
                       RefusalCase{"Blank", "http://h/a b.bin", true},

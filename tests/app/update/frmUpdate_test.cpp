@@ -2,6 +2,7 @@
 #include "TestSigner.h"
 #include "UpdateTestSupport.h"
 #include "app/update/Launcher.h"
+#include "app/update/PrivateFolder.h"
 #include "app/state/SettingsStore.h"
 #include "app/update/frmUpdate.h"
 #include "components/dFortschritt.h"
@@ -18,9 +19,11 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -98,14 +101,17 @@ protected:
     {
         server.setFile("/korvi_version.ver", lines.join("\r\n").toLatin1());
     }
-    // The setup and, unless told otherwise, its signature over its file
-    // name and the version the list announces for it.
+    // The setup and, unless told otherwise, its signature over its role
+    // (the path's folder: program, library or both), its file name and the
+    // version the list announces for it.
     void serveSetup(const QByteArray& path, const QByteArray& bytes, const QByteArray& version,
                     bool withSignature = true)
     {
         server.setFile(path, bytes);
+        const QByteArray role = path.count('/') > 1 ? path.split('/')[1] : QByteArray("program");
         if (withSignature)
-            server.setFile(path + ".sig", signer.signSetup(path.mid(path.lastIndexOf('/') + 1), version, bytes));
+            server.setFile(path + ".sig",
+                           signer.signSetup(role, path.mid(path.lastIndexOf('/') + 1), version, bytes));
     }
 
     // Window load up to the end of the list's wait: whether the list loaded.
@@ -130,6 +136,7 @@ protected:
     app::RecordingLauncher launcher;
     int timeoutMs = HangLimitMs;
     app::UpdateOptions options;
+    app::frmUpdate* dlg_ = nullptr; // the dialog under test, for steps run from its events
 
 private:
     QString m_savedVersion;
@@ -252,6 +259,8 @@ TEST_P(UpdateListFailureTest, TellsTheUserAndClosesTheDialog)
     EXPECT_EQ(dlg->lblStatus->text(), "Status: Ein Fehler ist aufgetreten!");
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(dlg->result(), QDialog::Rejected);
+    // A refused list does not stay behind, whatever was wrong with it.
+    EXPECT_FALSE(QFileInfo::exists(dlg->versionListFile()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -370,9 +379,11 @@ struct CheckFailureCase
     bool withSignature;
     bool forged;
     LoopbackServer::Fault setupFault; // on the setup's first block
-    // Signed by the publisher, but as another file or version.
+    // Signed by the publisher, but as another file, version or role (none:
+    // in the earlier format, which named no role).
     const char* signedName = "setup_program.bin";
     const char* signedVersion = "1.3.0";
+    const char* signedRole = "program";
 };
 
 class UpdateCheckFailureTest : public UpdateDialogTest, public ::testing::WithParamInterface<CheckFailureCase>
@@ -384,12 +395,17 @@ TEST_P(UpdateCheckFailureTest, NothingStartsTheFileIsGoneAndTheDialogStays)
     serveList("1.3.0", "1.2.0.6");
     const QByteArray setup = setupBytes(5000);
     server.setFile("/program/setup_program.bin", setup);
+    const QByteArray name = GetParam().signedName;
+    const QByteArray version = GetParam().signedVersion;
     if (GetParam().withSignature)
         server.setFile("/program/setup_program.bin.sig",
-                       signer.signSetup(GetParam().signedName, GetParam().signedVersion, setup));
+                       GetParam().signedRole
+                           ? signer.signSetup(GetParam().signedRole, name, version, setup)
+                           : signer.sign("Korvi-Setup-Signatur 1\n" + name + "\n" + version + "\n" + setup));
     if (GetParam().forged) {
         testsupport::TestSigner forger;
-        server.setFile("/program/setup_program.bin.sig", forger.signSetup("setup_program.bin", "1.3.0", setup));
+        server.setFile("/program/setup_program.bin.sig",
+                       forger.signSetup("program", "setup_program.bin", "1.3.0", setup));
     }
     // requests: 0 list, 1 probe, 2 first block
     server.setFault(2, GetParam().setupFault);
@@ -416,7 +432,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckFailureCase{"SetupNotFound", true, false, LoopbackServer::Fault::withStatus(404)},
                       CheckFailureCase{"SetupCutShort", true, false, LoopbackServer::Fault::closeMidBody()},
                       CheckFailureCase{"OlderSignedVersion", true, false, {}, "setup_program.bin", "1.2.5"},
-                      CheckFailureCase{"SignedAsAnotherFile", true, false, {}, "setup_both.bin", "1.3.0"}),
+                      CheckFailureCase{"SignedAsAnotherFile", true, false, {}, "setup_both.bin", "1.3.0"},
+                      CheckFailureCase{"SignedAsTheLibrarys", true, false, {}, "setup_program.bin", "1.3.0", "library"},
+                      CheckFailureCase{"SignedAsTheSetupOfBoth", true, false, {}, "setup_program.bin", "1.3.0", "both"},
+                      CheckFailureCase{"SignedInTheEarlierFormat", true, false, {}, "setup_program.bin", "1.3.0",
+                                       nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateDialogTest, UntrustedWhenNoKeyIsConfigured)
@@ -487,6 +507,7 @@ TEST_F(UpdateDialogTest, ShowsAtOnceWhileTheListLoadsAndCancelEndsTheWait)
     EXPECT_EQ(dlg->lblStatus->text(), QString::fromUtf8("Status: Lade Versionsverzeichnisliste \u2026"));
     EXPECT_TRUE(dlg->pgBusy->isVisible());
     EXPECT_EQ(dlg->pgBusy->maximum(), 0); // a busy indicator, no percentage
+    EXPECT_FALSE(dlg->lblPercent->isVisible());
     EXPECT_TRUE(dlg->cmdCancel->isVisible());
     EXPECT_EQ(dlg->cmdCancel->text(), "Abbrechen");
     // Nothing is known of the server's versions yet.
@@ -532,6 +553,10 @@ TEST_P(UpdateAddressTest, AnAddressWithAControlOrBlankIsRefused)
 
 INSTANTIATE_TEST_SUITE_P(Cases, UpdateAddressTest,
                          ::testing::Values(AddressCase{"LoneLineFeeds", "http://%1/a\nX-Injected: yes\nX: /setup_program.bin"},
+                                           AddressCase{"OnlyLineFeedsInThePath",
+                                                       "http://%1/a\nX-Injected:yes\nX:/setup_program.bin"},
+                                           AddressCase{"OnlyALineFeedInTheHost",
+                                                       "http://%1\nX-Injected:yes/setup_program.bin"},
                                            AddressCase{"Blank", "http://%1/a /setup_program.bin"},
                                            AddressCase{"Tab", "http://%1/a\t/setup_program.bin"}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -551,8 +576,13 @@ TEST_P(UpdateListBoundTest, AnOverlongListIsRefusedAndDeleted)
 {
     serveLines({"1.3.0", "1.2.0.6", "a", "b", "c", QString(GetParam().padding, 'x')});
     server.setPathFault("/korvi_version.ver", GetParam().fault);
+    // The size limit ends the load, not the time limit: a load still
+    // running when the wait's bound is over counts as hanging.
+    timeoutMs = 4 * HangLimitMs;
     auto dlg = make();
-    EXPECT_FALSE(load(*dlg));
+    ASSERT_TRUE(dlg->Form_Load());
+    ASSERT_TRUE(waitFor([&] { return !dlg->isLoadingList(); }));
+    EXPECT_FALSE(dlg->listLoaded());
     ASSERT_EQ(notices.boxes.size(), 1u);
     EXPECT_EQ(notices.boxes[0].text, ListFailure);
     EXPECT_FALSE(QFileInfo::exists(dlg->versionListFile()));
@@ -562,7 +592,8 @@ TEST_P(UpdateListBoundTest, AnOverlongListIsRefusedAndDeleted)
 INSTANTIATE_TEST_SUITE_P(Cases, UpdateListBoundTest,
                          ::testing::Values(ListBoundCase{"LongList", {}, 40000},
                                            ListBoundCase{"HugeLength", LoopbackServer::Fault::hugeLength(), 0},
-                                           ListBoundCase{"EndlessBody", LoopbackServer::Fault::noLength(), 0}),
+                                           ListBoundCase{"EndlessBody", LoopbackServer::Fault::noLength(), 0},
+                                           ListBoundCase{"GzipBomb", LoopbackServer::Fault::gzipBomb(), 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateDialogTest, ASetupReplacedWhileTheBoxIsOpenIsNotStarted)
@@ -582,6 +613,105 @@ TEST_F(UpdateDialogTest, ASetupReplacedWhileTheBoxIsOpenIsNotStarted)
     EXPECT_EQ(notices.boxes[0].title, "Download erfolgreich");
     EXPECT_EQ(notices.boxes[1].text, CheckFailure);
     EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST_F(UpdateDialogTest, AFifoPutInPlaceOfTheSetupWhileTheBoxIsOpenIsRefusedWithoutWaiting)
+{
+    const QString file = privateFolder() + "/setup_program.bin";
+    const QByteArray fifo = QFile::encodeName(file);
+    notices.whileOpen = [&] {
+        if (QFileInfo::exists(file) && QFile::remove(file))
+            ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    };
+    testsupport::FifoReleaser releaser(fifo);
+    auto dlg = downloadProgramSetup(setupBytes(5000));
+    EXPECT_FALSE(releaser.finish());
+    EXPECT_TRUE(launcher.started.isEmpty());
+    ASSERT_EQ(notices.boxes.size(), 2u);
+    EXPECT_EQ(notices.boxes[1].text, CheckFailure);
+    EXPECT_TRUE(dlg->isVisible());
+}
+
+TEST_F(UpdateDialogTest, TheCheckRunsWithTheWindowResponsiveAndAbbrechenStopsIt)
+{
+    const QString file = privateFolder() + "/setup_program.bin";
+    bool clicked = false;
+    options.mayEndProgram = [&] {
+        if (clicked)
+            return true;
+        // The first event after the agreement: the second check has begun
+        // and cannot have reported yet.
+        QTimer::singleShot(0, [&] {
+            EXPECT_TRUE(dlg_->isDownloading());
+            EXPECT_TRUE(dlg_->pgBusy->isVisible());
+            EXPECT_FALSE(dlg_->lblPercent->isVisible());
+            ASSERT_TRUE(dlg_->cmdCancel->isVisible());
+            QTest::mouseClick(dlg_->cmdCancel, Qt::LeftButton);
+            clicked = true;
+        });
+        return true;
+    };
+    serveList("1.3.0", "1.2.0.6");
+    serveSetup("/program/setup_program.bin", setupBytes(5000), "1.3.0");
+    auto dlg = make();
+    dlg_ = dlg.get();
+    ASSERT_TRUE(load(*dlg));
+    dlg->show();
+    dlg->cmdDownload_Click();
+    ASSERT_TRUE(waitFor([&] { return clicked && !dlg->isDownloading(); }));
+    QTest::qWait(50); // the cancelled check's end must change nothing
+    EXPECT_TRUE(launcher.started.isEmpty());
+    EXPECT_EQ(launcher.endCount, 0);
+    EXPECT_EQ(notices.boxes.size(), 1u);
+    EXPECT_EQ(dlg->lblStatus->text(), "Status: Abgebrochen");
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(dlg->cmdDownload->isVisible());
+    EXPECT_TRUE(dlg->cmdDownload->isEnabled());
+    EXPECT_FALSE(dlg->cmdCancel->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(file));
+    // Another try goes through.
+    dlg->cmdDownload_Click();
+    ASSERT_TRUE(waitFor([&] { return !dlg->isDownloading(); }));
+    EXPECT_EQ(launcher.started.size(), 1);
+    EXPECT_EQ(launcher.endCount, 1);
+}
+
+TEST_F(UpdateDialogTest, AnOversizedSignatureIsRefusedBeforeItsBodyIsFetched)
+{
+    serveList("1.3.0", "1.2.0.6");
+    const QByteArray setup = setupBytes(5000);
+    serveSetup("/program/setup_program.bin", setup, "1.3.0");
+    server.setFile("/program/setup_program.bin.sig",
+                   signer.signSetup("program", "setup_program.bin", "1.3.0", setup) + QByteArray(64 * 1024, 'x'));
+    auto dlg = make();
+    ASSERT_TRUE(load(*dlg));
+    dlg->cmdDownload_Click();
+    ASSERT_TRUE(waitFor([&] { return !dlg->isDownloading(); }));
+    QStringList signatureRequests = downloads().filter(".sig ");
+    EXPECT_EQ(signatureRequests, QStringList{"/program/setup_program.bin.sig bytes=0-1"});
+    EXPECT_TRUE(launcher.started.isEmpty());
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    EXPECT_EQ(notices.boxes[0].text, CheckFailure);
+}
+
+TEST_F(UpdateDialogTest, TheNextUpdateRemovesTheCopyOfAnEarlierRunButNotTheOneItStarts)
+{
+    QString earlier;
+    {
+        app::PrivateFolder folder(privateFolder());
+        earlier = folder.writeFreshCopy("setup_program.bin", "alt");
+        folder.markRun(earlier, 0x7ffffffe); // a process id no process has
+    }
+    launcher.processId = QCoreApplication::applicationPid(); // the setup started still runs
+    auto dlg = downloadProgramSetup(setupBytes(5000));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(earlier).absolutePath()));
+    ASSERT_EQ(launcher.started.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(launcher.started[0]));
+    QFile marker(QFileInfo(launcher.started[0]).absolutePath() + ".pid");
+    ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
+    EXPECT_EQ(marker.readAll(), QByteArray::number(QCoreApplication::applicationPid()));
+    app::PrivateFolder::removeEarlierRunsIn(privateFolder());
+    EXPECT_TRUE(QFileInfo::exists(launcher.started[0]));
 }
 
 TEST_F(UpdateDialogTest, AFolderOthersCanWriteIsRefused)
@@ -662,7 +792,7 @@ TEST_P(UpdateProgressTest, ShowsThePercentage)
     EXPECT_EQ(dlg->lblPercent->text(), GetParam().percent);
     if (GetParam().total != 0)
         EXPECT_EQ(dlg->lblStatus->text(),
-                  QStringLiteral("Status: Laden des Update in Arbeit ... ") + GetParam().percent);
+                  QStringLiteral("Status: Laden des Updates in Arbeit ... ") + GetParam().percent);
     else
         EXPECT_EQ(dlg->lblStatus->text(), "Status: Warte auf Aktion ...");
 }
