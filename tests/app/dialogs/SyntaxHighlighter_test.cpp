@@ -83,6 +83,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, SyntaxHighlighterPositionTest,
                                            PositionCase{"BeyondTheEnd", 50, 9}, PositionCase{"Negative", -3, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct SpanCase
+{
+    const char* name;
+    const char* text;
+    std::vector<ColouredSpan> spans;
+};
+
+class SyntaxHighlighterSpanTest : public ::testing::TestWithParam<SpanCase>
+{
+};
+
+// The stretches of final colour: later runs cut into earlier ones, and a
+// CR LF pair stays whole inside the stretch of its LF.
+TEST_P(SyntaxHighlighterSpanTest, CutsTheTextIntoStretchesOfItsFinalColour)
+{
+    EXPECT_EQ(SyntaxHighlighter(QString::fromUtf8(GetParam().text)).spans(), GetParam().spans);
+}
+
+const uint32_t Reference = SyntaxHighlighter::ReferenceColour;
+const uint32_t Comment = SyntaxHighlighter::CommentColour;
+const uint32_t Literal = SyntaxHighlighter::LiteralColour;
+const uint32_t Keyword = SyntaxHighlighter::KeywordColour;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SyntaxHighlighterSpanTest,
+    ::testing::Values(
+        SpanCase{"Empty", "", {}},
+        SpanCase{"Uncoloured", "a\r\nb", {{0, 4, false, 0}}},
+        SpanCase{"ReferenceOverALineBreak",
+                 "a\r\nthis\r\nb.c",
+                 {{0, 3, false, 0}, {3, 7, true, Reference}, {10, 2, false, 0}}},
+        SpanCase{"CommentEndsBeforeTheBreak", "x // y\r\nz", {{0, 2, false, 0}, {2, 4, true, Comment}, {6, 3, false, 0}}},
+        SpanCase{"CommentCutsIntoAReference",
+                 "this // c\r\n.",
+                 {{0, 5, true, Reference}, {5, 4, true, Comment}, {9, 2, true, Reference}, {11, 1, false, 0}}},
+        SpanCase{"LiteralOverALineBreak", "\"a\r\nb\"", {{0, 6, true, Literal}}},
+        SpanCase{"KeywordBesideLiteral",
+                 "int \"int \"",
+                 {{0, 3, true, Keyword}, {3, 1, false, 0}, {4, 6, true, Literal}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct EndlessCase
 {
     const char* name;
