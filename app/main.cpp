@@ -2,25 +2,13 @@
 // and opens the project file named on the command line. With the single
 // argument --install-desktop it instead makes itself a program of the
 // user's desktop (entry, icon, the file type of .kvi files) and ends.
-#include "app/state/AppState.h"
-#include "app/window/DialogNotices.h"
-#include "app/state/ModalRunner.h"
-#include "app/state/SettingsStore.h"
-#include "app/state/StartupSettings.h"
-#include "app/window/frmMain.h"
 #include "app/window/DesktopEntry.h"
-#include "app/window/ProgramIcon.h"
-#include "platform/QtTranslation.h"
-#include "platform/RuntimeError.h"
-#include "project/DesignModel.h"
-#include "project/SQLModule.h"
+#include "app/window/ProgramStart.h"
 
-#include <QApplication>
-#include <QIcon>
-#include <QPixmap>
+#include <QCoreApplication>
 #include <QStandardPaths>
-#include <QStringList>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -41,36 +29,7 @@ int installDesktopEntry(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // The command line as given: QApplication takes its own options
-    // (-style, -platform ...) out of argv.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (arguments.size() == 2 && arguments[1] == QLatin1String("--install-desktop"))
+    if (argc == 2 && std::strcmp(argv[1], "--install-desktop") == 0)
         return installDesktopEntry(argc, argv);
-    const QString projectPath = app::commandLinePath(arguments);
-
-    QApplication application(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(KORVI_VERSION));
-    // Qt's own dialogs and buttons in German, like the rest of the program.
-    platform::installQtGermanTranslation(&application);
-    QIcon icon;
-    for (int size : app::DesktopEntry::IconSizes)
-        icon.addPixmap(QPixmap::fromImage(app::drawProgramIcon(size)));
-    QApplication::setWindowIcon(icon);
-
-    app::ModalRunner modal;
-    app::IniSettingsStore settings;
-    app::AppState state;
-    app::readStartupSettings(settings, state);
-    app::DialogNotices notices(modal, settings);
-
-    app::frmMain window(state, settings, notices, modal);
-    notices.setMainWindow(&window);
-    project::InitSQLFunctions(window.model().Sql);
-    window.show();
-
-    if (!projectPath.isEmpty())
-        platform::guarded([&] { window.openProject(projectPath); });
-    return application.exec();
+    return app::runProgram(argc, argv);
 }
