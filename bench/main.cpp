@@ -116,7 +116,8 @@ double startupSeconds(const QString& program, const QString& path)
     child.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + program, {path});
     while (!child.canReadLine()) {
         if (!child.waitForReadyRead(600000))
-            fail(QStringLiteral("%1 painted no frame: %2").arg(program, QString::fromLocal8Bit(child.readAllStandardError())));
+            fail(QStringLiteral("%1 painted no frame: %2")
+                     .arg(program, QString::fromLocal8Bit(child.readAllStandardError())));
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
     if (!child.waitForFinished(60000) || child.exitCode() != 0)

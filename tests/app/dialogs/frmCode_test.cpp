@@ -1,13 +1,13 @@
 #include "app/dialogs/frmCode.h"
 
 #include "app/dialogs/SyntaxHighlighter.h"
+#include "MarkMix.h"
 #include "platform/Colour.h"
 #include "project/DesignFixture.h"
 #include "project/JavaGenerator.h"
 
 #include <QGroupBox>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -122,15 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
 // as a text document holds the snapshot.
 TEST(frmCode, EveryCharacterTakesTheColourOfTheLastRunOverIt)
 {
-    const QStringList pieces = {"\"", "//", "\r\n", "\r\n", "\r", "\n", "this", ".", "super", "(", "public",
-                                " ", "int ", "class ", "x", "\"\"", "void "};
     QRandomGenerator random(7);
     for (int round = 0; round < 150; ++round) {
-        QString text;
-        const int count = random.bounded(1, 40);
-        for (int i = 0; i < count; ++i)
-            text += pieces[random.bounded(static_cast<int>(pieces.size()))];
-
+        const QString text = testsupport::mixOfMarks(random, 40);
         frmCode window;
         window.setCode(text);
         window.HightlightSyntax();
@@ -158,7 +152,8 @@ TEST(frmCode, EveryCharacterTakesTheColourOfTheLastRunOverIt)
                                            ? int64_t(platform::fromQColor(format.foreground().color()))
                                            : Uncoloured;
                 for (int k = piece.position(); k < piece.position() + piece.length(); ++k, ++checked)
-                    ASSERT_EQ(colour, expected[static_cast<size_t>(k)]) << "character " << k << " of " << qPrintable(text);
+                    ASSERT_EQ(colour, expected[static_cast<size_t>(k)])
+                        << "character " << k << " of " << qPrintable(text);
             }
         }
         EXPECT_EQ(checked, length - (window.rtfCode->document()->blockCount() - 1));
