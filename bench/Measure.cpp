@@ -25,14 +25,32 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-long peakMemoryKiB()
+namespace {
+
+// One "Vm...: N kB" line of the process's status, 0 when unknown.
+long statusKiB(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     const QString text = QString::fromLatin1(status.readAll());
-    const auto match = QRegularExpression(QStringLiteral("VmHWM:\\s*(\\d+)")).match(text);
+    const auto match =
+        QRegularExpression(QString::fromLatin1(field) + QStringLiteral(":\\s*(\\d+)")).match(text);
     return match.hasMatch() ? match.captured(1).toLong() : 0;
+}
+
+} // namespace
+
+long peakMemoryKiB() { return statusKiB("VmHWM"); }
+
+long resetPeakMemory()
+{
+    // Writing 5 to clear_refs sets the peak back to the present size.
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (!refs.open(QIODevice::WriteOnly) || refs.write("5") != 1)
+        return 0;
+    refs.close();
+    return statusKiB("VmRSS");
 }
 
 double loadAverage()
@@ -67,6 +85,8 @@ QString valueText(double value, const QString& unit)
         return QString::number(value, 'f', 1) + QStringLiteral(" KiB");
     if (unit == QLatin1String("ms"))
         return QString::number(value, 'f', 3) + QStringLiteral(" ms");
+    if (unit == QLatin1String("ns"))
+        return QString::number(value, 'f', 1) + QStringLiteral(" ns");
     if (unit == QLatin1String("us"))
         return QString::number(value, 'f', 1) + QStringLiteral(" us");
     return QString::number(value, 'g', 4) + QLatin1Char(' ') + unit;

@@ -11,6 +11,9 @@ double secondsOf(const std::function<void()>& work);
 double median(std::vector<double> values);
 // The process's peak resident memory (VmHWM) in KiB, 0 when unknown.
 long peakMemoryKiB();
+// Sets the peak back to the process's present size (VmRSS) and returns
+// that size in KiB; 0 when the system cannot set it back.
+long resetPeakMemory();
 
 // The machine's load average over the last minute, below 0 when unknown.
 double loadAverage();

@@ -3,11 +3,13 @@
 #include "Measure.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #ifdef KORVI_BENCH_WINDOW
 #include "app/canvas/DesignCanvas.h"
+#include "app/dialogs/frmCode.h"
 #include "app/state/AppState.h"
 #include "app/state/ModalRunner.h"
 #include "app/state/SettingsStore.h"
@@ -21,8 +23,10 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QTest>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTest>
+#include <QTextEdit>
 #endif
 
 namespace bench {
@@ -66,15 +70,25 @@ void click(QWidget* target, QPoint at) { QTest::mouseClick(target, Qt::LeftButto
 
 } // namespace
 
+// Lets events run until the widget has painted; fails the run when it has
+// not painted within a minute.
+void waitForPaint(const PaintCounter& counter, const char* what)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (counter.paints == 0) {
+        if (waited.elapsed() > 60000)
+            fail(what);
+        letEventsRun();
+    }
+}
+
 // A notice box or error dialog would mean the load failed.
 struct WindowLoad::Parts
 {
     Parts() : notices(modal, settings), window(state, settings, notices, modal)
     {
-        modal.setHook([this](QDialog&) {
-            failed = true;
-            return 0;
-        });
+        failOnDialog();
         notices.setMainWindow(&window);
         window.show();
         letEventsRun();
@@ -88,6 +102,14 @@ struct WindowLoad::Parts
     app::frmMain window;
     PaintCounter canvasPaints;
     bool failed = false;
+
+    void failOnDialog()
+    {
+        modal.setHook([this](QDialog&) {
+            failed = true;
+            return 0;
+        });
+    }
 
     // A click gives the focus only inside the active window.
     void activate()
@@ -135,13 +157,15 @@ void WindowLoad::clear()
 
 components::DesignComponent* WindowLoad::captioned() const
 {
+    // From the one after the middle round to the middle itself, so that a
+    // design of one component is searched too.
     const auto all = m_parts->window.model().visibleComponents();
-    for (size_t k = 1; k < all.size(); ++k) {
+    for (size_t k = 1; k <= all.size(); ++k) {
         components::DesignComponent* c = all[(all.size() / 2 + k) % all.size()];
         if (c->hasProperty(QStringLiteral("Caption")) && c->hasGrip())
             return c;
     }
-    fail("no component with a caption");
+    return nullptr;
 }
 
 std::vector<double> WindowLoad::dragMoves(components::DesignComponent* target, int count)
@@ -168,6 +192,8 @@ std::vector<double> WindowLoad::dragMoves(components::DesignComponent* target, i
 std::vector<double> WindowLoad::drag(int count)
 {
     components::DesignComponent* target = captioned();
+    if (!target)
+        fail("no component with a caption and a grip to drag");
     m_parts->activate();
     click(target, QPoint(5, 5));
     letEventsRun();
@@ -179,19 +205,22 @@ Gestures WindowLoad::gestures(int count)
     Gestures g;
     app::frmMain& w = m_parts->window;
     const auto all = w.model().visibleComponents();
-    if (all.size() < static_cast<size_t>(count) + 2)
-        fail("the gestures need more components");
+    if (all.empty())
+        fail("the gestures need a component");
     // Two components in the middle of the design; the second has a caption
-    // and a grip.
+    // and a grip. A small design may have only one component, or none with
+    // a caption: the clicks then go to the one, and the gestures on the
+    // captioned component are left out.
     components::DesignComponent* first = all[all.size() / 2];
     components::DesignComponent* second = captioned();
+    components::DesignComponent* other = second ? second : all[(all.size() / 2 + 1) % all.size()];
     const QPoint inside(5, 5);
     m_parts->activate();
 
     click(first, inside);
     letEventsRun();
     for (int i = 0; i < count; ++i) {
-        components::DesignComponent* target = i % 2 ? first : second;
+        components::DesignComponent* target = i % 2 ? first : other;
         g.select.push_back(secondsOf([&] {
             click(target, inside);
             letEventsRun();
@@ -199,12 +228,13 @@ Gestures WindowLoad::gestures(int count)
         if (w.SelectedComponent.data() != target)
             fail("a click did not select the component");
     }
-    click(second, inside);
-    letEventsRun();
-    g.drag = dragMoves(second, count);
-
-    const float width = second->CanvasWidth();
-    for (int i = 0; i < count; ++i) {
+    if (second) {
+        click(second, inside);
+        letEventsRun();
+        g.drag = dragMoves(second, count);
+    }
+    const float width = second ? second->CanvasWidth() : 0;
+    for (int i = 0; second && i < count; ++i) {
         const int wanted = int(width) + (i % 2 ? 0 : 10);
         g.width.push_back(secondsOf([&] {
             m_parts->changeInGrid(QStringLiteral("width"), wanted);
@@ -213,7 +243,7 @@ Gestures WindowLoad::gestures(int count)
         if (int(second->CanvasWidth()) != wanted)
             fail("changing the width in the grid had no effect");
     }
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; second && i < count; ++i) {
         const QString text = QStringLiteral("Text %1").arg(i);
         g.caption.push_back(secondsOf([&] {
             m_parts->changeInGrid(QStringLiteral("value"), text);
@@ -235,10 +265,12 @@ Gestures WindowLoad::gestures(int count)
     letEventsRun();
 
     // As the user deletes: a click selects, the Delete key deletes. The
-    // components are taken from the middle of the design, each one hidden
-    // afterwards.
-    for (int i = 0; i < count; ++i) {
-        components::DesignComponent* target = all[all.size() / 2 + 1 + static_cast<size_t>(i)];
+    // components are taken from the middle of the design on, round to its
+    // start, each one hidden afterwards; a design of fewer components than
+    // events deletes them all.
+    const size_t deletions = std::min(all.size(), static_cast<size_t>(count));
+    for (size_t i = 0; i < deletions; ++i) {
+        components::DesignComponent* target = all[(all.size() / 2 + 1 + i) % all.size()];
         click(target, inside);
         letEventsRun();
         if (w.SelectedComponent.data() != target)
@@ -254,6 +286,37 @@ Gestures WindowLoad::gestures(int count)
             fail("the deleted component is still selected");
     }
     return g;
+}
+
+CodeWindowRun WindowLoad::codeWindow()
+{
+    CodeWindowRun run;
+    QElapsedTimer timer;
+    bool shown = false;
+    m_parts->modal.setHook([&](QDialog& dialog) {
+        auto* code = dynamic_cast<app::frmCode*>(&dialog);
+        if (!code)
+            fail("Code generieren showed another window than the code window");
+        PaintCounter paints;
+        code->rtfCode->viewport()->installEventFilter(&paints);
+        dialog.show();
+        waitForPaint(paints, "the code window did not paint");
+        run.seconds = timer.nsecsElapsed() / 1e9;
+        run.characters = code->code().size();
+        code->rtfCode->viewport()->removeEventFilter(&paints);
+        shown = true;
+        return 0;
+    });
+    const long before = resetPeakMemory();
+    timer.start();
+    m_parts->window.mnuCodeGenerate_Click();
+    const long peak = peakMemoryKiB();
+    m_parts->failOnDialog();
+    letEventsRun();
+    if (!shown || run.characters == 0)
+        fail("Code generieren showed no code");
+    run.peakKiB = before > 0 && peak > before ? peak - before : 0;
+    return run;
 }
 
 void WindowLoad::hugeDesign(int side, int count, std::vector<double>& scroll, std::vector<double>& resize)
@@ -303,6 +366,7 @@ double WindowLoad::load(const QString&, int) { return 0; }
 void WindowLoad::clear() {}
 Gestures WindowLoad::gestures(int) { return {}; }
 std::vector<double> WindowLoad::drag(int) { return {}; }
+CodeWindowRun WindowLoad::codeWindow() { return {}; }
 void WindowLoad::hugeDesign(int, int, std::vector<double>&, std::vector<double>&) {}
 
 #endif

@@ -24,6 +24,14 @@ struct Gestures
     std::vector<double> remove;     // the Delete key on the selected component
 };
 
+// One opening of the code window.
+struct CodeWindowRun
+{
+    double seconds = 0;    // "Code generieren" until the text box has painted
+    long characters = 0;   // the length of the Java text shown
+    long peakKiB = 0;      // the process's memory peak meanwhile, above its size before
+};
+
 class WindowLoad
 {
 public:
@@ -43,11 +51,16 @@ public:
 
     // The gestures on the loaded design, each sent `count` times; fails the
     // run when a gesture has no effect. The last one deletes `count`
-    // components.
+    // components, or all of a smaller design. A design without a component
+    // that has a caption and a grip gives no drag, width or caption times.
     Gestures gestures(int count);
     // Only the drag: `count` mouse moves with the button held on one
     // component, for a profiler.
     std::vector<double> drag(int count);
+
+    // "Code generieren" on the loaded design: generates, colours and shows
+    // the code window until its text box has painted, then closes it.
+    CodeWindowRun codeWindow();
 
     // An empty design of side x side pixels: the seconds of one scroll step
     // and of one window resize, each sent `count` times.

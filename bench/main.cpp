@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -105,6 +106,25 @@ QString childOutput(const QString& what, const QString& mode, const QString& pat
     return QString::fromLatin1(child.readAllStandardOutput());
 }
 
+// The seconds from starting a program beside this one with the file until
+// it reports its first painted frame of it (a line on its output).
+double startupSeconds(const QString& program, const QString& path)
+{
+    QProcess child;
+    QElapsedTimer timer;
+    timer.start();
+    child.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + program, {path});
+    while (!child.canReadLine()) {
+        if (!child.waitForReadyRead(600000))
+            fail(QStringLiteral("%1 painted no frame: %2")
+                     .arg(program, QString::fromLocal8Bit(child.readAllStandardError())));
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        fail(QStringLiteral("%1 did not end after its first frame").arg(program));
+    return seconds;
+}
+
 // The peak memory of a child process that loads one file (or nothing).
 long childPeak(const QString& mode, const QString& path = QString(), int n = 0)
 {
@@ -190,13 +210,34 @@ int peakMode(const QString& mode, const QString& path, int n, int count)
         WindowLoad window;
         window.load(path, n);
         std::fprintf(stderr, "drag move: %.4f ms (median)\n", median(window.drag(4000)) * 1e3);
-    } else if (mode == QLatin1String("window-run")) {
-        // One run of the shown window's figures. A first load and clear of
-        // the same file goes before, untimed: the process has then set up
-        // what any first design pays for once, as the form loader's run
-        // does.
+    } else if (mode == QLatin1String("code-window")) {
+        // For a profiler: the code window of one loaded design again and again.
         WindowLoad window;
         window.load(path, n);
+        for (int r = 0; r < (count > 0 ? count : 5); ++r) {
+            const CodeWindowRun run = window.codeWindow();
+            std::fprintf(stderr, "code window: %.3f s, %ld characters, %.1f ns per character, peak +%ld KiB\n",
+                         run.seconds, run.characters, run.seconds * 1e9 / run.characters, run.peakKiB);
+        }
+    } else if (mode == QLatin1String("code-window-run")) {
+        // One opening of the code window in a fresh process, after the
+        // design's load.
+        WindowLoad window;
+        window.load(path, n);
+        settle();
+        const CodeWindowRun run = window.codeWindow();
+        printChildFigure("code_window", run.seconds);
+        printChildFigure("code_characters", run.characters);
+        printChildFigure("code_window_peak", run.peakKiB);
+        return 0;
+    } else if (mode == QLatin1String("window-run")) {
+        // One run of the shown window's figures. The first load of the
+        // fresh process is timed on its own; it is cleared again, and the
+        // next load is the one the other figures follow: the process has
+        // then set up what any first design pays for once, as the form
+        // loader's run does.
+        WindowLoad window;
+        printChildFigure("load_window_first", secondsOf([&] { window.load(path, n); }));
         window.clear();
         settle();
         double paint = 0;
@@ -208,7 +249,8 @@ int peakMode(const QString& mode, const QString& path, int n, int count)
             {"select", &g.select},       {"drag_move", &g.drag},     {"grid_width", &g.width},
             {"grid_caption", &g.caption}, {"scroll_step", &g.scroll}, {"delete", &g.remove}};
         for (const auto& [name, values] : gestures)
-            printChildFigure(name, median(*values));
+            if (!values->empty())
+                printChildFigure(name, median(*values));
         printChildFigure("clear_window", secondsOf([&] { window.clear(); }));
         return 0;
     } else if (mode == QLatin1String("form-shown")) {
@@ -219,9 +261,12 @@ int peakMode(const QString& mode, const QString& path, int n, int count)
         shown.resize(800, 600);
         shown.show();
         QCoreApplication::processEvents();
-        QWidget* form = loadForm(loader, path, &shown);
-        form->show();
-        QCoreApplication::processEvents();
+        QWidget* form = nullptr;
+        printChildFigure("form_shown_first", secondsOf([&] {
+                             form = loadForm(loader, path, &shown);
+                             form->show();
+                             QCoreApplication::processEvents();
+                         }));
         delete form;
         settle();
         printChildFigure("form_shown", secondsOf([&] {
@@ -229,6 +274,28 @@ int peakMode(const QString& mode, const QString& path, int n, int count)
                              form->show();
                              QCoreApplication::processEvents();
                          }));
+        return 0;
+    } else if (mode == QLatin1String("floor")) {
+        // The floor under any window load: N plain widgets at the design's
+        // places created in a shown window and painted, after one untimed
+        // round, as the window's run does.
+        const auto items = benchLayout(n);
+        QWidget shown;
+        shown.resize(800, 600);
+        shown.show();
+        QCoreApplication::processEvents();
+        const auto round = [&] {
+            auto* canvas = new QWidget(&shown);
+            canvas->resize(layoutWidth(items), layoutHeight(items));
+            for (const BenchItem& item : items)
+                (new QWidget(canvas))->setGeometry(item.left, item.top, item.width, item.height);
+            canvas->show();
+            QCoreApplication::processEvents();
+            return canvas;
+        };
+        delete round();
+        settle();
+        printChildFigure("floor", secondsOf(round));
         return 0;
     } else if (mode == QLatin1String("window") || mode == QLatin1String("window-base")) {
         WindowLoad window;
@@ -328,6 +395,16 @@ void measure(int n, const Options& options, const QString& dir, Runs& runs)
                 run(qPrintable(name)).push_back(value);
             for (const auto& [name, value] : childFigures(QStringLiteral("form-shown"), ui))
                 run(qPrintable(name)).push_back(value);
+            for (const auto& [name, value] : childFigures(QStringLiteral("floor"), kvi, n))
+                run(qPrintable(name)).push_back(value);
+            for (const auto& [name, value] : childFigures(QStringLiteral("code-window-run"), kvi, n))
+                run(qPrintable(name)).push_back(value);
+        }
+        // The whole program's start with the design on its command line,
+        // beside a bare process of the form loader, in turns.
+        for (int r = 0; r < std::max(3, options.repetitions); ++r) {
+            run("startup").push_back(startupSeconds(QStringLiteral("korvi_start_probe"), kvi));
+            run("startup_loader").push_back(startupSeconds(QStringLiteral("korvi_loader_start"), ui));
         }
     }
 
@@ -415,10 +492,41 @@ std::vector<Figure> buildFigures(const Runs& runs, const std::vector<int>& sizes
             figures.push_back(perComponentFigure("load_window", n));
             figures.push_back(growthFigure("first_paint", n));
             for (const char* name : {"select", "drag_move", "grid_width", "grid_caption", "scroll_step", "delete"})
-                figures.push_back(growthFigure(name, n));
+                if (!get(name, n).empty())
+                    figures.push_back(growthFigure(name, n));
             figures.push_back(growthFigure("clear_window", n));
             figures.push_back(perComponentFigure("clear_window", n));
+            figures.push_back(pairedFigure(QStringLiteral("load_window_cold"), n, get("load_window_first", n),
+                                           QStringLiteral("s"), get("form_shown_first", n),
+                                           loaderName + QStringLiteral(" shown, first")));
+            figures.push_back(pairedFigure(QStringLiteral("load_window_floor"), n, get("load_window", n),
+                                           QStringLiteral("s"), get("floor", n), QStringLiteral("plain widgets")));
         }
+        if (!get("code_window", n).empty()) {
+            const std::vector<double> characters = get("code_characters", n);
+            const auto perCharacter = [&](int at) {
+                std::vector<double> values = get("code_window", at);
+                const std::vector<double> count = get("code_characters", at);
+                for (size_t i = 0; i < values.size() && i < count.size(); ++i)
+                    values[i] = values[i] / count[i] * 1e9;
+                return values;
+            };
+            std::vector<double> textMiB;
+            for (double c : characters)
+                textMiB.push_back(c * 2 / 1048576.0);
+            std::vector<double> peakMiB;
+            for (double kib : get("code_window_peak", n))
+                peakMiB.push_back(kib / 1024.0);
+            figures.push_back(pairedFigure(QStringLiteral("code_window"), n, get("code_window", n), QStringLiteral("s"),
+                                           {}, QString()));
+            figures.push_back(pairedFigure(QStringLiteral("code_window_per_character"), n, perCharacter(n),
+                                           QStringLiteral("ns"), perCharacter(linearBase), linearName));
+            figures.push_back(pairedFigure(QStringLiteral("code_window_memory"), n, peakMiB, QStringLiteral("MiB"),
+                                           textMiB, QStringLiteral("the text (2 bytes a character)")));
+        }
+        if (!get("startup", n).empty())
+            figures.push_back(pairedFigure(QStringLiteral("startup"), n, get("startup", n), QStringLiteral("s"),
+                                           get("startup_loader", n), loaderName + QStringLiteral(" process")));
         figures.push_back(pairedFigure(QStringLiteral("generate"), n, get("generate", n), QStringLiteral("s"),
                                        get("uic", n), QStringLiteral("uic")));
         figures.push_back(perComponentFigure("generate", n));

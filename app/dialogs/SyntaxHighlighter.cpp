@@ -3,6 +3,7 @@
 #include "platform/Colour.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace app {
 
@@ -29,12 +30,10 @@ SyntaxHighlighter::SyntaxHighlighter(const QString& snapshot) : m_text(snapshot)
     // 5: comments up to the end of their line, without the CR.
     scan(QStringLiteral("//"), QStringLiteral("\r\n"), false, CommentColour);
 
-    const int size = static_cast<int>(m_text.size());
-    m_crlfBefore.assign(size + 1, 0);
-    for (int i = 0; i < size; ++i) {
-        const bool pair = m_text[i] == QLatin1Char('\r') && i + 1 < size && m_text[i + 1] == QLatin1Char('\n');
-        m_crlfBefore[i + 1] = m_crlfBefore[i] + (pair ? 1 : 0);
-    }
+    // One entry a line, not one a character.
+    const QString crlf = QStringLiteral("\r\n");
+    for (qsizetype at = m_text.indexOf(crlf); at >= 0; at = m_text.indexOf(crlf, at + 2))
+        m_crlfAt.push_back(static_cast<int>(at));
 }
 
 void SyntaxHighlighter::scan(const QString& word, const QString& endMark, bool throughMark, uint32_t colour)
@@ -57,8 +56,41 @@ void SyntaxHighlighter::scan(const QString& word, const QString& endMark, bool t
 
 int SyntaxHighlighter::documentPosition(int offset) const
 {
-    const int clamped = qBound(0, offset, static_cast<int>(m_crlfBefore.size()) - 1);
-    return clamped - m_crlfBefore[clamped];
+    const int clamped = qBound(0, offset, static_cast<int>(m_text.size()));
+    // The pairs whose CR lies before the offset each count once.
+    const auto before = std::lower_bound(m_crlfAt.begin(), m_crlfAt.end(), clamped) - m_crlfAt.begin();
+    return clamped - static_cast<int>(before);
+}
+
+std::vector<ColouredSpan> SyntaxHighlighter::spans() const
+{
+    // The final colour of every character as a small index (0: none) into
+    // the colours the runs use; later runs overwrite earlier ones. The runs
+    // of one search word never overlap, so this costs a few passes over the
+    // text.
+    std::vector<uint32_t> colours;
+    std::vector<uint8_t> layer(static_cast<size_t>(m_text.size()), 0);
+    for (const ColouredRun& run : m_runs) {
+        auto known = std::find(colours.begin(), colours.end(), run.colour);
+        if (known == colours.end())
+            known = colours.insert(colours.end(), run.colour);
+        const auto index = static_cast<uint8_t>(known - colours.begin() + 1);
+        std::fill_n(layer.begin() + (run.start - 1), run.length, index);
+    }
+    for (int cr : m_crlfAt)
+        layer[cr] = layer[cr + 1];
+
+    std::vector<ColouredSpan> spans;
+    const int size = static_cast<int>(layer.size());
+    for (int start = 0; start < size;) {
+        const uint8_t index = layer[start];
+        int end = start + 1;
+        while (end < size && layer[end] == index)
+            ++end;
+        spans.push_back({start, end - start, index != 0, index != 0 ? colours[index - 1] : 0});
+        start = end;
+    }
+    return spans;
 }
 
 } // namespace app

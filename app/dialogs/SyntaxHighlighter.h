@@ -33,6 +33,22 @@ struct ColouredRun
     }
 };
 
+// A stretch of the snapshot, `length` characters from `start` (from 0),
+// that ends up in one colour after every pass, or in none. A CR LF pair
+// never lies across two stretches.
+struct ColouredSpan
+{
+    int start = 0;
+    int length = 0;
+    bool coloured = false;
+    uint32_t colour = 0;
+
+    bool operator==(const ColouredSpan& o) const
+    {
+        return start == o.start && length == o.length && coloured == o.coloured && colour == o.colour;
+    }
+};
+
 class SyntaxHighlighter
 {
 public:
@@ -47,6 +63,13 @@ public:
     // The runs in the order they are to be applied.
     const std::vector<ColouredRun>& runs() const { return m_runs; }
 
+    // The outcome of applying every run in order: the whole snapshot cut
+    // into stretches of one final colour, in text order, with no two
+    // neighbours alike. A CR LF pair, which a text document holds as one
+    // separator, takes the colour of its LF: a run that ends at the CR
+    // leaves the separator out, as it does in the document.
+    std::vector<ColouredSpan> spans() const;
+
     // Where the character at this offset (from 0) of the snapshot sits in a
     // text document that holds the snapshot as plain text. A document keeps
     // CR LF as one block separator, so every CR LF pair before the offset
@@ -60,7 +83,7 @@ private:
 
     QString m_text;
     std::vector<ColouredRun> m_runs;
-    std::vector<int> m_crlfBefore; // per offset 0..size: CR LF pairs whose CR lies before it
+    std::vector<int> m_crlfAt; // the offset of the CR of each CR LF pair, ascending
 };
 
 } // namespace app

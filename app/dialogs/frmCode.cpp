@@ -60,19 +60,30 @@ void frmCode::setCode(const QString& text)
 
 void frmCode::HightlightSyntax()
 {
+    // Each stretch of one final colour is coloured once, with the format set
+    // rather than merged: the box splits its text's pieces only where a
+    // colour begins or ends. Stretches without colour keep the box's own
+    // format.
     const SyntaxHighlighter highlighter(m_code);
     QTextDocument* document = rtfCode->document();
     const int last = document->characterCount() - 1; // behind the last character
     const auto place = [&](int offset) { return qBound(0, highlighter.documentPosition(offset), last); };
+    // The box's own format with the colour added, as a merge would give.
+    const QTextCharFormat base = QTextCursor(document).charFormat();
+    const auto formatOf = [&](uint32_t colour) {
+        QTextCharFormat format = base;
+        format.setForeground(platform::toQColor(colour));
+        return format;
+    };
 
     QTextCursor cursor(document);
     cursor.beginEditBlock();
-    for (const ColouredRun& run : highlighter.runs()) {
-        cursor.setPosition(place(run.start - 1));
-        cursor.setPosition(place(run.start - 1 + run.length), QTextCursor::KeepAnchor);
-        QTextCharFormat format;
-        format.setForeground(platform::toQColor(run.colour));
-        cursor.mergeCharFormat(format);
+    for (const ColouredSpan& span : highlighter.spans()) {
+        if (!span.coloured)
+            continue;
+        cursor.setPosition(place(span.start));
+        cursor.setPosition(place(span.start + span.length), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(formatOf(span.colour));
     }
     cursor.endEditBlock();
 

@@ -1,7 +1,11 @@
 #include "app/window/ProgramIcon.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <algorithm>
+#include <map>
 
 namespace app {
 
@@ -63,5 +67,61 @@ QImage drawProgramIcon(int size)
     p.drawPath(tip);
     return image;
 }
+
+namespace {
+
+// Draws the icon at the offered size nearest above the size asked for (the
+// largest when none is), once per size.
+class ProgramIconEngine : public QIconEngine
+{
+public:
+    explicit ProgramIconEngine(std::vector<int> sizes) : m_sizes(std::move(sizes))
+    {
+        std::sort(m_sizes.begin(), m_sizes.end());
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        if (m_sizes.empty() || size.isEmpty())
+            return QPixmap();
+        const int wanted = std::min(size.width(), size.height());
+        const auto at = std::lower_bound(m_sizes.begin(), m_sizes.end(), wanted);
+        const int side = at == m_sizes.end() ? m_sizes.back() : *at;
+        QPixmap& drawn = m_drawn[side];
+        if (drawn.isNull())
+            drawn = QPixmap::fromImage(drawProgramIcon(side));
+        return side == wanted ? drawn : drawn.scaled(wanted, wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : m_sizes)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new ProgramIconEngine(m_sizes); }
+    QString key() const override { return QStringLiteral("ProgramIconEngine"); }
+
+private:
+    std::vector<int> m_sizes;
+    std::map<int, QPixmap> m_drawn;
+};
+
+} // namespace
+
+QIcon programIcon(const std::vector<int>& sizes) { return QIcon(new ProgramIconEngine(sizes)); }
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "app/dialogs/SyntaxHighlighter.h"
 
+#include "MarkMix.h"
+
 #include <QRandomGenerator>
 #include <QStringList>
 #include <chrono>
@@ -83,6 +85,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, SyntaxHighlighterPositionTest,
                                            PositionCase{"BeyondTheEnd", 50, 9}, PositionCase{"Negative", -3, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct SpanCase
+{
+    const char* name;
+    const char* text;
+    std::vector<ColouredSpan> spans;
+};
+
+class SyntaxHighlighterSpanTest : public ::testing::TestWithParam<SpanCase>
+{
+};
+
+// The stretches of final colour: later runs cut into earlier ones, and a
+// CR LF pair stays whole inside the stretch of its LF.
+TEST_P(SyntaxHighlighterSpanTest, CutsTheTextIntoStretchesOfItsFinalColour)
+{
+    EXPECT_EQ(SyntaxHighlighter(QString::fromUtf8(GetParam().text)).spans(), GetParam().spans);
+}
+
+using SH = SyntaxHighlighter;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SyntaxHighlighterSpanTest,
+    ::testing::Values(
+        SpanCase{"Empty", "", {}},
+        SpanCase{"Uncoloured", "a\r\nb", {{0, 4, false, 0}}},
+        SpanCase{"ReferenceOverALineBreak",
+                 "a\r\nthis\r\nb.c",
+                 {{0, 3, false, 0}, {3, 7, true, SH::ReferenceColour}, {10, 2, false, 0}}},
+        SpanCase{"CommentEndsBeforeTheBreak",
+                 "x // y\r\nz",
+                 {{0, 2, false, 0}, {2, 4, true, SH::CommentColour}, {6, 3, false, 0}}},
+        SpanCase{"CommentCutsIntoAReference",
+                 "this // c\r\n.",
+                 {{0, 5, true, SH::ReferenceColour},
+                  {5, 4, true, SH::CommentColour},
+                  {9, 2, true, SH::ReferenceColour},
+                  {11, 1, false, 0}}},
+        SpanCase{"LiteralOverALineBreak", "\"a\r\nb\"", {{0, 6, true, SH::LiteralColour}}},
+        SpanCase{"KeywordBesideLiteral",
+                 "int \"int \"",
+                 {{0, 3, true, SH::KeywordColour}, {3, 1, false, 0}, {4, 6, true, SH::LiteralColour}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct EndlessCase
 {
     const char* name;
@@ -111,14 +156,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SyntaxHighlighterEndTest,
 
 TEST(SyntaxHighlighter, AnyMixOfTheMarksEndsWithRunsInsideTheText)
 {
-    const QStringList pieces = {"\"", "//", "\r\n", "\r", "\n", "this", ".", "super", "(", "public", "private",
-                                " ", "int ", "class ", "x", "\"\"", "void"};
     QRandomGenerator random(16);
     for (int round = 0; round < 200; ++round) {
-        QString text;
-        const int count = random.bounded(1, 60);
-        for (int i = 0; i < count; ++i)
-            text += pieces[random.bounded(static_cast<int>(pieces.size()))];
+        const QString text = testsupport::mixOfMarks(random, 60);
         expectWithinText(runsWithin30Seconds(text), text);
     }
     const QString quotes(20001, QLatin1Char('"'));

@@ -1,6 +1,7 @@
 #include "app/dialogs/frmCode.h"
 
 #include "app/dialogs/SyntaxHighlighter.h"
+#include "MarkMix.h"
 #include "platform/Colour.h"
 #include "project/DesignFixture.h"
 #include "project/JavaGenerator.h"
@@ -8,6 +9,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -113,6 +115,50 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"LastCommentLineWithoutBreak", "x\r\n// Ende", "// Ende", "// Ende", Uncoloured},
         ColourCase{"ThisWithoutDot", "this x", "this x", "this x", Uncoloured}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Any mix of the marks and of line breaks (CR LF, lone CR, lone LF): the
+// box shows the text as it shows it uncoloured, and every character of the
+// box has the colour of the last run over it, the runs placed onto the box
+// as a text document holds the snapshot.
+TEST(frmCode, EveryCharacterTakesTheColourOfTheLastRunOverIt)
+{
+    QRandomGenerator random(7);
+    for (int round = 0; round < 150; ++round) {
+        const QString text = testsupport::mixOfMarks(random, 40);
+        frmCode window;
+        window.setCode(text);
+        window.HightlightSyntax();
+        QTextEdit uncoloured;
+        uncoloured.setPlainText(text);
+        ASSERT_EQ(window.rtfCode->toPlainText(), uncoloured.toPlainText()) << qPrintable(text);
+
+        const SyntaxHighlighter highlighter(text);
+        const int length = window.rtfCode->document()->characterCount() - 1;
+        std::vector<int64_t> expected(static_cast<size_t>(length), Uncoloured);
+        for (const ColouredRun& run : highlighter.runs()) {
+            const int from = highlighter.documentPosition(run.start - 1);
+            const int to = std::min(length, highlighter.documentPosition(run.start - 1 + run.length));
+            for (int k = from; k < to; ++k)
+                expected[static_cast<size_t>(k)] = run.colour;
+        }
+        // The characters of the lines, piece by piece; a line break shows
+        // no colour.
+        int checked = 0;
+        for (QTextBlock block = window.rtfCode->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment piece = it.fragment();
+                const QTextCharFormat format = piece.charFormat();
+                const int64_t colour = format.hasProperty(QTextFormat::ForegroundBrush)
+                                           ? int64_t(platform::fromQColor(format.foreground().color()))
+                                           : Uncoloured;
+                for (int k = piece.position(); k < piece.position() + piece.length(); ++k, ++checked)
+                    ASSERT_EQ(colour, expected[static_cast<size_t>(k)])
+                        << "character " << k << " of " << qPrintable(text);
+            }
+        }
+        EXPECT_EQ(checked, length - (window.rtfCode->document()->blockCount() - 1));
+    }
+}
 
 TEST(frmCode, ColouringPutsTheCaretAtTheStartWithNothingSelected)
 {
