@@ -159,7 +159,32 @@ void ctlPropertyList::ReadProperties(const platform::PropertyBag& bag)
 
 void ctlPropertyList::WriteProperties(platform::PropertyBag& bag) const { bag.write(QStringLiteral("border"), m_border); }
 
-void ctlPropertyList::resetSelection() { setSelectedIndex(0); }
+void ctlPropertyList::resetSelection()
+{
+    if (m_rebuilds > 0) {
+        m_selectedIndex = 0;
+        m_refreshHeld = true;
+        return;
+    }
+    setSelectedIndex(0);
+}
+
+ctlPropertyList::Rebuild::Rebuild(ctlPropertyList& grid) : m_grid(grid) { ++m_grid.m_rebuilds; }
+
+ctlPropertyList::Rebuild::~Rebuild()
+{
+    if (!m_finished)
+        platform::guarded([this] { finish(); });
+}
+
+void ctlPropertyList::Rebuild::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    if (--m_grid.m_rebuilds == 0 && m_grid.m_refreshHeld)
+        m_grid.Refresh(false);
+}
 
 void ctlPropertyList::closeEditors()
 {
@@ -176,6 +201,7 @@ void ctlPropertyList::closeEditors()
 
 void ctlPropertyList::Refresh(bool categoryStateChanged)
 {
+    m_refreshHeld = false;
     syncSurfaceSize();
     platform::Surface& s = surface();
     s.clear();

@@ -74,6 +74,25 @@ public:
     // categoryStateChanged it also sets the scroll range and scrolls to the
     // first row.
     void Refresh(bool categoryStateChanged = false);
+
+    // While a caller rebuilds the categories, clearing and adding them
+    // does not redraw the grid each time: finish() redraws it once, unless
+    // a Refresh ran after the last change. Ended by an exception, the grid
+    // is redrawn in the destructor.
+    class Rebuild
+    {
+    public:
+        explicit Rebuild(ctlPropertyList& grid);
+        ~Rebuild();
+        Rebuild(const Rebuild&) = delete;
+        Rebuild& operator=(const Rebuild&) = delete;
+        void finish();
+
+    private:
+        ctlPropertyList& m_grid;
+        bool m_finished = false;
+    };
+
     qint32 ScaleHeight() const;
     int ScaleWidth() const;
 
@@ -178,6 +197,9 @@ private:
     QStringList m_rowKeys{QString()};
     qint16 m_selectedIndex = 0;
     bool m_border = true;
+    // Open Rebuilds, and whether one of them holds back a redraw.
+    int m_rebuilds = 0;
+    bool m_refreshHeld = false;
     ctlScrollV* m_vScroll;
     ctlTextBox* m_txtText;
     ctlComboBox* m_cmbEnum;

@@ -62,11 +62,13 @@ void PropertyBinding::trapped(const QString& tag, const std::function<void()>& b
 void PropertyBinding::LoadProperties()
 {
     trapped(LoadPropertiesTag, [this] {
+        // One redraw for the whole rebuild, not one per category.
+        vantrel::ctlPropertyList::Rebuild rebuild(m_grid);
         m_grid.Categories().Clear();
         components::DesignComponent* c = m_state.SelectedComponent.data();
         if (!c) {
-            // Adding the category redraws the grid; no Refresh here.
             m_grid.AddCategory(PropertyRowTable::noObject().key, PropertyRowTable::noObject().caption);
+            rebuild.finish();
             return;
         }
         for (const PropertyCategory& category : PropertyRowTable::selectedCategories())
@@ -85,6 +87,7 @@ void PropertyBinding::LoadProperties()
                                                                             shown.parameter->text);
         }
         m_grid.Refresh();
+        rebuild.finish();
     });
 }
 

@@ -1112,3 +1112,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, PressOnTheTextEditorsFrame,
                                            FramePressCase{"Right", QPoint(89, 10)},
                                            FramePressCase{"Bottom", QPoint(40, 19)}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A rebuild of the categories draws nothing until it ends, then the grid
+// shows what the same adds show one redraw at a time; the selection is
+// reset as before. It ends by finish() or, left early, by its destructor.
+class GridRebuild : public GridTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(GridRebuild, DrawsOnceAtItsEndWhatSingleAddsDraw)
+{
+    const bool finishCalled = GetParam();
+    ctlPropertyList single;
+    single.resize(220, 441);
+    single.show();
+    for (int i = 1; i <= 3; ++i)
+        single.AddCategory(QStringLiteral("c%1").arg(i), QStringLiteral("Kategorie %1").arg(i), false);
+
+    grid->AddCategory("old", "Alt", false);
+    grid->setSelectedIndex(1);
+    const QImage before = grid->surface().image().copy();
+    {
+        ctlPropertyList::Rebuild rebuild(*grid);
+        grid->Categories().Clear();
+        closedCategories(3);
+        EXPECT_EQ(grid->surface().image(), before);
+        EXPECT_EQ(grid->SelectedIndex(), 0);
+        if (finishCalled) {
+            rebuild.finish();
+            EXPECT_EQ(grid->surface().image(), single.surface().image());
+        }
+    }
+    EXPECT_EQ(grid->surface().image(), single.surface().image());
+    EXPECT_NE(grid->surface().image(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, GridRebuild, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("ByFinish") : std::string("ByItsScope");
+                         });
