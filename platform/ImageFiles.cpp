@@ -23,6 +23,23 @@ std::list<Entry>& entries()
     return list;
 }
 
+// Decodes first by the format the name's suffix names: a reader that
+// detects the format from the contents asks every image plugin, and so
+// loads all of them, before it falls back to the built-in formats. Only
+// when that fails (the suffix names another format, or none) are the
+// contents asked.
+QImage decode(const QString& path)
+{
+    QImageReader bySuffix(path, QFileInfo(path).suffix().toLower().toLatin1());
+    bySuffix.setAutoDetectImageFormat(false);
+    QImage image = bySuffix.read();
+    if (image.isNull()) {
+        QImageReader byContents(path);
+        image = byContents.read();
+    }
+    return image;
+}
+
 } // namespace
 
 QImage ImageFiles::read(const QFileInfo& file)
@@ -41,8 +58,7 @@ QImage ImageFiles::read(const QFileInfo& file)
         list.erase(it);
         break;
     }
-    QImageReader reader(file.filePath());
-    const QImage image = reader.read();
+    const QImage image = decode(file.filePath());
     if (image.isNull())
         return image;
     list.push_front(Entry{path, size, modified, image});

@@ -77,4 +77,41 @@ TEST(ImageFiles, AFileWithoutAPictureGivesANullPicture)
     EXPECT_TRUE(ImageFiles::read(QFileInfo(path)).isNull());
 }
 
+// A picture is read whatever its name says: in the format its suffix
+// names, or, when the suffix names another format or none, in the format
+// its contents show.
+struct NameCase
+{
+    const char* name;
+    const char* format;
+    const char* fileName;
+};
+
+class ImageFilesName : public ::testing::TestWithParam<NameCase>
+{};
+
+TEST_P(ImageFilesName, ReadsThePictureWhateverItsName)
+{
+    const NameCase c = GetParam();
+    ImageFiles::clear();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QString::fromLatin1(c.fileName));
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(path, c.format));
+    const QImage read = ImageFiles::read(QFileInfo(path));
+    ASSERT_FALSE(read.isNull());
+    EXPECT_EQ(read.size(), QSize(3, 2));
+    EXPECT_EQ(read.pixelColor(2, 1), QColor(Qt::red));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ImageFilesName,
+    ::testing::Values(NameCase{"PngAsPng", "PNG", "bild.png"},
+                      NameCase{"BmpAsBmp", "BMP", "bild.bmp"},
+                      NameCase{"PngNamedGif", "PNG", "bild.gif"},
+                      NameCase{"BmpNamedPng", "BMP", "bild.png"},
+                      NameCase{"PngWithoutSuffix", "PNG", "bild"}),
+    testsupport::caseNames([](const NameCase& c) { return QString::fromLatin1(c.name); }));
+
 } // namespace
