@@ -34,18 +34,17 @@ bool writeAll(int fd, QByteArrayView bytes)
     return true;
 }
 
-// Removes everything inside the open folder dir (links are removed, never
-// followed), down to a few levels; false when something stays.
-bool removeContents(int dir, int depth)
+// The names in the open folder dir, without "." and ".."; none when it
+// cannot be listed. The folder's own descriptor is left as it is.
+std::optional<QList<QByteArray>> namesIn(int dir)
 {
     const int listFd = ::dup(dir);
     DIR* list = listFd < 0 ? nullptr : ::fdopendir(listFd);
     if (!list) {
         if (listFd >= 0)
             ::close(listFd);
-        return false;
+        return std::nullopt;
     }
-    bool all = true;
     QList<QByteArray> names;
     while (const dirent* entry = ::readdir(list)) {
         const QByteArray name(entry->d_name);
@@ -53,7 +52,18 @@ bool removeContents(int dir, int depth)
             names << name;
     }
     ::closedir(list);
-    for (const QByteArray& name : names) {
+    return names;
+}
+
+// Removes everything inside the open folder dir (links are removed, never
+// followed), down to a few levels; false when something stays.
+bool removeContents(int dir, int depth)
+{
+    const std::optional<QList<QByteArray>> names = namesIn(dir);
+    if (!names)
+        return false;
+    bool all = true;
+    for (const QByteArray& name : *names) {
         if (::unlinkat(dir, name.constData(), 0) == 0)
             continue;
         const int sub = depth > 0 ? ::openat(dir, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
@@ -218,22 +228,16 @@ void PrivateFolder::writeMarker(const QByteArray& runFolder, qint64 processId) c
 
 void PrivateFolder::removeEarlierRuns() const
 {
-    const int listFd = ::dup(m_fd);
-    DIR* list = listFd < 0 ? nullptr : ::fdopendir(listFd);
-    if (!list) {
-        if (listFd >= 0)
-            ::close(listFd);
+    const std::optional<QList<QByteArray>> names = namesIn(m_fd);
+    if (!names)
         return;
-    }
     QList<QByteArray> runs;
-    while (const dirent* entry = ::readdir(list)) {
-        const QByteArray name(entry->d_name);
+    for (const QByteArray& name : *names) {
         if (name.startsWith("run-") && !name.contains('.'))
             runs << name;
         else if (name.startsWith("run-") && name.endsWith(".pid.neu"))
             ::unlinkat(m_fd, name.constData(), 0);
     }
-    ::closedir(list);
     for (const QByteArray& run : runs) {
         const auto marker = readFile(QString::fromLatin1(markerName(run)), 32);
         if (marker && processRuns(marker->trimmed().toLongLong()))
