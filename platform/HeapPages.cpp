@@ -1,0 +1,65 @@
+#include "platform/HeapPages.h"
+
+#if defined(__linux__) && defined(__GLIBC__)
+#include <cstdint>
+#include <cstdlib>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+namespace platform {
+
+#if defined(__linux__) && defined(__GLIBC__)
+
+namespace {
+
+constexpr std::size_t LargePage = std::size_t(2) << 20;
+// Blocks below this come from the heap; the C library's default sends
+// everything from 128 KiB upwards to a mapping of its own, whose pages
+// fault anew each time such a block is made.
+constexpr int HeapBlockLimit = 32 << 20;
+// What the heap reserves beyond each growth, and what it keeps when freed.
+constexpr int HeapGrowth = 16 << 20;
+constexpr int HeapKept = 64 << 20;
+
+// Keeps the compiler from dropping a malloc whose block is freed at once
+// unused: the growth of the heap is what that pair is for.
+void* volatile grown = nullptr;
+
+} // namespace
+
+std::size_t useLargeHeapPages()
+{
+    if (mallopt(M_MMAP_THRESHOLD, HeapBlockLimit) != 1 || mallopt(M_TRIM_THRESHOLD, HeapKept) != 1 ||
+        mallopt(M_TOP_PAD, HeapGrowth) != 1)
+        return 0;
+    // One block of a large page's size makes the heap grow now, by the
+    // block and the reserve; freed, it leaves all of that untouched at the
+    // heap's end.
+    grown = std::malloc(LargePage);
+    std::free(grown);
+    grown = nullptr;
+    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    const std::size_t untouched = mallinfo2().keepcost;
+    if (end == std::uintptr_t(-1) || untouched < 2 * LargePage || untouched > end)
+        return 0;
+    // The first page of the free end holds the allocator's own record; the
+    // large pages begin at the next 2 MiB boundary after it.
+    const std::uintptr_t pageSize = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t from = (end - untouched + pageSize + LargePage - 1) & ~(std::uintptr_t(LargePage) - 1);
+    if (from >= end)
+        return 0;
+    const std::size_t length = std::size_t(end - from);
+    if (madvise(reinterpret_cast<void*>(from), length, MADV_HUGEPAGE) != 0)
+        return 0;
+    return length;
+}
+
+#else
+
+std::size_t useLargeHeapPages() { return 0; }
+
+#endif
+
+} // namespace platform
