@@ -26,6 +26,8 @@ constexpr int HeapKept = 64 << 20;
 // Keeps the compiler from dropping a malloc whose block is freed at once
 // unused: the growth of the heap is what that pair is for.
 void* volatile grown = nullptr;
+// The stretch of the heap before the large pages, held for good.
+void* volatile skipped = nullptr;
 
 } // namespace
 
@@ -44,12 +46,18 @@ std::size_t useLargeHeapPages()
     const std::size_t untouched = mallinfo2().keepcost;
     if (end == std::uintptr_t(-1) || untouched < 2 * LargePage || untouched > end)
         return 0;
-    // The first page of the free end holds the allocator's own record; the
-    // large pages begin at the next 2 MiB boundary after it.
+    // Large pages begin at the first 2 MiB boundary of the free end. The
+    // stretch before it shares its 2 MiB with memory already in use, so it
+    // would fault page by page: a block that is never used takes it (only
+    // its first page is ever touched), and the heap's next blocks come from
+    // behind the boundary.
     const std::uintptr_t pageSize = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t from = (end - untouched + pageSize + LargePage - 1) & ~(std::uintptr_t(LargePage) - 1);
+    const std::uintptr_t freeStart = end - untouched;
+    const std::uintptr_t from = (freeStart + pageSize + LargePage - 1) & ~(std::uintptr_t(LargePage) - 1);
     if (from >= end)
         return 0;
+    if (from - freeStart > pageSize)
+        skipped = std::malloc(from - freeStart - 4 * sizeof(std::size_t));
     const std::size_t length = std::size_t(end - from);
     if (madvise(reinterpret_cast<void*>(from), length, MADV_HUGEPAGE) != 0)
         return 0;
