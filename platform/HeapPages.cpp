@@ -44,16 +44,18 @@ std::size_t useLargeHeapPages()
     grown = nullptr;
     const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
     const std::size_t untouched = mallinfo2().keepcost;
-    if (end == std::uintptr_t(-1) || untouched < 2 * LargePage || untouched > end)
+    if (end == std::uintptr_t(-1) || untouched < 3 * LargePage || untouched > end)
         return 0;
-    // Large pages begin at the first 2 MiB boundary of the free end. The
-    // stretch before it shares its 2 MiB with memory already in use, so it
-    // would fault page by page: a block that is never used takes it (only
-    // its first page is ever touched), and the heap's next blocks come from
-    // behind the boundary.
+    // Large pages begin at the second 2 MiB boundary of the free end. The
+    // stretch before the first one shares its 2 MiB with memory in use, and
+    // the 2 MiB after it often still hold the page table of memory that the
+    // heap gave back before the program started: both would fault page by
+    // page. A block that is never used takes that stretch (only its first
+    // page is ever touched), and the heap's next blocks come from behind it.
     const std::uintptr_t pageSize = std::uintptr_t(sysconf(_SC_PAGESIZE));
     const std::uintptr_t freeStart = end - untouched;
-    const std::uintptr_t from = (freeStart + pageSize + LargePage - 1) & ~(std::uintptr_t(LargePage) - 1);
+    const std::uintptr_t from =
+        ((freeStart + pageSize + LargePage - 1) & ~(std::uintptr_t(LargePage) - 1)) + LargePage;
     if (from >= end)
         return 0;
     if (from - freeStart > pageSize)
