@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -485,10 +484,10 @@ TEST_F(UpdateDialogTest, ClosingMidDownloadStopsItAndRemovesThePartialFile)
     EXPECT_TRUE(QFileInfo::exists(file));
     EXPECT_GT(dlg->pgStatus->value(), 0);
     EXPECT_FALSE(dlg->cmdDownload->isEnabled());
-    QTcpSocket* socket = dlg->wSock;
+    app::TcpTransport* socket = dlg->wSock.get();
     dlg->close();
     EXPECT_FALSE(dlg->isVisible());
-    EXPECT_EQ(socket->state(), QAbstractSocket::UnconnectedState);
+    EXPECT_TRUE(socket->isUnconnected());
     EXPECT_FALSE(QFileInfo::exists(file));
     dlg.reset();
     QTest::qWait(50); // late socket events must find nothing freed
