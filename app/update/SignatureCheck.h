@@ -33,7 +33,8 @@ public:
     static constexpr int MaxSignatureFileBytes = 1024;
 
     // True only when the key is a well-formed Ed25519 key and the
-    // signature verifies over exactly these bytes.
+    // signature verifies over exactly these bytes; false when the network
+    // module, which holds the check, cannot be loaded.
     static bool verify(const QByteArray& data, const QByteArray& signature, const QByteArray& publicKey);
     // The lines of a setup's signed message before the setup's bytes (empty
     // when the name or the version holds a LF).

@@ -3,56 +3,37 @@
 // network (never from a cache), uncompressed, bounded in size and in time.
 // The reply is read as it arrives; an encoded answer, or an announced or
 // received length above the limit, ends it at once, and the time limit
-// covers the whole load. Only a whole,
-// successful list is written to the target file; on any failure the target
-// is absent.
+// covers the whole load. Only a whole, successful list is written to the
+// target file; on any failure the target is absent.
+//
+// Made by the network module (see NetworkModule); the finished handler
+// takes the place of a signal and runs on the owner's thread.
 #include <QByteArray>
-#include <QNetworkReply>
-#include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QTimer>
-
-class QNetworkAccessManager;
+#include <functional>
 
 namespace app {
 
-class VersionListDownload : public QObject
+class VersionListDownload
 {
-    Q_OBJECT
 public:
     static constexpr int DefaultTimeoutMs = 30000;
     static constexpr qint64 MaxListBytes = 32 * 1024;
 
-    explicit VersionListDownload(QObject* parent = nullptr);
-    ~VersionListDownload() override;
+    virtual ~VersionListDownload() = default;
 
+    // Called once per load that ends on its own, with whether it succeeded.
+    virtual void setFinishedHandler(std::function<void(bool ok)> handler) = 0;
     // Starts loading url into target (an existing target is deleted first);
-    // a load still running is aborted without finished().
-    void start(const QString& url, const QString& target, int timeoutMs = DefaultTimeoutMs);
-    // Ends a running load at once, without finished(); the target is absent.
-    void abort();
-    bool isRunning() const;
+    // a load still running is aborted without finishing.
+    virtual void start(const QString& url, const QString& target, int timeoutMs = DefaultTimeoutMs) = 0;
+    // Ends a running load at once, without finishing; the target is absent.
+    virtual void abort() = 0;
+    virtual bool isRunning() const = 0;
     // The list's bytes after a successful load.
-    const QByteArray& content() const { return m_content; }
+    virtual const QByteArray& content() const = 0;
     // Why the last load failed ("" after success).
-    const QString& failureReason() const { return m_failure; }
-
-signals:
-    void finished(bool ok);
-
-private:
-    void readAvailable();
-    void replyFinished();
-    void fail(const QString& why);
-    void dropReply();
-
-    QNetworkAccessManager* m_manager;
-    QPointer<QNetworkReply> m_reply;
-    QTimer m_limit;
-    QString m_target;
-    QByteArray m_content;
-    QString m_failure;
+    virtual const QString& failureReason() const = 0;
 };
 
 } // namespace app

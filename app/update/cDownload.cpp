@@ -6,7 +6,6 @@
 #include "platform/RuntimeError.h"
 
 #include <QFileInfo>
-#include <QTcpSocket>
 #include <QTimer>
 #include <limits>
 
@@ -51,21 +50,28 @@ cDownload::cDownload(platform::Notices& notices, QObject* parent) : QObject(pare
     });
 }
 
-cDownload::~cDownload() { stopTransfer(false); }
+cDownload::~cDownload()
+{
+    stopTransfer(false);
+    // The connection may outlive the downloader: it must not call it.
+    SetWSock(nullptr);
+}
 
-void cDownload::SetWSock(QTcpSocket* socket)
+void cDownload::SetWSock(TcpTransport* socket)
 {
     if (m_sock)
-        m_sock->disconnect(this);
+        m_sock->setHandlers({});
     m_sock = socket;
     if (!socket)
         return;
     // Taken out at every arrival; the bound keeps one arrival small.
     socket->setReadBufferSize(HttpResponseReader::MaxHeaderLength + RangePlan::BlockSize);
-    connect(socket, &QTcpSocket::connected, this, [this] { platform::guarded([&] { wSock_Connect(); }); });
-    connect(socket, &QTcpSocket::readyRead, this, [this] { platform::guarded([&] { wSock_DataArrival(); }); });
-    connect(socket, &QTcpSocket::disconnected, this, [this] { platform::guarded([&] { wSock_Close(); }); });
-    connect(socket, &QTcpSocket::errorOccurred, this, [this] { platform::guarded([&] { wSock_Error(); }); });
+    TcpTransport::Handlers handlers;
+    handlers.connected = [this] { platform::guarded([&] { wSock_Connect(); }); };
+    handlers.readyRead = [this] { platform::guarded([&] { wSock_DataArrival(); }); };
+    handlers.disconnected = [this] { platform::guarded([&] { wSock_Close(); }); };
+    handlers.error = [this] { platform::guarded([&] { wSock_Error(); }); };
+    socket->setHandlers(std::move(handlers));
 }
 
 bool cDownload::DoDownload(const QString& url, const QString& target)
@@ -174,10 +180,7 @@ void cDownload::reconnect()
     QTimer::singleShot(0, this, [this, generation] {
         if (generation != m_generation || !m_running || !m_sock)
             return;
-        {
-            const QSignalBlocker quiet(m_sock.data());
-            m_sock->abort();
-        }
+        m_sock->abortSilently();
         m_reconnecting = false;
         m_sock->connectToHost(m_hostName, m_port);
     });
@@ -307,7 +310,7 @@ void cDownload::wSock_Error()
     if (!m_running || m_reconnecting || !m_sock)
         return;
     // The close itself arrives as Close.
-    if (m_sock->error() == QAbstractSocket::RemoteHostClosedError)
+    if (m_sock->closedByPeer())
         return;
     fail(QStringLiteral("Verbindungsfehler: ") + m_sock->errorString());
 }

@@ -19,14 +19,12 @@
 // like a complete one; Completed() tells them apart.
 #include "app/update/HttpResponseReader.h"
 #include "app/update/RangePlan.h"
+#include "app/update/TcpTransport.h"
 
 #include <QFile>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <cstdint>
-
-class QTcpSocket;
 
 namespace platform {
 class Notices;
@@ -47,8 +45,9 @@ public:
     explicit cDownload(platform::Notices& notices, QObject* parent = nullptr);
     ~cDownload() override;
 
-    // Binds the socket whose events this downloader handles from now on.
-    void SetWSock(QTcpSocket* socket);
+    // Binds the connection whose events this downloader handles from now
+    // on (null: none). The caller keeps it alive while it is bound.
+    void SetWSock(TcpTransport* socket);
     // Starts a download of url ("http://host[:port]/path"; the scheme is
     // optional and matched without regard to case; no path fetches "/")
     // into target, deleting an existing target first. A running download is
@@ -109,7 +108,7 @@ private:
     void restartStallTimer();
 
     platform::Notices& m_notices;
-    QPointer<QTcpSocket> m_sock;
+    TcpTransport* m_sock = nullptr;
     QTimer m_stallTimer;
     QTimer m_deadlineTimer;
     int m_stallLimitMs = DefaultStallLimitMs;

@@ -24,7 +24,6 @@
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTcpSocket>
 
 namespace app {
 
@@ -161,7 +160,13 @@ frmUpdate::frmUpdate(SettingsStore& settings, platform::Notices& notices, Launch
 
     lblStatus = label(this, QStringLiteral("Status: Warte ..."), QRect(8, 232, 433, 17));
 
-    wSock = new QTcpSocket(this);
+    NetworkModule& network = m_options.networkModule ? *m_options.networkModule : NetworkModule::standard();
+    if (NetworkServices* services = network.services()) {
+        wSock = services->createTransport();
+        m_list = services->createVersionListDownload();
+    } else {
+        m_networkFailure = network.failure();
+    }
     m_down = new cDownload(m_notices, this);
     m_down->setStallLimit(settingMs(StallSecondsSetting, m_options.stallLimitMs));
     m_down->setProbeDeadline(settingMs(ProbeSecondsSetting, m_options.probeDeadlineMs));
@@ -169,12 +174,11 @@ frmUpdate::frmUpdate(SettingsStore& settings, platform::Notices& notices, Launch
     const int32_t megabytes = m_settings.GetRegistryLong(QLatin1String(MaxMegabytesSetting), 0);
     if (megabytes > 0)
         m_options.maxSetupBytes = qint64(megabytes) * 1024 * 1024;
-    m_list = new VersionListDownload(this);
     m_check = new SetupCheck(this);
     connect(m_check, &SetupCheck::finished, this,
             [this](bool verified) { platform::guarded([&] { checkFinished(verified); }); });
-    connect(m_list, &VersionListDownload::finished, this,
-            [this](bool ok) { platform::guarded([&] { versionListFinished(ok); }); });
+    if (m_list)
+        m_list->setFinishedHandler([this](bool ok) { platform::guarded([&] { versionListFinished(ok); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { platform::guarded([&] { cmdCancel_Click(); }); });
 
     connect(cmdDownload, &QPushButton::clicked, this, [this] { platform::guarded([&] { cmdDownload_Click(); }); });
@@ -186,8 +190,8 @@ frmUpdate::frmUpdate(SettingsStore& settings, platform::Notices& notices, Launch
 
 frmUpdate::~frmUpdate()
 {
-    // The socket and the downloader are children; stop the transfer while
-    // both still exist.
+    // The downloader is a child and goes after the socket: stop the
+    // transfer while both still exist.
     stopDownload();
 }
 
@@ -207,7 +211,7 @@ void frmUpdate::SetStatus(const QString& text) { lblStatus->setText(QStringLiter
 bool frmUpdate::Form_Load()
 {
     SetStatus(QStringLiteral("Initialisiere Update - Modul ..."));
-    m_down->SetWSock(wSock);
+    m_down->SetWSock(wSock.get());
     m_localVersion = QCoreApplication::applicationVersion();
     lblVersionLocal[0]->setText(m_localVersion);
     QString library;
@@ -229,6 +233,10 @@ bool frmUpdate::Form_Load()
 
 void frmUpdate::LoadVersionList()
 {
+    if (!m_list) {
+        failVersionList(m_networkFailure);
+        return;
+    }
     const QString host = m_settings.GetRegistryString(QLatin1String(HostSetting), QLatin1String(DefaultHost));
     QDir().mkpath(m_options.cacheFolder);
     SetStatus(QString::fromUtf8(LoadingListStatus));
@@ -317,14 +325,15 @@ bool frmUpdate::EvaluateVersionList(const QByteArray& list)
     return true;
 }
 
-void frmUpdate::failVersionList()
+void frmUpdate::failVersionList(const QString& why)
 {
     // A list refused for whatever reason does not stay behind.
     QFile::remove(versionListFile());
     SetStatus(QStringLiteral("Ein Fehler ist aufgetreten!"));
-    m_notices.messageBox(QStringLiteral("Ein Fehler ist aufgetreten:\r\n"
-                                        "Die Versionsverzeichnisliste konnte nicht geladen werden.\r\n"
-                                        "Das Update wurde abgebrochen."),
+    const QString reason =
+        why.isEmpty() ? QStringLiteral("Die Versionsverzeichnisliste konnte nicht geladen werden.") : why;
+    m_notices.messageBox(QStringLiteral("Ein Fehler ist aufgetreten:\r\n") + reason +
+                             QStringLiteral("\r\nDas Update wurde abgebrochen."),
                          platform::Notices::Icon::Information, QStringLiteral("Fehler"),
                          platform::Notices::Buttons::Ok);
     Unload();

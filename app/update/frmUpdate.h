@@ -18,6 +18,7 @@
 // private folder, are written to a fresh private copy, which is started.
 // Each check runs off the window's thread, with the busy indicator and an
 // "Abbrechen" that stops the update and keeps the dialog open.
+#include "app/update/NetworkModule.h"
 #include "app/update/PrivateFolder.h"
 #include "app/update/SignatureCheck.h"
 #include "app/update/UpdateFiles.h"
@@ -35,7 +36,6 @@ class QGroupBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTcpSocket;
 
 namespace components {
 class dFortschritt;
@@ -68,6 +68,8 @@ struct UpdateOptions
     // design first); false: nothing is started and the designer goes on.
     // Empty: go on.
     std::function<bool()> mayEndProgram;
+    // Where the network code is loaded from; null: the program's module.
+    NetworkModule* networkModule = nullptr;
 };
 
 class frmUpdate : public QDialog
@@ -136,7 +138,8 @@ public:
     QProgressBar* pgBusy;     // shown while the version list loads
     QPushButton* cmdCancel;   // "Abbrechen", shown while the version list loads
     QLabel* lblStatus;
-    QTcpSocket* wSock;
+    // Null when the network module cannot be loaded.
+    std::unique_ptr<TcpTransport> wSock;
 
 protected:
     void done(int result) override;
@@ -152,7 +155,9 @@ private:
     void endListWait();
     void showBusy(bool busy);
     int settingMs(const char* name, int fallbackMs) const;
-    void failVersionList();
+    // Tells the user that the update ended (why: the list failed, unless
+    // given) and closes the dialog.
+    void failVersionList(const QString& why = QString());
     void SetStatus(const QString& text);
     void downloadFailed();
     void startSetup();
@@ -172,7 +177,8 @@ private:
     Launcher& m_launcher;
     UpdateOptions m_options;
     cDownload* m_down = nullptr;
-    VersionListDownload* m_list = nullptr;
+    std::unique_ptr<VersionListDownload> m_list;
+    QString m_networkFailure; // why the network code is missing
     SetupCheck* m_check = nullptr;
     // Shared with a check still reading through it.
     std::shared_ptr<PrivateFolder> m_folder;

@@ -1,12 +1,12 @@
 #include "LoopbackServer.h"
 #include "UpdateTestSupport.h"
+#include "app/update/NetworkModule.h"
 #include "app/update/cDownload.h"
 #include "platform/Notices.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -20,13 +20,20 @@ using testsupport::waitFor;
 
 QByteArray content(int size) { return testsupport::patternBytes(size); }
 
+std::unique_ptr<app::TcpTransport> newTransport()
+{
+    app::NetworkServices* network = app::NetworkModule::standard().services();
+    return network ? network->createTransport() : nullptr;
+}
+
 class DownloadTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        down.SetWSock(&socket);
+        ASSERT_NE(socket, nullptr) << app::NetworkModule::standard().failure().toStdString();
+        down.SetWSock(socket.get());
     }
 
     QString target() const { return dir.filePath("setup.bin"); }
@@ -80,7 +87,7 @@ protected:
     QTemporaryDir dir;
     LoopbackServer server;
     platform::RecordingNotices notices;
-    QTcpSocket socket;
+    std::unique_ptr<app::TcpTransport> socket = newTransport();
     app::cDownload down{notices};
     int finishedCount = 0;
 };
@@ -244,7 +251,7 @@ TEST_P(DownloadFaultTest, EndsAsFailedOnceWithNoFileLeft)
     EXPECT_EQ(finishedCount, 1);
     EXPECT_TRUE(down.IsFinished());
     EXPECT_FALSE(QFileInfo::exists(target()));
-    EXPECT_EQ(socket.state(), QAbstractSocket::UnconnectedState);
+    EXPECT_TRUE(socket->isUnconnected());
     EXPECT_TRUE(notices.boxes.empty());
 }
 
@@ -310,7 +317,7 @@ TEST_F(DownloadTest, AbortStopsWithoutFinishedAndDeletesThePartialFile)
     down.AbortDownload();
     QTest::qWait(20);
     EXPECT_FALSE(QFileInfo::exists(target()));
-    EXPECT_EQ(socket.state(), QAbstractSocket::UnconnectedState);
+    EXPECT_TRUE(socket->isUnconnected());
     EXPECT_EQ(finished.count(), 0);
     EXPECT_FALSE(down.isRunning());
 }

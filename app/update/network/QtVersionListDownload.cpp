@@ -1,4 +1,4 @@
-#include "app/update/VersionListDownload.h"
+#include "app/update/network/QtVersionListDownload.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -9,19 +9,18 @@
 
 namespace app {
 
-VersionListDownload::VersionListDownload(QObject* parent)
-    : QObject(parent), m_manager(new QNetworkAccessManager(this))
+QtVersionListDownload::QtVersionListDownload() : m_manager(new QNetworkAccessManager(this))
 {
     m_limit.setSingleShot(true);
     connect(&m_limit, &QTimer::timeout, this,
             [this] { fail(QStringLiteral("Zeitüberschreitung beim Laden der Versionsverzeichnisliste")); });
 }
 
-VersionListDownload::~VersionListDownload() { dropReply(); }
+QtVersionListDownload::~QtVersionListDownload() { dropReply(); }
 
-bool VersionListDownload::isRunning() const { return m_reply != nullptr; }
+bool QtVersionListDownload::isRunning() const { return m_reply != nullptr; }
 
-void VersionListDownload::start(const QString& url, const QString& target, int timeoutMs)
+void QtVersionListDownload::start(const QString& url, const QString& target, int timeoutMs)
 {
     dropReply();
     m_target = target;
@@ -50,12 +49,12 @@ void VersionListDownload::start(const QString& url, const QString& target, int t
         if (length.isValid() && length.toLongLong() > MaxListBytes)
             fail(QStringLiteral("Die Versionsverzeichnisliste ist zu groß"));
     });
-    connect(m_reply, &QNetworkReply::readyRead, this, &VersionListDownload::readAvailable);
-    connect(m_reply, &QNetworkReply::finished, this, &VersionListDownload::replyFinished);
+    connect(m_reply, &QNetworkReply::readyRead, this, &QtVersionListDownload::readAvailable);
+    connect(m_reply, &QNetworkReply::finished, this, &QtVersionListDownload::replyFinished);
     m_limit.start(timeoutMs);
 }
 
-void VersionListDownload::readAvailable()
+void QtVersionListDownload::readAvailable()
 {
     if (!m_reply)
         return;
@@ -64,7 +63,7 @@ void VersionListDownload::readAvailable()
         fail(QStringLiteral("Die Versionsverzeichnisliste ist zu groß"));
 }
 
-void VersionListDownload::replyFinished()
+void QtVersionListDownload::replyFinished()
 {
     if (!m_reply)
         return;
@@ -82,13 +81,13 @@ void VersionListDownload::replyFinished()
         m_content.clear();
         m_failure = QStringLiteral("Die Versionsverzeichnisliste kann nicht gespeichert werden");
         QFile::remove(m_target);
-        emit finished(false);
+        finish(false);
         return;
     }
-    emit finished(true);
+    finish(true);
 }
 
-void VersionListDownload::fail(const QString& why)
+void QtVersionListDownload::fail(const QString& why)
 {
     if (!m_reply)
         return;
@@ -96,10 +95,17 @@ void VersionListDownload::fail(const QString& why)
     m_content.clear();
     m_failure = why;
     QFile::remove(m_target);
-    emit finished(false);
+    finish(false);
 }
 
-void VersionListDownload::abort()
+void QtVersionListDownload::finish(bool ok)
+{
+    // A copy: the handler may replace itself.
+    if (const std::function<void(bool)> handler = m_finished)
+        handler(ok);
+}
+
+void QtVersionListDownload::abort()
 {
     if (!m_reply)
         return;
@@ -109,7 +115,7 @@ void VersionListDownload::abort()
     QFile::remove(m_target);
 }
 
-void VersionListDownload::dropReply()
+void QtVersionListDownload::dropReply()
 {
     m_limit.stop();
     if (!m_reply)
