@@ -191,8 +191,11 @@ frmUpdate::frmUpdate(SettingsStore& settings, platform::Notices& notices, Launch
 frmUpdate::~frmUpdate()
 {
     // The downloader is a child and goes after the socket: stop the
-    // transfer while both still exist.
+    // transfer while both still exist, and let the downloader forget the
+    // socket before the socket goes.
     stopDownload();
+    if (m_down)
+        m_down->SetWSock(nullptr);
 }
 
 QString frmUpdate::versionListFile() const
