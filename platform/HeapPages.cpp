@@ -58,8 +58,7 @@ std::size_t useLargeHeapPages()
         ((freeStart + pageSize + LargePage - 1) & ~(std::uintptr_t(LargePage) - 1)) + LargePage;
     if (from >= end)
         return 0;
-    if (from - freeStart > pageSize)
-        skipped = std::malloc(from - freeStart - 4 * sizeof(std::size_t));
+    skipped = std::malloc(from - freeStart - 4 * sizeof(std::size_t));
     const std::size_t length = std::size_t(end - from);
     if (madvise(reinterpret_cast<void*>(from), length, MADV_HUGEPAGE) != 0)
         return 0;
