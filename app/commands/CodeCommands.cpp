@@ -36,14 +36,14 @@ void CodeCommands::mnuFunctionsMenuGenerator_Click()
     if (!m_menuGenerator)
         m_menuGenerator = new project::frmMenuGenerator(m_model, m_owner);
     m_modal.run(*m_menuGenerator);
-    m_options.includeMenu()->setChecked(CodeOptions::hasMenuBar(m_model));
+    m_options.followMenuBar(m_model);
 }
 
 void CodeCommands::mnuFunctionsSQLGenerator_Click()
 {
     project::frmSQLGenerator wizard(m_model, m_owner);
     m_modal.run(wizard);
-    m_options.includeSql()->setChecked(CodeOptions::hasDatabase(m_model));
+    m_options.followDatabase(m_model);
 }
 
 void CodeCommands::mnuHelpHelp_Click()

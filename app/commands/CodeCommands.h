@@ -37,10 +37,10 @@ public:
     // "Code &generieren": a fresh code window, filled, coloured, shown modally.
     void mnuCodeGenerate_Click();
     // "&Menügenerator": the one menu editor of the run; afterwards the menu
-    // option is ticked exactly when the design has a menu bar.
+    // option is ticked and enabled exactly when the design has a menu bar.
     void mnuFunctionsMenuGenerator_Click();
-    // "&SQL Assistent": afterwards the SQL option is ticked exactly when a
-    // server is set.
+    // "&SQL Assistent": afterwards the SQL option is ticked and enabled
+    // exactly when a server is set.
     void mnuFunctionsSQLGenerator_Click();
     // "&Hilfe".
     void mnuHelpHelp_Click();

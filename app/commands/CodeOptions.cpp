@@ -19,10 +19,24 @@ void CodeOptions::enableFor(const project::DesignModel& model) const
     m_sql->setEnabled(hasDatabase(model));
 }
 
-void CodeOptions::clearTicks() const
+void CodeOptions::followDesign(const project::DesignModel& model) const
 {
-    m_menu->setChecked(false);
-    m_sql->setChecked(false);
+    followMenuBar(model);
+    followDatabase(model);
+}
+
+void CodeOptions::followMenuBar(const project::DesignModel& model) const
+{
+    const bool has = hasMenuBar(model);
+    m_menu->setChecked(has);
+    m_menu->setEnabled(has);
+}
+
+void CodeOptions::followDatabase(const project::DesignModel& model) const
+{
+    const bool has = hasDatabase(model);
+    m_sql->setChecked(has);
+    m_sql->setEnabled(has);
 }
 
 QString CodeOptions::generate(project::DesignModel& model) const

@@ -2,8 +2,9 @@
 // The two options of the "&Code" menu, "&Menü einbeziehen" and "&SQL
 // einbeziehen", and what they mean for the generated Java. An option counts
 // only while its entry is both ticked and enabled. The enabled state is
-// worked out when the menu opens, so a command outside the menu (an export)
-// sees the state of the last opening.
+// worked out when the menu opens, and whenever a design is opened or
+// imported or its menu bar or database is made: a command outside the menu
+// (an export) sees the state of the design in front of it.
 #include <QString>
 
 class QAction;
@@ -30,9 +31,13 @@ public:
     // stay.
     void enableFor(const project::DesignModel& model) const;
 
-    // Removes both ticks: a design that is new, or that has no database
-    // settings, starts without them.
-    void clearTicks() const;
+    // A design that is new, opened or imported: each option is ticked and
+    // enabled exactly when the design has what it includes.
+    void followDesign(const project::DesignModel& model) const;
+    // After the menu editor and the SQL wizard: the one option they are
+    // about, ticked and enabled by what the design now has.
+    void followMenuBar(const project::DesignModel& model) const;
+    void followDatabase(const project::DesignModel& model) const;
 
     // The Java text of the design with the options in force; "" when the
     // generator failed (it has reported the failure).

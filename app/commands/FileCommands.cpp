@@ -44,7 +44,7 @@ void FileCommands::mnuFileNew_Click()
     if (!mayDropDesign())
         return;
     m_model.newProject();
-    m_options.clearTicks();
+    m_options.followDesign(m_model);
 }
 
 void FileCommands::mnuFileOpen_Click()
@@ -70,8 +70,7 @@ bool FileCommands::openProject(const QString& path)
 {
     if (!project::ReadKVIFile(m_model, path))
         return false;
-    if (!CodeOptions::hasDatabase(m_model))
-        m_options.clearTicks();
+    m_options.followDesign(m_model);
     m_model.setProjectFile(path);
     m_model.markUnchanged();
     return true;
@@ -118,8 +117,7 @@ void FileCommands::mnuFileImportJava_Click()
     fileTaken(replaced, previousName);
     if (!replaced)
         return;
-    if (!CodeOptions::hasDatabase(m_model))
-        m_options.clearTicks();
+    m_options.followDesign(m_model);
     // An imported design has no project file yet: it counts as changed.
     m_model.setProjectFile(QString());
     m_model.markChanged();

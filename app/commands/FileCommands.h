@@ -5,9 +5,10 @@
 // one dialog to the next; each command sets the filter and flags itself.
 // A file that is opened or imported replaces the design only when it was
 // read whole; one that is refused leaves the design as it was and the file
-// dialog with the name it had before. A new design, and one opened or
-// imported without database settings, starts with both "&Code" ticks
-// removed. The model keeps the project file and whether the design changed
+// dialog with the name it had before. A new, opened or imported design sets
+// both "&Code" options: "&Menü einbeziehen" ticked and enabled exactly when
+// it has a menu bar, "&SQL einbeziehen" exactly when a database server is
+// set. The model keeps the project file and whether the design changed
 // since; a command that would drop a changed design asks first whether to
 // save it.
 #include "app/commands/CodeOptions.h"

@@ -87,6 +87,10 @@ TEST_F(CodeCommandsTest, MenuEditorTicksTheMenuOptionExactlyWhenAMenuBarIsLeft)
     ASSERT_NE(dynamic_cast<project::frmMenuGenerator*>(shown), nullptr);
     EXPECT_EQ(shown->parentWidget(), &owner);
     EXPECT_TRUE(includeMenu.isChecked());
+    // Enabled at once: an export before the next opening of "&Code" takes
+    // the new menu bar.
+    EXPECT_TRUE(includeMenu.isEnabled());
+    EXPECT_TRUE(options.generate(model).contains(QStringLiteral("new Menue(")));
     commands.mnuCode_Click();
     EXPECT_TRUE(includeMenu.isEnabled());
 
@@ -100,10 +104,14 @@ TEST_F(CodeCommandsTest, MenuEditorTicksTheMenuOptionExactlyWhenAMenuBarIsLeft)
     commands.mnuFunctionsMenuGenerator_Click();
     EXPECT_EQ(second, shown);
     EXPECT_FALSE(includeMenu.isChecked());
+    EXPECT_FALSE(includeMenu.isEnabled());
 }
 
 TEST_F(CodeCommandsTest, SqlWizardTicksTheSqlOptionExactlyWhenAServerIsSet)
 {
+    commands.mnuCode_Click();
+    EXPECT_FALSE(includeSql.isEnabled());
+
     bool wizard = false;
     modal.setHook([&](QDialog& dialog) {
         wizard = dynamic_cast<project::frmSQLGenerator*>(&dialog) && dialog.parentWidget() == &owner;
@@ -113,6 +121,8 @@ TEST_F(CodeCommandsTest, SqlWizardTicksTheSqlOptionExactlyWhenAServerIsSet)
     commands.mnuFunctionsSQLGenerator_Click();
     EXPECT_TRUE(wizard);
     EXPECT_TRUE(includeSql.isChecked());
+    EXPECT_TRUE(includeSql.isEnabled());
+    EXPECT_TRUE(options.generate(model).contains(QStringLiteral("hatDatenbank")));
     commands.mnuCode_Click();
     EXPECT_TRUE(includeSql.isEnabled());
 
@@ -122,6 +132,7 @@ TEST_F(CodeCommandsTest, SqlWizardTicksTheSqlOptionExactlyWhenAServerIsSet)
     });
     commands.mnuFunctionsSQLGenerator_Click();
     EXPECT_FALSE(includeSql.isChecked());
+    EXPECT_FALSE(includeSql.isEnabled());
 }
 
 TEST_F(CodeCommandsTest, StaleSqlTickOfADisabledOptionAddsNoDatabaseCode)

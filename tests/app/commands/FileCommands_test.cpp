@@ -422,12 +422,17 @@ INSTANTIATE_TEST_SUITE_P(
                         QByteArray("Hallo\r\nWelt\r\n"), &project::NoComponentMessage}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A design opened or imported without database settings starts with both
-// code ticks removed; one with a database server keeps the ticks as they are.
+// A design opened or imported sets both code options from what it has:
+// "&Menü einbeziehen" ticked and enabled exactly when it has a menu bar (an
+// import never takes one), "&SQL einbeziehen" exactly when a server is set.
+// The design before had both ticked but disabled, as the last opening of
+// "&Code" left them for a design without menu and database; the Java that an
+// export writes holds the new design's menu and database code.
 struct TicksCase
 {
     const char* name;
     bool import;
+    bool menuBar;
     bool database;
 };
 
@@ -435,39 +440,52 @@ class FileCommandsTicksTest : public FileCommandsTest, public ::testing::WithPar
 {
 };
 
-TEST_P(FileCommandsTicksTest, TicksStayOnlyWithADatabase)
+TEST_P(FileCommandsTicksTest, OptionsFollowTheDesign)
 {
+    const TicksCase& c = GetParam();
     place(2, QStringLiteral("hatKnopf1"), 10, 10, 80, 25);
-    if (GetParam().database) {
+    if (c.menuBar)
+        addMenu(QStringLiteral("hatMenueDatei"), QStringLiteral("Datei"));
+    if (c.database) {
         model.Sql.SqlServer = QStringLiteral("localhost");
         model.Sql.SqlDatabase = QStringLiteral("schule");
     }
-    const QString file = path(GetParam().import ? "SuMAnwendung.java" : "x.kvi");
-    writeBytes(file, GetParam().import ? platform::encodeCp1252(project::GenerateCode(model, false, true))
-                                       : projectBytes());
+    const QString file = path(c.import ? "SuMAnwendung.java" : "x.kvi");
+    writeBytes(file, c.import ? platform::encodeCp1252(project::GenerateCode(model, true, true)) : projectBytes());
     model.Sql.SqlServer = QStringLiteral("anderer");
     includeMenu.setChecked(true);
     includeSql.setChecked(true);
+    includeMenu.setEnabled(false);
+    includeSql.setEnabled(false);
     choose(file);
     model.markUnchanged(); // the design as built is the saved one
 
-    if (GetParam().import)
+    if (c.import)
         commands.mnuFileImportJava_Click();
     else
         commands.mnuFileOpen_Click();
 
     ASSERT_EQ(model.list(2).visibleCount(), 1);
-    EXPECT_EQ(model.Sql.SqlServer, GetParam().database ? QStringLiteral("localhost") : QString());
-    EXPECT_EQ(includeMenu.isChecked(), GetParam().database);
-    EXPECT_EQ(includeSql.isChecked(), GetParam().database);
-    EXPECT_EQ(fileDialog.Filename(), file);
+    ASSERT_EQ(fileDialog.Filename(), file);
+    const bool menu = c.menuBar && !c.import;
+    EXPECT_EQ(model.Sql.SqlServer, c.database ? QStringLiteral("localhost") : QString());
+    EXPECT_EQ(includeMenu.isChecked(), menu);
+    EXPECT_EQ(includeMenu.isEnabled(), menu);
+    EXPECT_EQ(includeSql.isChecked(), c.database);
+    EXPECT_EQ(includeSql.isEnabled(), c.database);
+    const QString java = options.generate(model);
+    EXPECT_EQ(java.contains(QStringLiteral("hatMenueDatei = new Menue(")), menu);
+    EXPECT_EQ(java.contains(QStringLiteral("hatDatenbank.verbindeMySQL(")), c.database);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileCommandsTicksTest,
-                         ::testing::Values(TicksCase{"OpenWithDatabase", false, true},
-                                           TicksCase{"OpenWithoutDatabase", false, false},
-                                           TicksCase{"ImportWithDatabase", true, true},
-                                           TicksCase{"ImportWithoutDatabase", true, false}),
+                         ::testing::Values(TicksCase{"OpenWithMenuAndDatabase", false, true, true},
+                                           TicksCase{"OpenWithMenuOnly", false, true, false},
+                                           TicksCase{"OpenWithDatabaseOnly", false, false, true},
+                                           TicksCase{"OpenWithNeither", false, false, false},
+                                           TicksCase{"ImportWithMenuAndDatabase", true, true, true},
+                                           TicksCase{"ImportWithDatabaseOnly", true, false, true},
+                                           TicksCase{"ImportWithNeither", true, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommandsTest, ImportBuildsTheDesignFromTheJavaFile)
