@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace app {
 
@@ -38,15 +39,50 @@ QString folderAsTargetMessage(const QString& path)
         .arg(QDir::toNativeSeparators(path));
 }
 
+namespace {
+
+// The extension a filter entry's pattern names ("*.kvi", "SuMAnwendung.java");
+// "" for one with a wildcard in it ("*.*") or none.
+QString patternExtension(const QString& pattern)
+{
+    const QString first = pattern.section(QLatin1Char(';'), 0, 0).trimmed();
+    const qsizetype dot = first.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return QString();
+    const QString extension = first.mid(dot + 1);
+    if (extension.contains(QLatin1Char('*')) || extension.contains(QLatin1Char('?')))
+        return QString();
+    return extension;
+}
+
+} // namespace
+
+QString withFilterExtension(const QString& path, const QString& filter, int filterIndex)
+{
+    const QFileInfo info(path);
+    if (info.fileName().isEmpty() || info.fileName().contains(QLatin1Char('.')) || info.isDir())
+        return path;
+    // Description and pattern alternate: the pattern of entry i (from 1)
+    // is part 2i - 1.
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QString extension = patternExtension(parts.value(2 * filterIndex - 1));
+    if (extension.isEmpty())
+        extension = patternExtension(parts.value(1));
+    if (extension.isEmpty())
+        return path;
+    return path + QLatin1Char('.') + extension;
+}
+
 bool saveGeneratedText(project::DesignModel& model, platform::CommonDialog& dialog, const QString& filter,
                        int flags, const std::function<QString()>& generate)
 {
     dialog.setFilter(filter);
     dialog.setFlags(flags);
     dialog.ShowSave();
-    const QString path = dialog.Filename();
-    if (path.isEmpty())
+    if (dialog.Filename().isEmpty())
         return false;
+    const QString path = withFilterExtension(dialog.Filename(), filter, dialog.FilterIndex());
+    dialog.setFilename(path);
     if (QFileInfo(path).isDir()) {
         model.notices().messageBox(folderAsTargetMessage(path), platform::Notices::Icon::Exclamation,
                                    QStringLiteral("Fehler"), platform::Notices::Buttons::Ok);

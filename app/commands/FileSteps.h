@@ -27,14 +27,22 @@ bool confirmOverwrite(platform::Notices& notices, const QString& path);
 // The notice that refuses a folder chosen as the file to save to.
 QString folderAsTargetMessage(const QString& path);
 
+// The name a save writes to: a typed file name without an extension (no "."
+// in it) takes that of the chosen filter entry, or of the first entry when
+// the chosen one names none ("*.*"), as a file dialog with a default suffix
+// does. A name with an extension, an existing folder, and a filter without
+// an extension leave the name as typed.
+QString withFilterExtension(const QString& path, const QString& filter, int filterIndex);
+
 // Shows the save dialog with this filter and these flags; then, for a chosen
-// name: a folder of that name is refused with a notice (title "Fehler"),
-// before any question; the overwrite question, the text, the write. An empty
-// text means the generator failed and has reported it: nothing is written.
-// The write replaces the file in one step, so a failed write (a full disk,
-// a quota) leaves an old file as it was and no partial file, and is reported
-// with the file's name; an old file is never deleted first. True when the
-// file was written.
+// name (with the filter's extension added as above, which the dialog then
+// keeps as its file name): a folder of that name is refused with a notice
+// (title "Fehler"), before any question; the overwrite question, the text,
+// the write. An empty text means the generator failed and has reported it:
+// nothing is written. The write replaces the file in one step, so a failed
+// write (a full disk, a quota) leaves an old file as it was and no partial
+// file, and is reported with the file's name; an old file is never deleted
+// first. True when the file was written.
 bool saveGeneratedText(project::DesignModel& model, platform::CommonDialog& dialog, const QString& filter,
                        int flags, const std::function<QString()>& generate);
 // The text, then the write to path, without a dialog or a question; true

@@ -59,6 +59,7 @@ struct TextExportCase
     const char* name;
     void (ExportCommands::*command)();
     const char* filter;
+    const char* extension; // added to a name typed without one
 };
 
 class TextExportTest : public ExportCommandsTest, public ::testing::WithParamInterface<TextExportCase>
@@ -70,14 +71,18 @@ protected:
 TEST_P(TextExportTest, WritesTheGeneratedJavaAsSingleBytes)
 {
     placeOneOfEachType();
-    choose(path("Ausgabe"));
+    choose(path("Ausgabe"), 2); // "Alle Dateien (*.*)"
     run();
 
     ASSERT_EQ(backend->requests.size(), 1u);
     EXPECT_EQ(backend->requests[0].kind, CommonDialogRequest::Kind::Save);
     EXPECT_EQ(backend->requests[0].filter, QString::fromUtf8(GetParam().filter));
     EXPECT_EQ(backend->requests[0].flags, 2048);
-    EXPECT_EQ(bytesOf(path("Ausgabe")), javaBytes()) << "no extension is added";
+    // A name typed without an extension gets the export's own.
+    const QString written = path("Ausgabe.") + QString::fromLatin1(GetParam().extension);
+    EXPECT_EQ(bytesOf(written), javaBytes());
+    EXPECT_FALSE(QFileInfo::exists(path("Ausgabe")));
+    EXPECT_EQ(fileDialog.Filename(), written);
     EXPECT_TRUE(javaBytes().contains("gr\xFCn"));
     EXPECT_TRUE(notices.boxes.empty());
 }
@@ -170,9 +175,9 @@ TEST_P(TextExportTest, StaleTicksOfDisabledOptionsAddNothing)
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextExportTest,
     ::testing::Values(TextExportCase{"Java", &ExportCommands::mnuProjectExportJava_Click,
-                                     "SuMAnwendung.java|SuMAnwendung.java|Alle Dateien (*.*)|*.*"},
+                                     "SuMAnwendung.java|SuMAnwendung.java|Alle Dateien (*.*)|*.*", "java"},
                       TextExportCase{"Text", &ExportCommands::mnuProjectExportText_Click,
-                                     "Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*"}),
+                                     "Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*", "txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExportCommandsTest, JavaExportOnTheNameOfTheOpenedProjectAsksFirst)

@@ -112,11 +112,32 @@ TEST_F(FileCommandsTest, SaveWritesTheProjectTextAsSingleBytes)
     EXPECT_TRUE(notices.reports.empty());
 }
 
+// A name typed without an extension is saved with ".kvi", whichever filter
+// entry was chosen, so that the open dialog lists it; the design's project
+// file and the next dialog carry the whole name.
+TEST_F(FileCommandsTest, SaveAddsTheProjectExtensionToANameWithoutOne)
+{
+    placeOneOfEachType();
+    const QByteArray expected = projectBytes();
+    choose(path("noext"), 2);
+
+    commands.mnuFileSave_Click();
+
+    EXPECT_EQ(bytesOf(path("noext.kvi")), expected);
+    EXPECT_FALSE(QFileInfo::exists(path("noext")));
+    EXPECT_EQ(model.projectFile(), path("noext.kvi"));
+    commands.mnuFileOpen_Click(); // cancelled
+    ASSERT_EQ(backend->requests.size(), 2u);
+    EXPECT_EQ(backend->requests[1].filename, path("noext.kvi"));
+    EXPECT_TRUE(notices.boxes.empty());
+}
+
 struct OverwriteCase
 {
     const char* name;
     Notices::Answer answer;
     bool replaced;
+    const char* typed = "alt.kvi";
 };
 
 class FileCommandsOverwriteTest : public FileCommandsTest, public ::testing::WithParamInterface<OverwriteCase>
@@ -129,7 +150,7 @@ TEST_P(FileCommandsOverwriteTest, SaveAsksBeforeReplacingAnExistingFile)
     writeBytes(path("alt.kvi"), old);
     const QByteArray expected = projectBytes();
     ASSERT_LT(expected.size(), old.size());
-    choose(path("alt.kvi"));
+    choose(path(GetParam().typed));
     answer(GetParam().answer);
 
     commands.mnuFileSave_Click();
@@ -145,7 +166,8 @@ TEST_P(FileCommandsOverwriteTest, SaveAsksBeforeReplacingAnExistingFile)
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileCommandsOverwriteTest,
                          ::testing::Values(OverwriteCase{"YesLeavesOnlyTheNewText", Notices::Answer::Yes, true},
-                                           OverwriteCase{"NoLeavesTheFileUntouched", Notices::Answer::No, false}),
+                                           OverwriteCase{"NoLeavesTheFileUntouched", Notices::Answer::No, false},
+                                           OverwriteCase{"TypedWithoutExtension", Notices::Answer::Yes, true, "alt"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommandsTest, FailedProjectTextAfterYesKeepsTheOldFile)
