@@ -40,6 +40,7 @@ void ExportCommands::mnuProjectExportBlueJ_Click()
 {
     m_dialog.setFilter(QString());
     m_dialog.setFlags(platform::CommonDialog::PathMustExist);
+    m_dialog.setFilename(proposedFolder());
     m_dialog.ShowSave();
     const QString folder = m_dialog.Filename();
     if (folder.isEmpty())
@@ -53,6 +54,24 @@ void ExportCommands::mnuProjectExportBlueJ_Click()
         return;
     if (blueJAvailable())
         startBlueJ({folder});
+}
+
+QString ExportCommands::proposedFolder() const
+{
+    const QString& projectFile = m_model.projectFile();
+    QString parent = QDir::homePath();
+    if (!m_dialog.Filename().isEmpty())
+        parent = QFileInfo(m_dialog.Filename()).absolutePath();
+    else if (!projectFile.isEmpty())
+        parent = QFileInfo(projectFile).absolutePath();
+    QString name = QFileInfo(projectFile).completeBaseName();
+    if (name.isEmpty())
+        name = QStringLiteral("SuMAnwendung");
+    const QDir folder(parent);
+    QString proposed = folder.filePath(name);
+    for (int number = 2; QFileInfo::exists(proposed); ++number)
+        proposed = folder.filePath(name + QString::number(number));
+    return proposed;
 }
 
 void ExportCommands::makeNewFolder(const QString& folder)

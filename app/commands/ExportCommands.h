@@ -36,15 +36,22 @@ public:
     // "Als .&java - Datei", "Als .&txt - Datei".
     void mnuProjectExportJava_Click();
     void mnuProjectExportText_Click();
-    // "Als &BlueJ - Projekt". The text is generated before the folder is
-    // made, so a failed generation leaves no folder behind; a file of the
-    // folder that cannot be written completely takes the new folder away
-    // again before the failure is reported, so no half project stays.
+    // "Als &BlueJ - Projekt". The dialog proposes a folder that does not
+    // exist yet (see proposedFolder). The text is generated before the
+    // folder is made, so a failed generation leaves no folder behind; a file
+    // of the folder that cannot be written completely takes the new folder
+    // away again before the failure is reported, so no half project stays.
     void mnuProjectExportBlueJ_Click();
     // "BlueJ starten": BlueJ without an argument.
     void mnuFileStartBlueJ_Click();
 
 private:
+    // A new folder for the BlueJ project: the project's name (its file's
+    // name without the extension, "SuMAnwendung" while it has none), with
+    // 2, 3, ... added when something of that name exists, in the folder of
+    // the name last chosen in the file dialog, else of the project file,
+    // else in the home folder.
+    QString proposedFolder() const;
     // Makes the export's folder, which must be new; fails with 75 when the
     // name exists, 76 when its parent folder is missing.
     static void makeNewFolder(const QString& folder);

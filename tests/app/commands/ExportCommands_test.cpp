@@ -274,6 +274,71 @@ TEST_F(ExportCommandsTest, BlueJReadmeKeepsItsOwnForm)
     EXPECT_FALSE(readme.contains("\xC3")) << "no UTF-8";
 }
 
+// The BlueJ dialog proposes a folder that does not exist yet: the project's
+// name beside the name last chosen (else beside the project file), numbered
+// from 2 when something has that name. Confirming it exports without a
+// failure.
+struct ProposalCase
+{
+    const char* name;
+    const char* projectFile; // nullptr: the design has none
+    bool lastChosenKept;     // else the last dialog was cancelled
+    QStringList folders;     // existing before
+    QStringList files;
+    const char* proposed;
+};
+
+class BlueJProposalTest : public ExportCommandsTest, public ::testing::WithParamInterface<ProposalCase>
+{
+};
+
+TEST_P(BlueJProposalTest, ProposesANewFolderNamedAfterTheProject)
+{
+    const ProposalCase& c = GetParam();
+    ASSERT_TRUE(QDir().mkdir(path("Klasse")));
+    for (const QString& folder : c.folders)
+        ASSERT_TRUE(QDir().mkpath(path(folder)));
+    for (const QString& file : c.files)
+        writeBytes(path(file), "eigenes");
+    if (c.projectFile)
+        model.setProjectFile(path(c.projectFile));
+    fileDialog.setFilename(c.lastChosenKept ? path("Klasse/alt.java") : QString());
+    const QString proposed = path(c.proposed);
+    choose(proposed);
+
+    commands.mnuProjectExportBlueJ_Click();
+
+    ASSERT_EQ(backend->requests.size(), 1u);
+    EXPECT_EQ(backend->requests[0].filename, proposed);
+    EXPECT_TRUE(notices.reports.empty());
+    EXPECT_EQ(QDir(proposed).entryList(QDir::Files).size(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BlueJProposalTest,
+    ::testing::Values(ProposalCase{"NoProjectFile", nullptr, true, {}, {}, "Klasse/SuMAnwendung"},
+                      ProposalCase{"ProjectName", "Rechner.kvi", true, {}, {}, "Klasse/Rechner"},
+                      ProposalCase{"ProjectNameTaken", "Rechner.kvi", true, {"Klasse/Rechner"}, {}, "Klasse/Rechner2"},
+                      ProposalCase{"TakenByAFolderAndAFile", "Rechner.kvi", true, {"Klasse/Rechner"},
+                                   {"Klasse/Rechner2"}, "Klasse/Rechner3"},
+                      ProposalCase{"BesideTheProjectFileAfterACancel", "Rechner.kvi", false, {"Klasse/Rechner"}, {},
+                                   "Rechner"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExportCommandsTest, SecondBlueJExportProposesTheNextNumber)
+{
+    model.setProjectFile(path("Rechner.kvi"));
+    fileDialog.setFilename(path("Rechner.kvi"));
+    choose(path("Rechner"));
+    commands.mnuProjectExportBlueJ_Click();
+    commands.mnuProjectExportBlueJ_Click(); // cancelled
+
+    ASSERT_EQ(backend->requests.size(), 2u);
+    EXPECT_EQ(backend->requests[0].filename, path("Rechner"));
+    EXPECT_EQ(backend->requests[1].filename, path("Rechner2"));
+    EXPECT_TRUE(notices.reports.empty());
+}
+
 struct ExistingCase
 {
     const char* name;
