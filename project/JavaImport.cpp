@@ -123,6 +123,7 @@ public:
                 m_leftOut << field(platform::splitPieces(entry, QStringLiteral(",")), 0) + QStringLiteral(" (") +
                                  javaClass + QLatin1Char(')');
         readConnection();
+        noteMenuBarAndDatabase();
     }
 
     DesignDraft& draft() { return m_draft; }
@@ -325,6 +326,29 @@ private:
         for (size_t i = 0; i < m_radioButtons.size(); ++i)
             if (!m_buttonInGroup[i])
                 m_leftOut << m_radioButtons[i].button.ObjectName() + QStringLiteral(" (Radioknopf)");
+    }
+
+    // The menu bar and the database settings besides the connection are not
+    // read; what the text holds of them leads the notice, before the
+    // components, so that a long list does not hide it.
+    void noteMenuBarAndDatabase()
+    {
+        QStringList notes;
+        for (const QString& entry : terminatedPieces(GetAllLines(m_model, m_text.text(), QStringLiteral("Menue"))))
+            notes << field(platform::splitPieces(entry, QStringLiteral(",")), 0) +
+                         QStringLiteral(" (Men\u00FC der Men\u00FCleiste)");
+        const QString query = value(QStringLiteral("hatDatenbank"), QStringLiteral("sendeSQL"), QString());
+        const QString select = QStringLiteral("SELECT * FROM ");
+        if (query.startsWith(select) && !query.mid(select.size()).trimmed().isEmpty())
+            notes << query.mid(select.size()).trimmed() + QStringLiteral(" (Tabelle der Datenbank)");
+        for (int i = 1; i <= 3; ++i) {
+            // The method's first line, as the generator writes it.
+            const QString signature = m_model.Sql.SQLFunctionCode[i].section(QStringLiteral("\r\n"), 0, 0).trimmed();
+            if (!signature.isEmpty() && m_text.text().contains(signature))
+                notes << signature.section(QLatin1Char('('), 0, 0).section(QLatin1Char(' '), -1) +
+                             QStringLiteral(" (vordefinierte Datenbankabfrage)");
+        }
+        m_leftOut = notes + m_leftOut;
     }
 
     void readConnection()

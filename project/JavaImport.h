@@ -3,7 +3,8 @@
 // the window size, one component per construction line of a known Java
 // class, radio-button groups rebuilt from their buttons, and the database
 // connection settings. Selection lists, sliders, progress bars, handler
-// registrations and the menu bar are not read.
+// registrations, the menu bar, the database table and the predefined
+// database methods are not read.
 #include <QString>
 #include <QStringList>
 
@@ -33,9 +34,11 @@ QString leftOutNotice(const QStringList& leftOut);
 // database settings. An empty text or one without a component is refused
 // with a message box; a failure ends the import and is reported through
 // the model. Either way the current design stays as it was. After an
-// import that left components or their places out (selection lists,
-// sliders, progress bars, radio buttons without group, groups without
-// buttons, the places of sounds and films), one notice lists them.
+// import that left something of the text out, one notice lists it: first
+// the menus of a menu bar, the table of the start-up query and the
+// predefined database methods, then the components and places (selection
+// lists, sliders, progress bars, radio buttons without group, groups without
+// buttons, the places of sounds and films).
 bool AnalyseCode(DesignModel& model, const QString& javaText);
 
 } // namespace project

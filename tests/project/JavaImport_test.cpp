@@ -417,11 +417,66 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("hatRadioknopf2 (Radioknopf)"), QStringLiteral("hatAuswahl1 (Auswahl)"),
                      QStringLiteral("hatRegler1 (Regler)"),
                      QStringLiteral("hatFortschrittsbalken1 (Fortschrittsbalken)")}},
+        LeftOutCase{"MenuBar",
+                    QStringLiteral("        hatMenueDatei = new Menue(\"Datei\");\r\n"
+                                   "        hatMenueDatei.haengeZeileAn(\"Neu\", \"hatMenueDateiNeu\");\r\n"
+                                   "        hatMenueTemp = hatMenueDatei.neuesUntermenue(\"Export\");\r\n"
+                                   "        hatMenueHilfe = new Menue(\"Hilfe\");\r\n"),
+                    {QStringLiteral("hatMenueDatei (Men\u00fc der Men\u00fcleiste)"),
+                     QStringLiteral("hatMenueHilfe (Men\u00fc der Men\u00fcleiste)")}},
+        LeftOutCase{"DatabaseTableAndMethods",
+                    QStringLiteral("            hatDatenbank.sendeSQL(\"SELECT * FROM buecher\");\r\n"
+                                   "        lFehler = hatDatenbank.verbindeMySQL(\"db\", \"host\", \"u\", \"p\");\r\n"
+                                   "    public int AnzahlDerTabellen()\r\n"
+                                   "    public int AnzahlDerEintraege()\r\n"),
+                    {QStringLiteral("buecher (Tabelle der Datenbank)"),
+                     QStringLiteral("AnzahlDerTabellen (vordefinierte Datenbankabfrage)"),
+                     QStringLiteral("AnzahlDerEintraege (vordefinierte Datenbankabfrage)")}},
+        LeftOutCase{"ConnectionWithoutTableIsTakenWhole",
+                    QStringLiteral("            hatDatenbank.sendeSQL(\"SELECT * FROM \");\r\n"
+                                   "        lFehler = hatDatenbank.verbindeMySQL(\"db\", \"host\", \"u\", \"p\");\r\n"),
+                    {}},
+        LeftOutCase{"MenuBarAndDatabaseLeadALongList",
+                    sliders(project::LeftOutLinesShown) +
+                        QStringLiteral("        hatMenueDatei = new Menue(\"Datei\");\r\n"
+                                       "    public String NameDerTabelle(int pIndex)\r\n"),
+                    QStringList{QStringLiteral("hatMenueDatei (Men\u00fc der Men\u00fcleiste)"),
+                                QStringLiteral("NameDerTabelle (vordefinierte Datenbankabfrage)")}
+                        << sliderLines(1, project::LeftOutLinesShown - 2) << QStringLiteral("und 2 weitere")},
         LeftOutCase{"AScreenful", sliders(project::LeftOutLinesShown),
                     sliderLines(1, project::LeftOutLinesShown)},
         LeftOutCase{"MoreThanAScreenful", sliders(project::LeftOutLinesShown + 7),
                     sliderLines(1, project::LeftOutLinesShown) << QStringLiteral("und 7 weitere")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The Java of a design with a menu bar and every database setting: the
+// notice names what the import does not take, and the imported design has
+// only the connection.
+TEST_F(JavaImportTest, GeneratedMenuBarAndDatabaseSettingsAreListed)
+{
+    place(2, QStringLiteral("hatKnopf1"), 10, 10, 80, 25);
+    addEntry(addMenu(QStringLiteral("hatMenueDatei"), QStringLiteral("Datei")), QStringLiteral("Neu"), 2);
+    model.Sql.SqlServer = QStringLiteral("localhost");
+    model.Sql.SqlDatabase = QStringLiteral("schule");
+    model.Sql.SqlTable = QStringLiteral("buecher");
+    model.Sql.SQLFunctionFlags = {false, true, true, true};
+    const QString java = project::GenerateCode(model, true, true);
+
+    ASSERT_TRUE(AnalyseCode(model, java));
+
+    expectNoReport();
+    EXPECT_EQ(model.Menus.size(), 1u);
+    EXPECT_EQ(model.Sql.SqlServer, QStringLiteral("localhost"));
+    EXPECT_EQ(model.Sql.SqlTable, QString());
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    const QStringList lines{QStringLiteral("Beim Import wurde nicht \u00fcbernommen:"),
+                            QStringLiteral("hatMenueDatei (Men\u00fc der Men\u00fcleiste)"),
+                            QStringLiteral("buecher (Tabelle der Datenbank)"),
+                            QStringLiteral("AnzahlDerTabellen (vordefinierte Datenbankabfrage)"),
+                            QStringLiteral("NameDerTabelle (vordefinierte Datenbankabfrage)"),
+                            QStringLiteral("AnzahlDerEintraege (vordefinierte Datenbankabfrage)")};
+    EXPECT_EQ(notices.boxes[0].text, lines.join(QStringLiteral("\r\n")));
+}
 
 TEST_F(JavaImportTest, PasswordFieldTakesMaskAndContent)
 {
