@@ -90,9 +90,25 @@ std::optional<AspectRatioLogic::Size> AspectRatioLogic::acceptedSize(const QStri
 {
     const std::optional<int16_t> width = wholeNumber(widthText);
     const std::optional<int16_t> height = wholeNumber(heightText);
-    if (!width || !height || *width < 1 || *height < 1)
+    if (!width || !height || *width < MinSize || *height < MinSize)
         return std::nullopt;
     return Size{*width, *height};
+}
+
+std::optional<QString> AspectRatioLogic::sizeRefusal(const QString& box, const QString& text)
+{
+    QString what;
+    if (text.trimmed().isEmpty()) {
+        what = QStringLiteral("Die %1 fehlt.").arg(box);
+    } else if (!number(text)) {
+        what = QStringLiteral("Die %1 \u201E%2\u201C ist keine Zahl.").arg(box, text);
+    } else {
+        const std::optional<int16_t> value = wholeNumber(text);
+        if (value && *value >= MinSize)
+            return std::nullopt;
+        what = QStringLiteral("Die %1 \u201E%2\u201C liegt au\u00DFerhalb des erlaubten Bereichs.").arg(box, text);
+    }
+    return what + QStringLiteral("\r\nErlaubt sind ganze Zahlen von %1 bis %2 (Pixel).").arg(MinSize).arg(MaxSize);
 }
 
 } // namespace app

@@ -47,6 +47,14 @@ public:
     };
     static std::optional<Size> acceptedSize(const QString& widthText, const QString& heightText);
 
+    // The sizes "Übernehmen" stores, in pixels.
+    static constexpr int MinSize = 1;
+    static constexpr int MaxSize = 32767;
+    // Why "Übernehmen" cannot store a size box's text, naming the box
+    // ("Breite", "Höhe"), what it holds and the allowed range; none when it
+    // holds a size that is stored.
+    static std::optional<QString> sizeRefusal(const QString& box, const QString& text);
+
     // A text as a number in the default locale; an empty text is none.
     static std::optional<double> number(const QString& text);
     // A text as a whole 16-bit number, rounded halves to even.

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 
+#include <utility>
+
 namespace app {
 
 const QString frmProjectSettings::KeepRatioTip = QStringLiteral("Seitenverhältnis bei Änderung beibehalten");
@@ -151,16 +153,31 @@ void frmProjectSettings::txtHeight_Change()
     apply(m_logic.heightChanged(m_txtHeight->text()), m_txtHeight, m_txtWidth);
 }
 
+void frmProjectSettings::refuse(const QString& message, QLineEdit* box)
+{
+    m_model.notices().messageBox(message, platform::Notices::Icon::Information, QStringLiteral("Fehler"),
+                                 platform::Notices::Buttons::Ok);
+    box->setFocus();
+    box->selectAll();
+}
+
 void frmProjectSettings::cmdAccept_Click()
 {
+    const std::pair<QLineEdit*, QString> sizeBoxes[] = {{m_txtWidth, QStringLiteral("Breite")},
+                                                        {m_txtHeight, QStringLiteral("H\u00F6he")}};
+    for (const auto& [box, name] : sizeBoxes) {
+        if (const auto refusal = AspectRatioLogic::sizeRefusal(name, box->text())) {
+            refuse(*refusal, box);
+            return;
+        }
+    }
     const std::optional<AspectRatioLogic::Size> size =
         AspectRatioLogic::acceptedSize(m_txtWidth->text(), m_txtHeight->text());
     if (!size)
         return;
     QString author = m_txtAuthor->text();
     if (const auto refusal = platform::composeForCp1252({author})) {
-        m_model.notices().messageBox(*refusal, platform::Notices::Icon::Information, QStringLiteral("Fehler"),
-                                     platform::Notices::Buttons::Ok);
+        refuse(*refusal, m_txtAuthor);
         return;
     }
     m_model.WindowWidth = size->width;

@@ -43,9 +43,10 @@ public:
     void chkConnect_KeyPress();
     void txtWidth_Change();
     void txtHeight_Change();
-    // Stores and closes; with a box that holds no valid size, or an author
-    // with a character the files cannot hold (named in a notice), it stores
-    // nothing and the dialog stays open for correction.
+    // Stores and closes; with a box that holds no valid size (a notice names
+    // the box, its text and the allowed range), or an author with a
+    // character the files cannot hold (named in a notice), it stores nothing
+    // and the dialog stays open with that box focused for correction.
     void cmdAccept_Click();
     void cmdCancel_Click();
 
@@ -56,6 +57,8 @@ private:
     void buildControls();
     void Form_Load();
     void apply(const AspectRatioLogic::Update& update, QLineEdit* own, QLineEdit* other);
+    // Shows a refusal (title "Fehler") and puts the focus on the box.
+    void refuse(const QString& message, QLineEdit* box);
 
     project::DesignModel& m_model;
     AspectRatioLogic m_logic;

@@ -171,7 +171,9 @@ TEST_F(ProjectSettingsTest, CancelAndCloseBoxStoreNothing)
     }
 }
 
-// "Übernehmen" with the German default locale.
+// "Übernehmen" with the German default locale. A size it cannot store is
+// refused with a notice that names the box, what it holds and the allowed
+// range; nothing is stored, and the dialog stays open on that box.
 struct AcceptCase
 {
     const char* name;
@@ -179,7 +181,11 @@ struct AcceptCase
     const char* height;
     int storedWidth; // 0: nothing stored, the dialog stays open
     int storedHeight;
+    const char* refusal = nullptr; // the first line; the second gives the range
+    bool heightRefused = false;    // else the width box is named
 };
+
+std::ostream& operator<<(std::ostream& os, const AcceptCase& c) { return os << c.name; }
 
 class ProjectSettingsAcceptTest : public ProjectSettingsTest, public ::testing::WithParamInterface<AcceptCase>
 {
@@ -195,19 +201,41 @@ TEST_P(ProjectSettingsAcceptTest, StoresValidSizesOnly)
     if (GetParam().storedWidth == 0) {
         expectModel(640, 480, QStringLiteral("A"));
         EXPECT_TRUE(d.isVisible());
+        ASSERT_EQ(notices.boxes.size(), 1u);
+        EXPECT_EQ(notices.boxes[0].text, QString::fromUtf8(GetParam().refusal) +
+                                             QStringLiteral("\r\nErlaubt sind ganze Zahlen von 1 bis 32767 (Pixel)."));
+        EXPECT_EQ(notices.boxes[0].title, QStringLiteral("Fehler"));
+        EXPECT_EQ(d.focusWidget(), GetParam().heightRefused ? d.txtHeight() : d.txtWidth());
     } else {
         expectModel(GetParam().storedWidth, GetParam().storedHeight, QStringLiteral("B"));
         EXPECT_FALSE(d.isVisible());
+        EXPECT_TRUE(notices.boxes.empty());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProjectSettingsAcceptTest,
-                         ::testing::Values(AcceptCase{"HalfDown", "640,5", "480", 640, 480},
-                                           AcceptCase{"HalfUp", "641,5", "480", 642, 480},
-                                           AcceptCase{"ZeroHeight", "640", "0", 0, 0},
-                                           AcceptCase{"TooWide", "40000", "480", 0, 0},
-                                           AcceptCase{"EmptyWidth", "", "480", 0, 0},
-                                           AcceptCase{"NoNumber", "640", "hoch", 0, 0}),
+                         ::testing::Values(
+                             AcceptCase{"HalfDown", "640,5", "480", 640, 480},
+                             AcceptCase{"HalfUp", "641,5", "480", 642, 480},
+                             AcceptCase{"Largest", "32767", "32767", 32767, 32767},
+                             AcceptCase{"Smallest", "1", "1", 1, 1},
+                             AcceptCase{"ZeroHeight", "640", "0", 0, 0,
+                                        "Die Höhe „0“ liegt außerhalb des erlaubten Bereichs.",
+                                        true},
+                             AcceptCase{"TooWide", "40000", "480", 0, 0,
+                                        "Die Breite „40000“ liegt außerhalb des erlaubten Bereichs."},
+                             AcceptCase{"TooHighByRounding", "640", "32767,5", 0, 0,
+                                        "Die Höhe „32767,5“ liegt außerhalb des erlaubten Bereichs.",
+                                        true},
+                             AcceptCase{"NegativeWidth", "-5", "480", 0, 0,
+                                        "Die Breite „-5“ liegt außerhalb des erlaubten Bereichs."},
+                             AcceptCase{"BothWrongNamesTheWidth", "40000", "0", 0, 0,
+                                        "Die Breite „40000“ liegt außerhalb des erlaubten Bereichs."},
+                             AcceptCase{"EmptyWidth", "", "480", 0, 0,
+                                        "Die Breite fehlt."},
+                             AcceptCase{"NoNumber", "640", "hoch", 0, 0,
+                                        "Die Höhe „hoch“ ist keine Zahl.",
+                                        true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The author goes into the project file and the Java in Windows-1252.
