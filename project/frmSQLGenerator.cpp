@@ -18,6 +18,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace project {
 
 namespace {
@@ -173,11 +175,16 @@ void frmSQLGenerator::showStep(int step)
     m_pages->setCurrentIndex(step);
 }
 
+void frmSQLGenerator::enterStep(int step)
+{
+    showStep(step);
+    cmdStepBack->setEnabled(step > 0);
+    cmdStepForward->setText(step >= 2 ? finishCaption : forwardCaption);
+}
+
 void frmSQLGenerator::Form_Load()
 {
-    showStep(0);
-    cmdStepBack->setEnabled(false);
-    cmdStepForward->setText(forwardCaption);
+    enterStep(0);
 
     lstDefined->clear();
     for (const char16_t* row : methodRows)
@@ -202,17 +209,13 @@ void frmSQLGenerator::cmdStepForward_Click()
         // nothing is stored and the wizard stays open.
         QString server = txtServer->text(), user = txtUser->text(), password = txtPass->text(),
                 database = txtDB->text(), table = txtTableName->text();
-        // The password box hides what was typed, so its refusal names no
-        // character.
-        std::optional<QString> refusal = platform::composeForCp1252({server, user});
-        if (platform::composeForCp1252({password}) && !refusal)
-            refusal = platform::secretOutsideCp1252Message();
-        if (const auto later = platform::composeForCp1252({database, table}); later && !refusal)
-            refusal = later;
-        if (refusal) {
-            m_model.notices().messageBox(*refusal, platform::Notices::Icon::Information, QStringLiteral("Fehler"),
-                                         platform::Notices::Buttons::Ok);
-            return;
+        const std::pair<QLineEdit*, QString*> boxes[] = {
+            {txtServer, &server}, {txtUser, &user}, {txtPass, &password}, {txtDB, &database}, {txtTableName, &table}};
+        for (const auto& [box, text] : boxes) {
+            if (const auto refusal = platform::composeForCp1252({*text})) {
+                refuse(box, *refusal);
+                return;
+            }
         }
         SqlSettings& sql = m_model.Sql;
         sql.SqlServer = server;
@@ -225,30 +228,62 @@ void frmSQLGenerator::cmdStepForward_Click()
         accept();
         return;
     }
-    showStep(m_currentStep + 1);
+    enterStep(m_currentStep + 1);
     if (m_currentStep == 1) {
         txtTableName->setFocus();
     } else {
         if (!lstDefined->currentItem())
             lstDefined->setCurrentItem(lstDefined->topLevelItem(0));
         lstDefined->setFocus();
-        cmdStepForward->setText(finishCaption);
     }
-    cmdStepBack->setEnabled(true);
 }
 
 void frmSQLGenerator::cmdStepBack_Click()
 {
     if (m_currentStep <= 0)
         return;
-    showStep(m_currentStep - 1);
-    if (m_currentStep == 0) {
+    enterStep(m_currentStep - 1);
+    if (m_currentStep == 0)
         txtServer->setFocus();
-        cmdStepBack->setEnabled(false);
-    } else {
+    else
         txtTableName->setFocus();
-    }
-    cmdStepForward->setText(forwardCaption);
+}
+
+int frmSQLGenerator::stepOf(const QWidget* box) const
+{
+    for (int step = 0; step < int(picStep.size()); ++step)
+        if (picStep[step]->isAncestorOf(box))
+            return step;
+    return m_currentStep;
+}
+
+QString frmSQLGenerator::boxName(QLineEdit* box)
+{
+    // The box's label in its frame's form, without the colon and blanks.
+    const auto* form = qobject_cast<QFormLayout*>(box->parentWidget()->layout());
+    const auto* label = form ? qobject_cast<QLabel*>(form->labelForField(box)) : nullptr;
+    QString name = label ? label->text().trimmed() : QString();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name;
+}
+
+QString frmSQLGenerator::refusalMessage(int step, const QString& boxName, const QString& refusal)
+{
+    return QStringLiteral("Schritt %1, Feld \u201E%2\u201C:\r\n%3").arg(step + 1).arg(boxName, refusal);
+}
+
+void frmSQLGenerator::refuse(QLineEdit* box, const QString& refusal)
+{
+    // The password box hides what was typed, so its refusal names no
+    // character.
+    const int step = stepOf(box);
+    const QString message =
+        refusalMessage(step, boxName(box), box == txtPass ? platform::secretOutsideCp1252Message() : refusal);
+    m_model.notices().messageBox(message, platform::Notices::Icon::Information, QStringLiteral("Fehler"),
+                                 platform::Notices::Buttons::Ok);
+    enterStep(step);
+    box->setFocus();
 }
 
 } // namespace project

@@ -289,7 +289,8 @@ protected:
 
 // The settings go into the project file and the Java in Windows-1252:
 // "Fertig" composes every text, and refuses by name a text that still holds
-// another character, storing nothing and staying on its step.
+// another character, storing nothing. The notice names the box and its step,
+// and the wizard goes back to that step with the focus in the box.
 TEST_P(SQLCharacterTest, FinishComposesOrRefusesByName)
 {
     const CharCase& c = GetParam();
@@ -313,18 +314,47 @@ TEST_P(SQLCharacterTest, FinishComposesOrRefusesByName)
         return;
     }
     ASSERT_EQ(notices.boxes.size(), 1u);
+    const bool table = c.box == Box::Table;
+    const std::array<const char*, 5> names{"Server", "Username", "Passwort", "Datenbank", "Name der Tabelle"};
+    const QString named = QStringLiteral("Schritt %1, Feld \u201E%2\u201C:\r\n")
+                              .arg(table ? 2 : 1)
+                              .arg(QString::fromLatin1(names[static_cast<std::size_t>(c.box)]));
     if (c.box == Box::Password) {
         // The box hides the password: the notice does not show its character.
-        EXPECT_EQ(notices.boxes[0].text, platform::secretOutsideCp1252Message());
+        EXPECT_EQ(notices.boxes[0].text, named + platform::secretOutsideCp1252Message());
         EXPECT_FALSE(notices.boxes[0].text.contains(QString::fromUcs4(&*c.refused, 1)));
     } else {
-        EXPECT_EQ(notices.boxes[0].text, platform::outsideCp1252Message(*c.refused));
+        EXPECT_EQ(notices.boxes[0].text, named + platform::outsideCp1252Message(*c.refused));
     }
     EXPECT_EQ(notices.boxes[0].title, QStringLiteral("Fehler"));
     expectSettingsUnchanged();
     EXPECT_TRUE(dialog.isVisible());
-    expectStep(2, "Fertig", true);
+    expectStep(table ? 1 : 0, "Weiter >>", table);
+    EXPECT_EQ(dialog.focusWidget(), input);
     EXPECT_EQ(input->text(), c.typed);
+
+    // Corrected, the wizard goes on from there and stores.
+    input->setText(QStringLiteral("neu"));
+    for (int i = table ? 1 : 0; i < 3; ++i)
+        dialog.cmdStepForward_Click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(setting(c.box), QStringLiteral("neu"));
+    EXPECT_EQ(notices.boxes.size(), 1u);
+}
+
+// With refused characters in several boxes, the first in the order of the
+// steps is named; its step is shown even from the last one.
+TEST_F(SQLGeneratorTest, FirstRefusedBoxInStepOrderIsNamed)
+{
+    dialog.txtTableName->setText(QStringLiteral("\u4E66"));
+    dialog.txtDB->setText(QStringLiteral("\u670D"));
+    for (int i = 0; i < 3; ++i)
+        dialog.cmdStepForward_Click();
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    EXPECT_TRUE(notices.boxes[0].text.startsWith(QStringLiteral("Schritt 1, Feld \u201EDatenbank\u201C:")));
+    expectStep(0, "Weiter >>", false);
+    EXPECT_EQ(dialog.focusWidget(), dialog.txtDB);
+    expectSettingsUnchanged();
 }
 
 INSTANTIATE_TEST_SUITE_P(
