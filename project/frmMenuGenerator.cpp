@@ -6,6 +6,7 @@
 #include "platform/Notices.h"
 #include "platform/Units.h"
 #include "project/DesignModel.h"
+#include "project/JavaNames.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -406,6 +407,9 @@ void frmMenuGenerator::cmdAdd_Click()
             return showMessage(QStringLiteral("Bitte geben Sie einen Men\u00fcnamen an!"));
         if (const auto refusal = platform::composeForCp1252({caption, name}))
             return showMessage(*refusal);
+        const QString fault = JavaNames::nameFault(name, JavaNames::designNames(m_model));
+        if (!fault.isEmpty())
+            return showMessage(fault);
         if (static_cast<int>(m_model.Menus.size()) - 1 >= cMenu::MaxChildren)
             return;
         setDepth(1);

@@ -2,11 +2,13 @@
 
 #include "app/canvas/PropertyRowTable.h"
 #include "controls/ctlPropertyList.h"
+#include "platform/Collection.h"
 #include "platform/Cp1252Text.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
 #include "project/DesignModel.h"
+#include "project/JavaNames.h"
 
 #include <QWidget>
 
@@ -29,6 +31,40 @@ void checkPlacement(const QString& property, const QVariant& value)
         platform::toInt32(v);
     else if (platform::roundHalfEven(v) > QWIDGETSIZE_MAX)
         throw platform::RuntimeError::overflow();
+}
+
+// Refuses (380) a new name that cannot be the component's Java variable:
+// no identifier, a word of Java, a variable of the generated class, or a
+// name the design has given out already. The name it holds may stay.
+void checkName(const QString& name, const components::DesignComponent& component, const project::DesignModel& model)
+{
+    if (name == component.ObjectName())
+        return;
+    const QString fault = project::JavaNames::nameFault(name, project::JavaNames::designNames(model, &component));
+    if (!fault.isEmpty())
+        throw platform::RuntimeError(380, fault);
+}
+
+// The radio buttons the collection editor added carry its name for a new
+// one alone: each takes the first number that no other name has.
+QString numberNewRadioButtons(const QString& value, const components::DesignComponent& group,
+                              const project::DesignModel& model)
+{
+    const QString& start = PropertyRowTable::newRadioButtonName();
+    QStringList entries = platform::splitEntries(value);
+    QSet<QString> taken = project::JavaNames::designNames(model, &group, true);
+    taken.insert(group.ObjectName());
+    for (const QString& entry : entries)
+        taken.insert(platform::splitFields(entry).value(0));
+    for (QString& entry : entries) {
+        QStringList fields = platform::splitFields(entry);
+        if (fields.value(0) != start)
+            continue;
+        fields[0] = start + QString::number(project::JavaNames::firstFreeNumber(start, 1, taken));
+        taken.insert(fields[0]);
+        entry = platform::joinFields(fields);
+    }
+    return platform::joinEntries(entries);
 }
 
 } // namespace
@@ -102,7 +138,12 @@ void PropertyBinding::plProperties_PropertyChanged(const QString& nKey, const QV
         if (const PropertyRow* row = PropertyRowTable::row(nKey)) {
             taken = false;
             checkPlacement(row->property, nValue);
-            m_model.setComponentProperty(c, row->property, platform::storableValue(nValue));
+            QVariant value = platform::storableValue(nValue);
+            if (row->property == QLatin1String("ObjectName"))
+                checkName(value.toString(), *c, m_model);
+            else if (row->property == QLatin1String("OptionButtons"))
+                value = numberNewRadioButtons(value.toString(), *c, m_model);
+            m_model.setComponentProperty(c, row->property, value);
             taken = true;
         }
         LoadProperties();

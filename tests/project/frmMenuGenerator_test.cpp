@@ -1,5 +1,6 @@
 #include "project/frmMenuGenerator.h"
 
+#include "components/DesignComponent.h"
 #include "platform/Cp1252Text.h"
 #include "platform/Notices.h"
 #include "project/DesignModel.h"
@@ -214,6 +215,66 @@ INSTANTIATE_TEST_SUITE_P(Cases, DepthZeroRefusalTest,
                                            RefusedCase{cMenu::Menu, "", "hatMenueX", &msgCaption},
                                            RefusedCase{cMenu::Menu, "Datei", "", &msgName}),
     testsupport::caseNames([](const auto& c) { return "Kind" + testsupport::num(c.kind) + "_" + QString::fromUtf8(c.caption); }));
+
+// --- Names the Java text cannot take
+
+struct TypedNameCase
+{
+    const char* name;
+    QString typed;
+    const char* why; // a piece of the message
+};
+
+std::ostream& operator<<(std::ostream& os, const TypedNameCase& c) { return os << c.name; }
+
+class TypedMenuNameTest : public MenuGeneratorTest, public ::testing::WithParamInterface<TypedNameCase>
+{
+};
+
+// A typed menu name must be a free Java variable name: otherwise the
+// message says why, and nothing is added.
+TEST_P(TypedMenuNameTest, IsRefusedWithTheReason)
+{
+    components::ComponentList& buttons = model.list(2);
+    components::DesignComponent* button = buttons.load(buttons.count());
+    button->setObjectName(QStringLiteral("hatKnopf1"));
+    button->setVisible(true);
+    addMenu(QStringLiteral("Datei"));
+    dialog.cmdLevelUp_Click();
+    ASSERT_EQ(model.Menus.size(), 2u);
+
+    const QString name = GetParam().typed;
+    add(cMenu::Menu, QStringLiteral("Hilfe"), &name);
+
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(QString::fromUtf8(GetParam().why))) << messages()[0].toStdString();
+    EXPECT_EQ(notices.boxes[0].title, QStringLiteral("Fehler"));
+    EXPECT_EQ(model.Menus.size(), 2u);
+    EXPECT_EQ(dialog.MenuDepth(), 0);
+    EXPECT_EQ(dialog.txtName->text(), name);
+    EXPECT_EQ(dialog.txtCaption->text(), QStringLiteral("Hilfe"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedMenuNameTest,
+    ::testing::Values(TypedNameCase{"BlankInside", QStringLiteral("mein Men\u00fc"), "ein Leerzeichen"},
+                      TypedNameCase{"Parenthesis", QStringLiteral("hatMenueDatei(neu)"), "\u201e(\u201c"},
+                      TypedNameCase{"LeadingDigit", QStringLiteral("1Menue"), "muss mit einem Buchstaben"},
+                      TypedNameCase{"Keyword", QStringLiteral("new"), "reserviertes Wort"},
+                      TypedNameCase{"OtherMenu", QStringLiteral("hatMenueDatei"), "schon vergeben"},
+                      TypedNameCase{"Component", QStringLiteral("hatKnopf1"), "schon vergeben"},
+                      TypedNameCase{"SubmenuVariable", QStringLiteral("hatMenueTemp"), "erzeugte Java-Code"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuGeneratorTest, NameTakenByTheDefaultOfTheSameCaptionIsRefused)
+{
+    addMenu(QStringLiteral("Datei"));
+    dialog.cmdLevelUp_Click();
+    addMenu(QStringLiteral("Datei"));
+    EXPECT_EQ(menuNames(), QStringList{QStringLiteral("Datei")});
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(QStringLiteral("schon vergeben")));
+}
 
 // --- Characters the files cannot hold
 
