@@ -271,7 +271,8 @@ QString frmMenuGenerator::defaultMenuName(const QString& caption)
     name.replace(QStringLiteral("\u00e4"), QStringLiteral("ae"));
     name.replace(QStringLiteral("\u00f6"), QStringLiteral("oe"));
     name.replace(QStringLiteral("\u00fc"), QStringLiteral("ue"));
-    return menuNameStart + name;
+    // The name is a Java variable: it keeps only what an identifier holds.
+    return menuNameStart + JavaNames::identifierCharacters(name);
 }
 
 // ---------------------------------------------------------------- handlers

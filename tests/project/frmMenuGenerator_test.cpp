@@ -157,12 +157,16 @@ TEST_P(DefaultMenuNameTest, TypedCaptionGivesTheName)
     EXPECT_EQ(dialog.txtName->text(), QString::fromUtf16(GetParam().name));
 }
 
-// Only blanks and the small umlauts change; capitals and sharp s stay.
+// Blanks and the small umlauts change, capitals and sharp s stay, and what
+// a Java name cannot hold is dropped.
 INSTANTIATE_TEST_SUITE_P(Captions, DefaultMenuNameTest,
                          ::testing::Values(NameCase{u"B\u00fccher", u"hatMenueBuecher"},
                                            NameCase{u"\u00d6ffnen Datei", u"hatMenue\u00d6ffnenDatei"},
                                            NameCase{u"Gr\u00f6\u00dfe \u00e4ndern", u"hatMenueGroe\u00dfeaendern"},
-                                           NameCase{u"  Ab-c.#  ", u"hatMenueAb-c.#"},
+                                           NameCase{u"  Ab-c.#  ", u"hatMenueAbc"},
+                                           NameCase{u"Datei (neu)", u"hatMenueDateineu"},
+                                           NameCase{u"Info & Hilfe?", u"hatMenueInfoHilfe"},
+                                           NameCase{u"\"Zitat\" \u2026", u"hatMenueZitat"},
                                            NameCase{u"", u"hatMenue"}),
     testsupport::caseNames([](const auto& c) { return QString::fromUtf16(c.caption); }));
 
