@@ -286,6 +286,8 @@ void frmMenuGenerator::Form_Load()
     // The project may have been replaced since the last opening.
     revalidate();
     RefreshList();
+    // Typing starts in the caption box, at every opening.
+    txtCaption->setFocus();
 }
 
 void frmMenuGenerator::RefreshList()

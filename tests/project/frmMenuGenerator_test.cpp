@@ -722,6 +722,43 @@ TEST_F(MenuGeneratorTest, ReopeningResetsDepthAndControlsButKeepsTheSelection)
     EXPECT_EQ(highlighted(), QStringLiteral("B"));
 }
 
+// Wherever the keyboard was when the dialog closed, it opens again with the
+// focus in "Beschriftung".
+class ReopenFocusTest : public MenuGeneratorTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(ReopenFocusTest, StartsInTheCaptionBox)
+{
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 30000));
+    EXPECT_EQ(dialog.focusWidget(), dialog.txtCaption);
+    buildDatei();
+    const std::string last = GetParam();
+    if (last == "List")
+        QTest::mouseClick(dialog.lstEntries->viewport(), Qt::LeftButton, {},
+                          dialog.lstEntries->visualItemRect(dialog.lstEntries->topLevelItem(1)).center());
+    else if (last == "Separator")
+        dialog.optType[cMenu::Separator]->click();
+    else if (last == "OkButton")
+        dialog.cmdOK->setFocus();
+    else if (last == "Arrow")
+        QTest::mouseClick(dialog.cmdMoveDown, Qt::LeftButton);
+    ASSERT_NE(dialog.focusWidget(), dialog.txtCaption);
+    dialog.close();
+
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 30000));
+    EXPECT_EQ(dialog.focusWidget(), dialog.txtCaption);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.txtCaption);
+    QTest::keyClicks(QApplication::focusWidget(), "Hilfe");
+    EXPECT_EQ(dialog.txtCaption->text(), QStringLiteral("Hilfe"));
+}
+
+INSTANTIATE_TEST_SUITE_P(LastFocus, ReopenFocusTest, ::testing::Values("List", "Separator", "OkButton", "Arrow"),
+                         [](const auto& info) { return std::string(info.param); });
+
 TEST_F(MenuGeneratorTest, ReplacedProjectLeavesNoStaleSelection)
 {
     buildDatei();
