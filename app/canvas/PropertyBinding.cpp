@@ -10,7 +10,10 @@
 #include "project/DesignModel.h"
 #include "project/JavaNames.h"
 
+#include <QHash>
 #include <QWidget>
+
+#include <vector>
 
 namespace app {
 
@@ -45,17 +48,39 @@ void checkName(const QString& name, const components::DesignComponent& component
         throw platform::RuntimeError(380, fault);
 }
 
-// The radio buttons the collection editor added carry its name for a new
-// one alone: each takes the first number that no other name has.
-QString numberNewRadioButtons(const QString& value, const components::DesignComponent& group,
-                              const project::DesignModel& model)
+// The radio buttons as the collection editor hands them back. A name typed
+// over another must be a free Java name, as the component's own (380 with
+// the button's number otherwise); the names the group held already may
+// stay, as often as it held them. A button the editor added carries its
+// name for a new one alone and takes the first number no other name has.
+QString namedRadioButtons(const QString& value, const components::DesignComponent& group,
+                          const project::DesignModel& model)
 {
     const QString& start = PropertyRowTable::newRadioButtonName();
     QStringList entries = platform::splitEntries(value);
+    const auto nameOf = [&entries](int i) { return platform::splitFields(entries[i]).value(0); };
     QSet<QString> taken = project::JavaNames::designNames(model, &group, true);
     taken.insert(group.ObjectName());
-    for (const QString& entry : entries)
-        taken.insert(platform::splitFields(entry).value(0));
+    QHash<QString, int> held;
+    for (const QString& entry : platform::splitEntries(group.getProperty(QStringLiteral("OptionButtons")).toString()))
+        ++held[platform::splitFields(entry).value(0)];
+    std::vector<bool> kept(entries.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        int& count = held[nameOf(i)];
+        kept[i] = count > 0;
+        if (kept[i]) {
+            --count;
+            taken.insert(nameOf(i));
+        }
+    }
+    for (int i = 0; i < entries.size(); ++i) {
+        if (kept[i] || nameOf(i) == start)
+            continue;
+        const QString fault = project::JavaNames::nameFault(nameOf(i), taken);
+        if (!fault.isEmpty())
+            throw platform::RuntimeError(380, QStringLiteral("Radioknopf %1: ").arg(i + 1) + fault);
+        taken.insert(nameOf(i));
+    }
     for (QString& entry : entries) {
         QStringList fields = platform::splitFields(entry);
         if (fields.value(0) != start)
@@ -142,7 +167,7 @@ void PropertyBinding::plProperties_PropertyChanged(const QString& nKey, const QV
             if (row->property == QLatin1String("ObjectName"))
                 checkName(value.toString(), *c, m_model);
             else if (row->property == QLatin1String("OptionButtons"))
-                value = numberNewRadioButtons(value.toString(), *c, m_model);
+                value = namedRadioButtons(value.toString(), *c, m_model);
             m_model.setComponentProperty(c, row->property, value);
             taken = true;
         }

@@ -494,28 +494,40 @@ struct RadioCase
 
 std::ostream& operator<<(std::ostream& os, const RadioCase& c) { return os << c.name; }
 
-class RadioNameTest : public ::testing::TestWithParam<RadioCase>, public BindingFixture
+// Radio buttons of these names, in the collection value's form.
+QString buttons(const QStringList& names)
 {
-protected:
-    static QString buttons(const QStringList& names)
+    QStringList entries;
+    for (const QString& name : names)
+        entries << name + QStringLiteral("|x|150|20|0|0|False");
+    return entries.join(QChar(0));
+}
+
+// The groups hatOptionsgruppe1 with the other buttons and hatOptionsgruppe2
+// with its own, selected.
+class RadioFixture : public BindingFixture
+{
+public:
+    DesignComponent* selectGroup(const QStringList& others, const QStringList& own)
     {
-        QStringList entries;
-        for (const QString& name : names)
-            entries << name + QStringLiteral("|x|150|20|0|0|False");
-        return entries.join(QChar(0));
+        DesignComponent* other = place(8);
+        other->setObjectName(QStringLiteral("hatOptionsgruppe1"));
+        other->setProperty(QStringLiteral("OptionButtons"), buttons(others));
+        DesignComponent* group = place(8);
+        group->setObjectName(QStringLiteral("hatOptionsgruppe2"));
+        group->setProperty(QStringLiteral("OptionButtons"), buttons(own));
+        select(group);
+        return group;
     }
 };
+
+class RadioNameTest : public ::testing::TestWithParam<RadioCase>, public RadioFixture
+{};
 
 TEST_P(RadioNameTest, AddedButtonsTakeFreeNumbers)
 {
     const RadioCase& r = GetParam();
-    DesignComponent* other = place(8);
-    other->setObjectName(QStringLiteral("hatOptionsgruppe1"));
-    other->setProperty(QStringLiteral("OptionButtons"), buttons(r.others));
-    DesignComponent* group = place(8);
-    group->setObjectName(QStringLiteral("hatOptionsgruppe2"));
-    group->setProperty(QStringLiteral("OptionButtons"), buttons(r.before));
-    select(group);
+    DesignComponent* group = selectGroup(r.others, r.before);
     edit("optionbuttons", buttons(r.entered));
     EXPECT_TRUE(notices.reports.empty());
     EXPECT_EQ(group->getProperty(QStringLiteral("OptionButtons")).toString(), buttons(r.stored));
@@ -535,8 +547,49 @@ INSTANTIATE_TEST_SUITE_P(
         RadioCase{"DroppedButtonIsFree", {}, {"hatRadioKnopf1"}, {"hatRadioKnopf"}, {"hatRadioKnopf1"}},
         RadioCase{"NumbersOfBothGroupsCount", {"hatRadioKnopf1"}, {}, {"hatRadioKnopf2", "hatRadioKnopf"},
                   {"hatRadioKnopf2", "hatRadioKnopf3"}},
-        RadioCase{"NamedByTheUserStay", {}, {}, {"ja", "nein"}, {"ja", "nein"}}),
+        RadioCase{"NamedByTheUserStay", {}, {}, {"ja", "nein"}, {"ja", "nein"}},
+        RadioCase{"HeldNamesStay", {"a b"}, {"a b", "a b", "x"}, {"x", "a b", "y", "a b"}, {"x", "a b", "y", "a b"}}),
     [](const ::testing::TestParamInfo<RadioCase>& info) { return std::string(info.param.name); });
+
+struct RadioRefusalCase
+{
+    const char* name;
+    QStringList others; // radio buttons of the group hatOptionsgruppe1
+    QStringList before;
+    QStringList entered;
+    const char* why; // the start of the message's reason
+};
+
+std::ostream& operator<<(std::ostream& os, const RadioRefusalCase& c) { return os << c.name; }
+
+class RadioNameRefusalTest : public ::testing::TestWithParam<RadioRefusalCase>, public RadioFixture
+{};
+
+// A radio button's name typed in the collection editor is refused as the
+// component's own is; the group keeps its buttons.
+TEST_P(RadioNameRefusalTest, NamesTheButtonAndTheReason)
+{
+    const RadioRefusalCase& r = GetParam();
+    DesignComponent* group = selectGroup(r.others, r.before);
+    edit("optionbuttons", buttons(r.entered));
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].number, 380);
+    EXPECT_TRUE(notices.reports[0].description.startsWith(QString::fromUtf8(r.why)))
+        << notices.reports[0].description.toStdString();
+    EXPECT_EQ(group->getProperty(QStringLiteral("OptionButtons")).toString(), buttons(r.before));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RadioNameRefusalTest,
+    ::testing::Values(
+        RadioRefusalCase{"Blank", {}, {}, {"mein Knopf"}, "Radioknopf 1: Der Name \u201emein Knopf\u201c ist kein"},
+        RadioRefusalCase{"Emptied", {}, {"ja"}, {""}, "Radioknopf 1: Der Name darf nicht leer"},
+        RadioRefusalCase{"Keyword", {}, {}, {"ja", "int"}, "Radioknopf 2: Der Name \u201eint\u201c ist ein reserviertes"},
+        RadioRefusalCase{"TwiceInTheGroup", {}, {"ja"}, {"ja", "ja"}, "Radioknopf 2: Der Name \u201eja\u201c ist schon"},
+        RadioRefusalCase{"OtherGroupsButton", {"ja"}, {}, {"ja"}, "Radioknopf 1: Der Name \u201eja\u201c ist schon"},
+        RadioRefusalCase{"OtherGroup", {}, {}, {"hatOptionsgruppe1"}, "Radioknopf 1: Der Name \u201ehatOptionsgruppe1"},
+        RadioRefusalCase{"OwnGroup", {}, {}, {"hatOptionsgruppe2"}, "Radioknopf 1: Der Name \u201ehatOptionsgruppe2"}),
+    [](const ::testing::TestParamInfo<RadioRefusalCase>& info) { return std::string(info.param.name); });
 
 // Pasted into the grid's editor and committed with Enter, as a user does.
 TEST_F(BindingTest, TextPastedIntoTheGridIsRefusedByName)
