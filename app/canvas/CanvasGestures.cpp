@@ -111,7 +111,8 @@ components::DesignComponent* CanvasGestures::create(int tool)
         return nullptr;
     // The name takes the first number from n upward that no other name of
     // the design has (a gap, a rename or an import may have taken n).
-    const int number = project::JavaNames::firstFreeNumber(row->namePrefix, n, project::JavaNames::designNames(m_model));
+    const int number =
+        project::JavaNames::firstFreeNumber(row->namePrefix, n, project::JavaNames::designNames(m_model));
     components::DesignComponent* c = list.load(n);
     const BandGeometry& band = m_band.geometryPx();
     if (row->fixedSize)

@@ -72,8 +72,8 @@ const std::vector<ClassRows>& classRows()
         {QStringLiteral("dOptionsgruppe"),
          {collection("optionbuttons",
                      QStringLiteral("Radioknopf|Name|tString|") + newRadioButtonName() +
-                         QStringLiteral("|Beschriftung|tString||Breite|tNumber|150|"
-                                        "H\u00f6he|tNumber|20|Links|tNumber|0|Oben|tNumber|0|Aktiviert|tBoolean|False"))},
+                         QStringLiteral("|Beschriftung|tString||Breite|tNumber|150|H\u00f6he|tNumber|20|"
+                                        "Links|tNumber|0|Oben|tNumber|0|Aktiviert|tBoolean|False"))},
          {}},
         {QStringLiteral("dAuswahl"), {collection("combovalues", QStringLiteral("Listeneintrag|Beschriftung|tString|"))},
          eventKeys({"gotfocus", "lostfocus", "changed"})},
