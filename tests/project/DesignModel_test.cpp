@@ -465,8 +465,8 @@ INSTANTIATE_TEST_SUITE_P(
                          m.setComponentProperty(c, QStringLiteral("Left"), 20.6);
                      },
                      true},
-        FileMarkCase{"AuthorOfOtherText", [](DesignModel& m, components::DesignComponent*) { m.Author = QStringLiteral("Lea"); },
-                     true},
+        FileMarkCase{"AuthorOfOtherText",
+                     [](DesignModel& m, components::DesignComponent*) { m.Author = QStringLiteral("Lea"); }, true},
         FileMarkCase{"DatabaseTable",
                      [](DesignModel& m, components::DesignComponent*) { m.Sql.SqlTable = QStringLiteral("Kunden"); },
                      true}),

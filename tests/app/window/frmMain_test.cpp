@@ -494,15 +494,16 @@ TEST_P(ClosingTheWindow, ClosesOnlyAfterTheStoreAndTheQuestionAllowIt)
         window->model().setComponentProperty(label, QStringLiteral("Caption"), QStringLiteral("Neu"));
     }
     ASSERT_EQ(window->model().isChanged(), !c.typed);
+    const platform::RuntimeError failure(7, QStringLiteral("Nicht genügend Speicher"));
     if (c.storeFails)
         QObject::connect(window->plProperties(), &vantrel::ctlPropertyList::PropertyChanged, window.get(),
-                         [](QString&, QVariant&) { throw platform::RuntimeError(7, QStringLiteral("Nicht genügend Speicher")); });
+                         [failure](QString&, QVariant&) { throw failure; });
     apptest::SaveQuestionHook question;
     question.install(modal, QString::fromLatin1(c.button));
     if (c.questionFails)
-        modal.setHook([&question](QDialog&) -> int {
+        modal.setHook([&question, failure](QDialog&) -> int {
             ++question.asked;
-            throw platform::RuntimeError(7, QStringLiteral("Nicht genügend Speicher"));
+            throw failure;
         });
 
     EXPECT_EQ(window->close(), c.closes);
@@ -519,7 +520,8 @@ TEST_P(ClosingTheWindow, ClosesOnlyAfterTheStoreAndTheQuestionAllowIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClosingTheWindow,
-    ::testing::Values(CloseCase{"TypedValueOnASavedDesignIsStoredAndAsked", true, false, false, "&Nein", true, "Neu", 1},
+    ::testing::Values(CloseCase{"TypedValueOnASavedDesignIsStoredAndAsked", true, false, false, "&Nein", true, "Neu",
+                                1},
                       CloseCase{"TypedValueThenAbbrechenKeepsTheWindow", true, false, false, "Abbrechen", false, "Neu",
                                 1},
                       CloseCase{"FailedStoreKeepsTheWindow", true, true, false, "&Nein", false, "Neu", 0},
