@@ -4,6 +4,7 @@
 #include "platform/ChildDeletion.h"
 #include "platform/RuntimeError.h"
 #include "project/DesignDraft.h"
+#include "project/KVIWriter.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -205,7 +206,7 @@ void DesignModel::compareComponent(const components::DesignComponent* component)
     if (!component->Visible())
         same = saved == m_savedComponents.end();
     else
-        same = saved != m_savedComponents.end() && saved->second == componentState(*component);
+        same = saved != m_savedComponents.end() && saved->second && saved->second == componentState(*component);
     if (same)
         m_differingComponents.erase(component);
     else
@@ -213,38 +214,17 @@ void DesignModel::compareComponent(const components::DesignComponent* component)
     updateMark();
 }
 
-size_t DesignModel::componentState(const components::DesignComponent& component)
+std::optional<size_t> DesignModel::componentState(const components::DesignComponent& component)
 {
-    QString state = component.className();
-    const auto add = [&state](const QString& part) {
-        state += QChar(0);
-        state += part;
-    };
-    add(QString::number(component.Left(), 'g', 9));
-    add(QString::number(component.Top(), 'g', 9));
-    add(QString::number(component.Width(), 'g', 17));
-    add(QString::number(component.Height(), 'g', 17));
-    add(component.ObjectName());
-    for (const QString& name : component.propertyNames()) {
-        try {
-            add(component.getProperty(name).toString());
-        } catch (const platform::RuntimeError&) {
-            add(QStringLiteral("?"));
-        }
+    try {
+        return qHash(KviComponentRecord(component), 0);
+    } catch (const platform::RuntimeError&) {
+        // A component without a record cannot be saved as it is.
+        return std::nullopt;
     }
-    return qHash(state, 0);
 }
 
-QString DesignModel::settingsState() const
-{
-    QStringList parts{QString::number(WindowWidth), QString::number(WindowHeight), Author};
-    for (std::size_t i = 1; i < Menus.size(); ++i)
-        parts << Menus[i]->CreateKIVString(0);
-    parts << Sql.SqlServer << Sql.SqlUser << Sql.SqlPassword << Sql.SqlDatabase << Sql.SqlTable;
-    for (std::size_t i = 1; i < Sql.SQLFunctionFlags.size(); ++i)
-        parts << QString::number(Sql.SQLFunctionFlags[i]);
-    return parts.join(QChar(0));
-}
+QString DesignModel::settingsState() const { return KviSettingsText(*this); }
 
 void DesignModel::updateMark()
 {

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <array>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -70,9 +71,10 @@ public:
     // they had when the design was last opened, created or saved: a
     // component placed, deleted, moved, resized or given another property
     // value, or another window size, author, menu tree or database setting.
-    // Only a real difference counts: storing a value a component already
-    // holds, or a snap that moves nothing, leaves the mark as it is, and
-    // changing a value back clears it again. The mark follows the
+    // Only a difference of the project file counts (the design is compared
+    // as the file holds it): storing a value a component already holds, or
+    // a snap that moves nothing, leaves the mark as it is, and changing a
+    // value back clears it again. The mark follows the
     // components by itself (their placement and visibility as they change,
     // their properties through setComponentProperty); the settings are
     // compared when compareSettings is called. A new project starts
@@ -130,12 +132,13 @@ private:
     void unloadDesign();
 
     // ---- the saved state
-    // The window size, author, menus and database flags as one text; the
-    // method texts are the program's, not the design's.
+    // The window size, author, menus and database settings as the project
+    // file holds them; the method texts are the program's, not the design's.
     QString settingsState() const;
-    // A component's data (class, placement, every property) as a number;
-    // equal data give equal numbers.
-    static size_t componentState(const components::DesignComponent& component);
+    // A component's record in the project file as a number; equal records
+    // give equal numbers. None for a component whose record fails, which
+    // never counts as saved.
+    static std::optional<size_t> componentState(const components::DesignComponent& component);
     // Compares one component with its saved state.
     void compareComponent(const components::DesignComponent* component);
     // Forgets the saved state; with `saveNow` the design as it is becomes it.
@@ -150,7 +153,7 @@ private:
     bool m_hasSavedState = true;
     // The visible components of the saved state and their data. A deleted
     // or freed component is simply missing here.
-    std::unordered_map<const components::DesignComponent*, size_t> m_savedComponents;
+    std::unordered_map<const components::DesignComponent*, std::optional<size_t>> m_savedComponents;
     // The components whose data differ from their saved state (placed,
     // deleted or edited since).
     std::unordered_set<const components::DesignComponent*> m_differingComponents;

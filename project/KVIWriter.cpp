@@ -34,15 +34,13 @@ QString flagsLine(const SqlSettings& sql)
     return flags.join(QLatin1Char(';'));
 }
 
-QString buildText(DesignModel& model)
+// The file's text before the digest, with the given component records.
+QString fileBody(const DesignModel& model, const QString& records)
 {
     QString text = KviWindowMarker + CRLF + platform::intText(model.WindowWidth) + CRLF +
                    platform::intText(model.WindowHeight) + CRLF + platform::withoutLineBreaks(model.Author) + CRLF + KviComponentsMarker + CRLF;
 
-    for (const auto& type : components::componentTypes())
-        for (const components::DesignComponent* component : model.list(type.typeCode).visibleElements())
-            text += component->CreateKVIString(platform::toInt32(component->Left()),
-                                               platform::toInt32(component->Top()));
+    text += records;
 
     text += KviMenuMarker + CRLF;
     for (std::size_t i = 1; i < model.Menus.size(); ++i)
@@ -55,10 +53,27 @@ QString buildText(DesignModel& model)
     text += flagsLine(sql) + CRLF;
 
     text += KviHashMarker + CRLF;
+    return text;
+}
+
+QString buildText(DesignModel& model)
+{
+    QString records;
+    for (const auto& type : components::componentTypes())
+        for (const components::DesignComponent* component : model.list(type.typeCode).visibleElements())
+            records += KviComponentRecord(*component);
+    const QString text = fileBody(model, records);
     return text + ComputeSha1(text);
 }
 
 } // namespace
+
+QString KviComponentRecord(const components::DesignComponent& component)
+{
+    return component.CreateKVIString(platform::toInt32(component.Left()), platform::toInt32(component.Top()));
+}
+
+QString KviSettingsText(const DesignModel& model) { return fileBody(model, QString()); }
 
 QString GenerateKVICode(DesignModel& model)
 {

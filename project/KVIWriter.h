@@ -4,6 +4,10 @@
 // the SHA-1 digest of everything before it.
 #include <QString>
 
+namespace components {
+class DesignComponent;
+}
+
 namespace project {
 
 class DesignModel;
@@ -22,5 +26,13 @@ extern const QString KviHashMarker;
 // caller writes it as Windows-1252 bytes. A failure is reported through the
 // model and gives the empty text.
 QString GenerateKVICode(DesignModel& model);
+
+// A component's record as the file holds it: its line of the component
+// section, at its place in whole pixels.
+QString KviComponentRecord(const components::DesignComponent& component);
+// The file's text without the component records and the digest: the window
+// size, the author, the menu lines and the database settings between the
+// section markers, as the file holds them.
+QString KviSettingsText(const DesignModel& model);
 
 } // namespace project

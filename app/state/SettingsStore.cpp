@@ -60,6 +60,16 @@ void IniSettingsStore::SaveRegistryLong(const QString& name, int32_t value)
 void IniSettingsStore::writeFile()
 {
     m_settings->sync();
+    if (m_settings->status() == QSettings::NoError)
+        return;
+    // The status keeps the first error for the object's lifetime: a write
+    // that failed before, or a format error of the file as it was read.
+    // A fresh object on the same file shares the values not yet written
+    // while the old one lives; making it writes them once more, or reads
+    // the file again when they were written, so its status is this write's
+    // own. It takes the old one's place.
+    auto fresh = std::make_unique<QSettings>(m_settings->fileName(), m_settings->format());
+    m_settings = std::move(fresh);
     if (m_settings->status() != QSettings::NoError)
         throw platform::RuntimeError::fileAccess(m_settings->fileName(),
                                                  QStringLiteral("kann nicht geschrieben werden."));

@@ -46,7 +46,9 @@ public:
     QSettings& settings() const { return *m_settings; }
 
 private:
-    // Writes the file now; fails (75) when it could not be written.
+    // Writes the file now; fails (75) when this write could not be written
+    // (an earlier failed write or a format error of the file as it was read
+    // does not count).
     void writeFile();
 
     std::unique_ptr<QSettings> m_settings;

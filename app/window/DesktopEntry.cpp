@@ -10,6 +10,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <optional>
+
 namespace app {
 
 const QString DesktopEntry::MimeType = QStringLiteral("application/x-korvi-project");
@@ -48,10 +51,24 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-QString readFile(const QString& path)
+// A file's text; empty for a file that is not there, none for one that is
+// there but cannot be read (no read permission, a folder in its place).
+std::optional<QString> readFile(const QString& path)
 {
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+        return QString();
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return QString::fromUtf8(bytes);
+}
+
+QString notRead(const QString& path)
+{
+    return QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(QDir::toNativeSeparators(path));
 }
 
 QString notWritten(const QString& path)
@@ -80,6 +97,42 @@ QString keyOf(const QString& line)
     return isGroupLine(line) || equals < 0 ? QString() : line.left(equals).trimmed();
 }
 
+// The key of the entry that names the folders the install made, below the
+// data folder, so that the removal takes out those and no others.
+const QString MadeFoldersKey = QStringLiteral("X-Korvi-MadeFolders");
+
+// The folders that hold the installed files, below the data folder and
+// relative to it, each after its parent.
+QStringList installFolders(const DesktopEntry::Places& places)
+{
+    const QDir home(places.dataHome);
+    QStringList folders;
+    for (const QString& file : DesktopEntry::installedFiles(places)) {
+        const QStringList parts = home.relativeFilePath(file).split(QLatin1Char('/'));
+        for (int depth = 1; depth < parts.size(); ++depth) {
+            const QString folder = parts.mid(0, depth).join(QLatin1Char('/'));
+            if (!folders.contains(folder))
+                folders << folder;
+        }
+    }
+    return folders;
+}
+
+// The folders an installed entry names as made by the install, as far as
+// they are folders the install uses.
+QStringList madeFoldersOf(const QString& entryText, const QStringList& installFolders)
+{
+    QStringList made;
+    for (const QString& line : entryText.split(QLatin1Char('\n'))) {
+        if (keyOf(line) != MadeFoldersKey)
+            continue;
+        for (const QString& folder : line.mid(line.indexOf(QLatin1Char('=')) + 1).split(QLatin1Char(';')))
+            if (installFolders.contains(folder) && !made.contains(folder))
+                made << folder;
+    }
+    return made;
+}
+
 void refreshDatabases(const DesktopEntry::Places& places, const DesktopEntry::Refresh& refresh)
 {
     const QDir data(places.dataHome);
@@ -93,8 +146,12 @@ void refreshDatabases(const DesktopEntry::Places& places, const DesktopEntry::Re
 
 } // namespace
 
-QString DesktopEntry::entryText(const QString& program)
+QString DesktopEntry::entryText(const QString& program, const QStringList& madeFolders)
 {
+    const QString made = madeFolders.isEmpty()
+                             ? QString()
+                             : MadeFoldersKey + QLatin1Char('=') + madeFolders.join(QLatin1Char(';')) +
+                                   QStringLiteral(";\n");
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=Korvi\n"
@@ -105,7 +162,8 @@ QString DesktopEntry::entryText(const QString& program)
                           "Terminal=false\n"
                           "Categories=Development;GUIDesigner;\n"
                           "MimeType=%2;\n")
-        .arg(execWord(program), MimeType);
+               .arg(execWord(program), MimeType) +
+           made;
 }
 
 QString DesktopEntry::mimeText()
@@ -157,10 +215,9 @@ QString DesktopEntry::withDefault(const QString& mimeapps)
         ++end;
     int last = group;
     for (int i = group + 1; i < end; ++i) {
-        if (keyOf(lines[i]) == MimeType) {
-            lines[i] = entry;
-            return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-        }
+        // The user's own default for the type stays as it is.
+        if (keyOf(lines[i]) == MimeType)
+            return mimeapps;
         if (!lines[i].trimmed().isEmpty())
             last = i;
     }
@@ -222,7 +279,23 @@ QStringList DesktopEntry::installedFiles(const Places& places)
 
 QString DesktopEntry::install(const Places& places, const QString& program, const Refresh& refresh)
 {
+    // mimeapps.list holds the user's other defaults: one that cannot be read
+    // is not replaced, and nothing is installed.
+    const QString mimeapps = mimeappsPath(places);
+    const std::optional<QString> mimeappsBefore = readFile(mimeapps);
+    if (!mimeappsBefore)
+        return notRead(mimeapps);
     const QStringList files = installedFiles(places);
+    const QString& entry = files.last();
+    // The folders this install makes, and those an earlier one made.
+    const QStringList folders = installFolders(places);
+    const QStringList madeBefore = madeFoldersOf(readFile(entry).value_or(QString()), folders);
+    const QDir home(places.dataHome);
+    QStringList made;
+    for (const QString& folder : folders)
+        if (madeBefore.contains(folder) || !QFileInfo(home.filePath(folder)).isDir())
+            made << folder;
+
     for (int i = 0; i < int(std::size(IconSizes)); ++i) {
         QByteArray png;
         QBuffer sink(&png);
@@ -233,11 +306,10 @@ QString DesktopEntry::install(const Places& places, const QString& program, cons
     const QString& mime = files[files.size() - 2];
     if (!writeFile(mime, mimeText().toUtf8()))
         return notWritten(mime);
-    const QString& entry = files.last();
-    if (!writeFile(entry, entryText(program).toUtf8()))
+    if (!writeFile(entry, entryText(program, made).toUtf8()))
         return notWritten(entry);
-    const QString mimeapps = mimeappsPath(places);
-    if (!writeFile(mimeapps, withDefault(readFile(mimeapps)).toUtf8()))
+    const QString mimeappsAfter = withDefault(*mimeappsBefore);
+    if (mimeappsAfter != *mimeappsBefore && !writeFile(mimeapps, mimeappsAfter.toUtf8()))
         return notWritten(mimeapps);
     refreshDatabases(places, refresh);
     return QString();
@@ -246,35 +318,36 @@ QString DesktopEntry::install(const Places& places, const QString& program, cons
 QString DesktopEntry::uninstall(const Places& places, const Refresh& refresh)
 {
     QString failure;
+    const auto fail = [&failure](const QString& message) {
+        if (failure.isEmpty())
+            failure = message;
+    };
     const QStringList files = installedFiles(places);
+    // The entry names the folders the install made; read before it goes.
+    QStringList made = madeFoldersOf(readFile(files.last()).value_or(QString()), installFolders(places));
     for (const QString& file : files)
-        if (QFileInfo::exists(file) && !QFile::remove(file) && failure.isEmpty())
-            failure = notRemoved(file);
+        if (QFileInfo::exists(file) && !QFile::remove(file))
+            fail(notRemoved(file));
     const QString mimeapps = mimeappsPath(places);
-    if (QFileInfo::exists(mimeapps)) {
-        const QString before = readFile(mimeapps);
-        const QString after = withoutDefault(before);
-        if (after != before) {
+    if (const std::optional<QString> before = readFile(mimeapps); !before) {
+        fail(notRead(mimeapps));
+    } else if (!before->isEmpty()) {
+        const QString after = withoutDefault(*before);
+        if (after != *before) {
             const bool done = after.trimmed().isEmpty() ? QFile::remove(mimeapps) : writeFile(mimeapps, after.toUtf8());
-            if (!done && failure.isEmpty())
-                failure = notWritten(mimeapps);
+            if (!done)
+                fail(notWritten(mimeapps));
         }
     }
     refreshDatabases(places, refresh);
-    // The folders the install made, as far as they are empty now (the
-    // refreshed databases keep theirs).
-    const QString dataHome = QDir(places.dataHome).absolutePath();
-    const auto empty = [](const QDir& folder) {
-        return folder.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    };
-    for (const QString& file : files) {
-        QDir folder = QFileInfo(file).dir();
-        while (folder.exists() && folder.absolutePath() != dataHome && empty(folder)) {
-            const QString name = folder.dirName();
-            if (!folder.cdUp() || !folder.rmdir(name))
-                break;
-        }
-    }
+    // The folders the install made, deepest first, as far as they are empty
+    // now (the refreshed databases keep theirs).
+    const QDir home(places.dataHome);
+    std::stable_sort(made.begin(), made.end(), [](const QString& a, const QString& b) {
+        return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/'));
+    });
+    for (const QString& folder : made)
+        home.rmdir(folder);
     return failure;
 }
 

@@ -36,13 +36,16 @@ public:
     // Runs the tool where it is installed; skips it where it is not.
     static void runTool(const QString& tool, const QString& folder);
 
-    // The desktop entry for the program at this absolute path.
-    static QString entryText(const QString& program);
+    // The desktop entry for the program at this absolute path; it names the
+    // folders the install made (below the data folder, relative to it), which
+    // the removal takes out again.
+    static QString entryText(const QString& program, const QStringList& madeFolders = {});
     // The shared-mime-info description of ".kvi" files.
     static QString mimeText();
-    // mimeapps.list's text with the entry as the default for project files,
-    // and with every mention of the entry for that type taken out (a group
-    // left empty by that goes too); the rest stays as it was.
+    // mimeapps.list's text with the entry as the default for project files
+    // (a default the user set for them stays as it is instead), and with
+    // every mention of the entry for that type taken out (a group left empty
+    // by that goes too); the rest stays as it was.
     static QString withDefault(const QString& mimeapps);
     static QString withoutDefault(const QString& mimeapps);
 
@@ -52,12 +55,15 @@ public:
     // Writes applications/korvi.desktop, icons/hicolor/<n>x<n>/apps/korvi.png
     // and mime/packages/korvi.xml below the data folder and the default in
     // mimeapps.list, then refreshes the databases. An empty text when all
-    // was written, else a German message naming the file that failed.
+    // was written, else a German message naming the file that failed. A
+    // mimeapps.list that is there but cannot be read is left as it is and
+    // named, and nothing is installed.
     static QString install(const Places& places, const QString& program, const Refresh& refresh = runTool);
-    // Removes what install wrote (the folders it made where they are left
-    // empty) and the entry's line of mimeapps.list, then refreshes the
-    // databases. An empty text when all is gone, else a German message
-    // naming the file that stayed.
+    // Removes what install wrote (the folders it made, as the entry names
+    // them, where they are left empty) and the entry's line of
+    // mimeapps.list, then refreshes the databases. An empty text when all
+    // is gone, else a German message naming the file that stayed or, for a
+    // mimeapps.list that cannot be read and is left as it is, that file.
     static QString uninstall(const Places& places, const Refresh& refresh = runTool);
 };
 

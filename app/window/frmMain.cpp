@@ -325,14 +325,14 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 void frmMain::closeEvent(QCloseEvent* event)
 {
     // A value still being typed belongs to the design; a changed design is
-    // dropped only after the save question. A refused value, Abbrechen or a
-    // failed save keeps the window open.
-    bool mayClose = true;
+    // dropped only after the save question. The window closes only when
+    // both have run to their end and allow it: a refused value, Abbrechen,
+    // a failed save or any other failure on the way keeps it open.
+    bool mayClose = false;
     platform::guarded([&] {
         if (!storeOpenEdit())
-            mayClose = false;
-        else if (m_model->isChanged() && !m_dropAgreed)
-            mayClose = askToSaveChanges();
+            return;
+        mayClose = !m_model->isChanged() || m_dropAgreed || askToSaveChanges();
     });
     if (mayClose)
         event->accept();

@@ -429,6 +429,49 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The mark says whether the project file would differ from the saved one:
+// a value the file holds alike (a place that rounds to the same pixel)
+// leaves it as it is.
+struct FileMarkCase
+{
+    const char* name;
+    std::function<void(DesignModel&, components::DesignComponent*)> edit;
+    bool changed;
+};
+
+class ChangedMarkFileTest : public ChangedMarkTest, public ::testing::WithParamInterface<FileMarkCase>
+{
+};
+
+TEST_P(ChangedMarkFileTest, IsSetExactlyWhenTheFileWouldDiffer)
+{
+    const QString saved = GenerateKVICode(model);
+    GetParam().edit(model, label);
+    model.compareSettings();
+    EXPECT_EQ(model.isChanged(), GetParam().changed);
+    EXPECT_EQ(GenerateKVICode(model) != saved, GetParam().changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangedMarkFileTest,
+    ::testing::Values(
+        FileMarkCase{"LeftRoundingToTheSamePixel",
+                     [](DesignModel& m, components::DesignComponent* c) {
+                         m.setComponentProperty(c, QStringLiteral("Left"), 20.4);
+                     },
+                     false},
+        FileMarkCase{"LeftRoundingToTheNextPixel",
+                     [](DesignModel& m, components::DesignComponent* c) {
+                         m.setComponentProperty(c, QStringLiteral("Left"), 20.6);
+                     },
+                     true},
+        FileMarkCase{"AuthorOfOtherText",
+                     [](DesignModel& m, components::DesignComponent*) { m.Author = QStringLiteral("Lea"); }, true},
+        FileMarkCase{"DatabaseTable",
+                     [](DesignModel& m, components::DesignComponent*) { m.Sql.SqlTable = QStringLiteral("Kunden"); },
+                     true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A design put in place of another has no saved state until it is saved.
 TEST_F(ChangedMarkTest, AReplacedDesignCountsAsChangedUntilSaved)
 {

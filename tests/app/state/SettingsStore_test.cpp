@@ -65,18 +65,20 @@ TEST(IniSettingsStoreTest, StringsReadUpToTheirFirstNulAndSurviveAReopen)
 }
 
 // A settings file that cannot be written is reported with its name at the
-// write, and the value still holds for the run.
+// write, text and number alike, and the value still holds for the run. Once
+// the file can be written again, the next write succeeds and stores both.
 struct UnwritableCase
 {
     const char* name;
     bool parentIsAFile; // else the file may not grow beyond a few bytes
+    bool number;        // a number setting, else a text setting
 };
 
 class UnwritableIniTest : public ::testing::TestWithParam<UnwritableCase>
 {
 };
 
-TEST_P(UnwritableIniTest, AFailedWriteFailsWithTheFileName)
+TEST_P(UnwritableIniTest, AFailedWriteFailsWithTheFileNameAndTheNextOneIsItsOwn)
 {
     QTemporaryDir dir;
     QString file = dir.filePath("Korvi.ini");
@@ -87,6 +89,12 @@ TEST_P(UnwritableIniTest, AFailedWriteFailsWithTheFileName)
         file = dir.filePath("Korvi/Korvi.ini");
     }
     app::IniSettingsStore store(file);
+    const auto save = [&] {
+        if (GetParam().number)
+            store.SaveRegistryLong("GridColor", 255);
+        else
+            store.SaveRegistryString("BlueJPath", "/opt/bluej/bluej");
+    };
     int number = 0;
     QString description;
     {
@@ -96,7 +104,7 @@ TEST_P(UnwritableIniTest, AFailedWriteFailsWithTheFileName)
             ASSERT_TRUE(limit->active());
         }
         try {
-            store.SaveRegistryString("BlueJPath", "/opt/bluej/bluej");
+            save();
         } catch (const platform::RuntimeError& e) {
             number = e.number();
             description = e.description();
@@ -104,13 +112,51 @@ TEST_P(UnwritableIniTest, AFailedWriteFailsWithTheFileName)
     }
     EXPECT_EQ(number, 75);
     EXPECT_TRUE(description.contains(QDir::toNativeSeparators(file))) << description.toStdString();
-    EXPECT_EQ(store.GetRegistryString("BlueJPath"), "/opt/bluej/bluej");
+    if (GetParam().number)
+        EXPECT_EQ(store.GetRegistryLong("GridColor"), 255);
+    else
+        EXPECT_EQ(store.GetRegistryString("BlueJPath"), "/opt/bluej/bluej");
+
+    if (GetParam().parentIsAFile) {
+        ASSERT_TRUE(QFile::remove(dir.filePath("Korvi")));
+        ASSERT_TRUE(QDir(dir.path()).mkdir("Korvi"));
+    }
+    EXPECT_NO_THROW(store.SaveRegistryLong("GridStyle", 2));
+    EXPECT_NO_THROW(store.SaveRegistryString("Other", "x"));
+    app::IniSettingsStore reopened(file);
+    EXPECT_EQ(reopened.GetRegistryLong("GridStyle"), 2);
+    if (GetParam().number)
+        EXPECT_EQ(reopened.GetRegistryLong("GridColor"), 255);
+    else
+        EXPECT_EQ(reopened.GetRegistryString("BlueJPath"), "/opt/bluej/bluej");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnwritableIniTest,
-                         ::testing::Values(UnwritableCase{"ParentIsAFile", true},
-                                           UnwritableCase{"FileCannotGrow", false}),
+                         ::testing::Values(UnwritableCase{"ParentIsAFile", true, false},
+                                           UnwritableCase{"FileCannotGrow", false, false},
+                                           UnwritableCase{"NumberParentIsAFile", true, true},
+                                           UnwritableCase{"NumberFileCannotGrow", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A file read with a format error is still written: the writes succeed, and
+// the file reads back with the values written.
+TEST(IniSettingsStoreTest, AFileWithAFormatErrorIsWrittenWithoutAFailure)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Korvi.ini");
+    {
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("[General\nGridStyle=1\n"); // the group's bracket is not closed
+    }
+    app::IniSettingsStore store(file);
+    ASSERT_EQ(store.settings().status(), QSettings::FormatError);
+    EXPECT_NO_THROW(store.SaveRegistryLong("GridStyle", 2));
+    EXPECT_NO_THROW(store.SaveRegistryString("BlueJPath", "/opt/bluej/bluej"));
+    app::IniSettingsStore reopened(file);
+    EXPECT_EQ(reopened.GetRegistryLong("GridStyle"), 2);
+    EXPECT_EQ(reopened.GetRegistryString("BlueJPath"), "/opt/bluej/bluej");
+}
 
 TEST(MemorySettingsStoreTest, WrongTypesReadAsDefaultsAndWritesAreRecorded)
 {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -206,6 +207,129 @@ INSTANTIATE_TEST_SUITE_P(
         MimeappsCase{"OtherTypesOfTheProgramStay", "[Default Applications]\ntext/x-korvi=korvi.desktop\n",
                      "[Default Applications]\ntext/x-korvi=korvi.desktop\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Install, then uninstall, in a home that already holds things of the user:
+// a default of the user's own for project files stays through both, and
+// the removal leaves every folder that was there before, empty or not.
+struct RoundTripCase
+{
+    const char* name;
+    const char* mimeapps;      // before the install; null: no file
+    const char* installed;     // after it
+    QStringList folders;       // below the data folder, there before
+    int installs;              // run one after the other
+};
+
+class DesktopEntryRoundTrip : public ::testing::TestWithParam<RoundTripCase>
+{
+};
+
+TEST_P(DesktopEntryRoundTrip, LeavesTheUsersThingsAsTheyWere)
+{
+    const RoundTripCase& c = GetParam();
+    QTemporaryDir home;
+    const DesktopEntry::Places places{home.filePath("data"), home.filePath("config")};
+    const QString mimeapps = home.filePath("config/mimeapps.list");
+    ASSERT_TRUE(QDir().mkpath(places.dataHome));
+    ASSERT_TRUE(QDir().mkpath(places.configHome));
+    if (c.mimeapps)
+        writeText(mimeapps, QString::fromUtf8(c.mimeapps));
+    for (const QString& folder : c.folders)
+        ASSERT_TRUE(QDir(places.dataHome).mkpath(folder));
+    const QStringList before = everythingBelow(home.path());
+    RecordedRefresh refresh;
+
+    for (int i = 0; i < c.installs; ++i)
+        ASSERT_EQ(DesktopEntry::install(places, QStringLiteral("/opt/korvi/korvi"), refresh.function()), QString());
+    EXPECT_EQ(readText(mimeapps), QString::fromUtf8(c.installed));
+
+    EXPECT_EQ(DesktopEntry::uninstall(places, refresh.function()), QString());
+    EXPECT_EQ(everythingBelow(home.path()), before);
+    if (c.mimeapps)
+        EXPECT_EQ(readText(mimeapps), QString::fromUtf8(c.mimeapps));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesktopEntryRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"NothingBefore", nullptr,
+                      "[Default Applications]\napplication/x-korvi-project=korvi.desktop\n", {}, 1},
+        RoundTripCase{"UsersOwnDefaultStays",
+                      "[Default Applications]\napplication/x-korvi-project=org.example.Editor.desktop\n",
+                      "[Default Applications]\napplication/x-korvi-project=org.example.Editor.desktop\n", {}, 1},
+        RoundTripCase{"UsersOwnDefaultAmongOthersStays",
+                      "[Default Applications]\ntext/plain=a.desktop\napplication/x-korvi-project=b.desktop\n"
+                      "image/png=c.desktop\n",
+                      "[Default Applications]\ntext/plain=a.desktop\napplication/x-korvi-project=b.desktop\n"
+                      "image/png=c.desktop\n",
+                      {}, 1},
+        RoundTripCase{"EmptyIconFoldersOfTheUserStay", nullptr,
+                      "[Default Applications]\napplication/x-korvi-project=korvi.desktop\n",
+                      {"icons/hicolor", "applications"}, 1},
+        RoundTripCase{"AnIconSizeFolderOfTheUserStays", nullptr,
+                      "[Default Applications]\napplication/x-korvi-project=korvi.desktop\n",
+                      {"icons/hicolor/48x48/apps"}, 1},
+        RoundTripCase{"InstalledTwice", nullptr,
+                      "[Default Applications]\napplication/x-korvi-project=korvi.desktop\n", {"icons"}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A mimeapps.list that is there but cannot be read holds the user's other
+// defaults: neither the install nor the removal writes it, and both name
+// it. The install then installs nothing; the removal removes the rest.
+struct UnreadableCase
+{
+    const char* name;
+    bool install;
+    bool folderInPlace; // else a file without read permission
+};
+
+class DesktopEntryUnreadableMimeapps : public ::testing::TestWithParam<UnreadableCase>
+{
+};
+
+TEST_P(DesktopEntryUnreadableMimeapps, IsLeftAsItIsAndNamed)
+{
+    const UnreadableCase& c = GetParam();
+    // Root reads a file whatever its permissions say.
+    if (!c.folderInPlace && geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not stop root from reading";
+    QTemporaryDir home;
+    const DesktopEntry::Places places{home.filePath("data"), home.filePath("config")};
+    RecordedRefresh refresh;
+    if (!c.install)
+        ASSERT_EQ(DesktopEntry::install(places, QStringLiteral("/opt/korvi/korvi"), refresh.function()), QString());
+    const QString mimeapps = home.filePath("config/mimeapps.list");
+    const QString own = QStringLiteral("[Default Applications]\ntext/plain=org.example.Editor.desktop\n"
+                                       "application/x-korvi-project=korvi.desktop\n");
+    if (c.folderInPlace) {
+        ASSERT_TRUE(QFile::remove(mimeapps) || !QFileInfo::exists(mimeapps));
+        ASSERT_TRUE(QDir().mkpath(mimeapps + "/inside"));
+    } else {
+        writeText(mimeapps, own);
+        ASSERT_TRUE(QFile::setPermissions(mimeapps, QFile::WriteOwner));
+    }
+
+    const QString message = c.install ? DesktopEntry::install(places, QStringLiteral("/opt/korvi/korvi"),
+                                                              refresh.function())
+                                      : DesktopEntry::uninstall(places, refresh.function());
+
+    EXPECT_EQ(message, QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(mimeapps));
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("data/applications/korvi.desktop")));
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("data/mime/packages/korvi.xml")));
+    if (c.folderInPlace) {
+        EXPECT_EQ(everythingBelow(mimeapps), QStringList{"inside"});
+    } else {
+        ASSERT_TRUE(QFile::setPermissions(mimeapps, QFile::ReadOwner | QFile::WriteOwner));
+        EXPECT_EQ(readText(mimeapps), own);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DesktopEntryUnreadableMimeapps,
+                         ::testing::Values(UnreadableCase{"InstallFolderInPlace", true, true},
+                                           UnreadableCase{"InstallNoReadPermission", true, false},
+                                           UnreadableCase{"UninstallFolderInPlace", false, true},
+                                           UnreadableCase{"UninstallNoReadPermission", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A file that cannot be removed (a folder in its place) is named; the rest
 // is removed all the same.

@@ -93,6 +93,7 @@ struct ShownFocusCase
     QWidget* (*start)(app::frmMain&); // has the focus before F6
     QWidget* (*pane)(app::frmMain&);  // has it after
     bool currentItem;                 // the selected tool or row is marked too
+    bool componentSelected;           // a label on the canvas takes the canvas's keyboard
 };
 
 class ShownFocus : public Panes, public ::testing::WithParamInterface<ShownFocusCase>
@@ -101,11 +102,21 @@ class ShownFocus : public Panes, public ::testing::WithParamInterface<ShownFocus
 
 // The pane that has the keyboard shows it on the screen: a frame along its
 // left edge, and a mark inside the top edge of its current item (the first
-// tool, the first row).
+// tool, the first row). The canvas shows it too while a component on it has
+// the keyboard, as it has while the design is edited.
 TEST_P(ShownFocus, ThePaneWithTheKeyboardDrawsAFrame)
 {
     app::frmMain& w = showActive();
     QWidget* pane = GetParam().pane(w);
+    components::DesignComponent* label = nullptr;
+    if (GetParam().componentSelected) {
+        auto& list = w.model().list(1);
+        label = list.load(list.count());
+        label->Move(200, 150, 100, 20);
+        label->setVisible(true);
+        label->SetFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.SelectedComponent == label; }, 30000));
+    }
     GetParam().start(w)->setFocus();
     settle();
     ASSERT_GT(w.plProperties()->RowKeys().size(), 1);
@@ -118,6 +129,8 @@ TEST_P(ShownFocus, ThePaneWithTheKeyboardDrawsAFrame)
 
     key(Qt::Key_F6);
     ASSERT_TRUE(pane->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == pane);
+    if (label)
+        ASSERT_TRUE(QApplication::focusWidget() == label || label->isAncestorOf(QApplication::focusWidget()));
     const QImage with = pane->grab().toImage();
     EXPECT_NE(with.pixelColor(frame), without.pixelColor(frame));
     EXPECT_NE(with.pixelColor(frame + QPoint(1, 0)), without.pixelColor(frame + QPoint(1, 0)));
@@ -131,11 +144,14 @@ TEST_P(ShownFocus, ThePaneWithTheKeyboardDrawsAFrame)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShownFocus,
     ::testing::Values(ShownFocusCase{"Toolbox", [](app::frmMain& w) -> QWidget* { return w.plProperties(); },
-                                     [](app::frmMain& w) -> QWidget* { return w.tbComponents(); }, true},
+                                     [](app::frmMain& w) -> QWidget* { return w.tbComponents(); }, true, false},
                       ShownFocusCase{"Canvas", [](app::frmMain& w) -> QWidget* { return w.tbComponents(); },
-                                     [](app::frmMain& w) -> QWidget* { return w.picContainer(); }, false},
+                                     [](app::frmMain& w) -> QWidget* { return w.picContainer(); }, false, false},
+                      ShownFocusCase{"CanvasWhileAComponentHasTheKeyboard",
+                                     [](app::frmMain& w) -> QWidget* { return w.tbComponents(); },
+                                     [](app::frmMain& w) -> QWidget* { return w.picContainer(); }, false, true},
                       ShownFocusCase{"Grid", [](app::frmMain& w) -> QWidget* { return w.picContainer(); },
-                                     [](app::frmMain& w) -> QWidget* { return w.plProperties(); }, true}),
+                                     [](app::frmMain& w) -> QWidget* { return w.plProperties(); }, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Panes, ArrowKeysInTheToolboxPickATool)

@@ -1,10 +1,12 @@
 // Unsaved work in the main window: which edits count as changes, the title
 // that shows them, and the save question when the window closes or the
 // program ends through "&Beenden".
+#include "DialogHook.h"
 #include "MainWindowFixture.h"
 #include "SaveQuestionHook.h"
 
 #include "app/canvas/DesignCanvas.h"
+#include "app/dialogs/frmProjectSettings.h"
 #include "components/DesignComponent.h"
 #include "controls/ctlButton.h"
 #include "controls/ctlPropertyList.h"
@@ -229,6 +231,59 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A design whose window size and author differ from a new project's is
+// opened or saved; accepting the project settings as they stand then leaves
+// it unchanged: the saved settings are the design's own.
+struct SettingsSavedCase
+{
+    const char* name;
+    bool opened; // else saved
+};
+
+class MainWindowSettingsSaved : public MainWindowUnsaved, public ::testing::WithParamInterface<SettingsSavedCase>
+{
+};
+
+TEST_P(MainWindowSettingsSaved, ProjectSettingsAcceptedUnchangedLeaveTheDesignUnchanged)
+{
+    app::frmMain& w = buildAndShow();
+    placeLabel();
+    project::DesignModel& m = w.model();
+    m.WindowWidth = 800;
+    m.WindowHeight = 600;
+    m.Author = QStringLiteral("Lea");
+    const QString path = dir.filePath(QStringLiteral("gross.kvi"));
+    if (GetParam().opened) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(platform::encodeCp1252(project::GenerateKVICode(m)));
+        file.close();
+        m.newProject();
+        w.openProject(path);
+    } else {
+        backend->answers.push_back(platform::CommonDialogAnswer::file(path));
+        w.mnuFileSave->trigger();
+    }
+    settle();
+    ASSERT_EQ(m.projectFile(), path);
+    ASSERT_FALSE(m.isChanged());
+    apptest::DialogHook hook;
+    hook.install<app::frmProjectSettings>(modal, [](app::frmProjectSettings& d) {
+        QTest::mouseClick(d.cmdAccept(), Qt::LeftButton, {}, QPoint(5, 5));
+    });
+
+    w.mnuProjectSettings->trigger();
+
+    EXPECT_EQ(hook.shown, QStringList({"app::frmProjectSettings"}));
+    EXPECT_EQ(m.WindowWidth, 800);
+    EXPECT_EQ(m.Author, QStringLiteral("Lea"));
+    EXPECT_FALSE(m.isChanged());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowSettingsSaved,
+                         ::testing::Values(SettingsSavedCase{"Opened", true}, SettingsSavedCase{"Saved", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowUnsaved, TitleShowsTheProjectFileAndTheChangedMark)
 {

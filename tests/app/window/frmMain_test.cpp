@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "SaveQuestionHook.h"
 
 #include "app/canvas/DesignCanvas.h"
 #include "app/canvas/PropertyBinding.h"
@@ -457,6 +458,75 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
+
+// --- Closing the window ---
+
+struct CloseCase
+{
+    const char* name;
+    bool typed;          // "Neu" is still being typed as the label's caption
+    bool storeFails;     // storing the typed value fails unexpectedly
+    bool questionFails;  // the save question fails unexpectedly
+    const char* button;  // the answer to the save question
+    bool closes;
+    const char* caption; // what the label holds afterwards
+    int asked;           // times the save question was asked
+};
+
+class ClosingTheWindow : public MainWindowGridEditing, public ::testing::WithParamInterface<CloseCase>
+{};
+
+// The design starts as saved. A value still being typed is stored before
+// anything else, whether or not the design had changed, and then asks the
+// save question as any other change does. A failure of either step is
+// reported and keeps the window open with the design.
+TEST_P(ClosingTheWindow, ClosesOnlyAfterTheStoreAndTheQuestionAllowIt)
+{
+    const CloseCase& c = GetParam();
+    QPointer<components::DesignComponent> label = selectedLabel();
+    window->model().markUnchanged();
+    if (c.typed) {
+        QWidget* keyboard = clickValue(QStringLiteral("value"));
+        ASSERT_TRUE(keyboard);
+        QTest::keyClick(keyboard, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(keyboard, "Neu");
+    } else {
+        window->model().setComponentProperty(label, QStringLiteral("Caption"), QStringLiteral("Neu"));
+    }
+    ASSERT_EQ(window->model().isChanged(), !c.typed);
+    const platform::RuntimeError failure(7, QStringLiteral("Nicht genügend Speicher"));
+    if (c.storeFails)
+        QObject::connect(window->plProperties(), &vantrel::ctlPropertyList::PropertyChanged, window.get(),
+                         [failure](QString&, QVariant&) { throw failure; });
+    apptest::SaveQuestionHook question;
+    question.install(modal, QString::fromLatin1(c.button));
+    if (c.questionFails)
+        modal.setHook([&question, failure](QDialog&) -> int {
+            ++question.asked;
+            throw failure;
+        });
+
+    EXPECT_EQ(window->close(), c.closes);
+
+    ASSERT_TRUE(label) << "the design was dropped";
+    EXPECT_EQ(window->isVisible(), !c.closes);
+    EXPECT_EQ(label->getProperty(QStringLiteral("Caption")).toString(), QString::fromLatin1(c.caption));
+    EXPECT_EQ(question.asked, c.asked);
+    const bool fails = c.storeFails || c.questionFails;
+    ASSERT_EQ(notices.reports.size(), fails ? 1u : 0u);
+    if (fails)
+        EXPECT_EQ(notices.reports[0].number, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClosingTheWindow,
+    ::testing::Values(CloseCase{"TypedValueOnASavedDesignIsStoredAndAsked", true, false, false, "&Nein", true, "Neu",
+                                1},
+                      CloseCase{"TypedValueThenAbbrechenKeepsTheWindow", true, false, false, "Abbrechen", false, "Neu",
+                                1},
+                      CloseCase{"FailedStoreKeepsTheWindow", true, true, false, "&Nein", false, "Neu", 0},
+                      CloseCase{"FailedQuestionKeepsTheWindow", false, false, true, "&Nein", false, "Neu", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // After a refused value the row shows what the component holds, not what
 // was typed.
