@@ -2,6 +2,7 @@
 
 #include "components/JavaText.h"
 #include "platform/Collection.h"
+#include "project/JavaNames.h"
 
 #include <algorithm>
 
@@ -161,11 +162,41 @@ QString cMenu::handlerPrefix() const
     }
 }
 
-QString cMenu::handlerName(const cMenu& item) const { return handlerPrefix() + CleanString(item.m_caption); }
+void cMenu::nameHandlers(QSet<QString>& written, HandlerNames& names) const
+{
+    const QString prefix = handlerPrefix();
+    for (int i = 1; i <= childCount(); ++i) {
+        const cMenu* child = m_children[i].get();
+        if (!child)
+            continue;
+        if (child->m_entryType == Submenu) {
+            child->nameHandlers(written, names);
+            continue;
+        }
+        if (child->m_entryType != Item)
+            continue;
+        const QString name = prefix + JavaNames::identifierCharacters(CleanString(child->m_caption));
+        QString unique = name;
+        for (int n = 2; unique == prefix || written.contains(unique); ++n)
+            unique = name + QString::number(n);
+        written.insert(unique);
+        names[child] = unique;
+    }
+}
+
+cMenu::HandlerNames cMenu::ownHandlerNames() const
+{
+    QSet<QString> written;
+    HandlerNames names;
+    nameHandlers(written, names);
+    return names;
+}
 
 QString cMenu::GenerateMenuInitCode() const { return QStringLiteral("    Menue ") + m_name + QLatin1Char(';') + crlf; }
 
-QString cMenu::GenerateMenuCode() const
+QString cMenu::GenerateMenuCode() const { return menuCode(ownHandlerNames()); }
+
+QString cMenu::menuCode(const HandlerNames& names) const
 {
     QString text;
     if (m_entryType == Menu) {
@@ -183,11 +214,11 @@ QString cMenu::GenerateMenuCode() const
             continue;
         switch (child->m_entryType) {
         case Submenu:
-            text += child->GenerateMenuCode();
+            text += child->menuCode(names);
             break;
         case Item:
             text += indent + receiver + QStringLiteral(".haengeZeileAn(") + stringLiteral(child->m_caption) +
-                    QStringLiteral(", ") + dq + handlerName(*child) + dq + QStringLiteral(");") + crlf;
+                    QStringLiteral(", ") + dq + names.at(child) + dq + QStringLiteral(");") + crlf;
             break;
         case Separator:
             text += indent + receiver + QStringLiteral(".haengeTrennungAn();") + crlf;
@@ -199,7 +230,9 @@ QString cMenu::GenerateMenuCode() const
     return text;
 }
 
-QString cMenu::GenerateMenuEventCode() const
+QString cMenu::GenerateMenuEventCode() const { return menuEventCode(ownHandlerNames()); }
+
+QString cMenu::menuEventCode(const HandlerNames& names) const
 {
     QString text;
     for (int i = 1; i <= childCount(); ++i) {
@@ -207,9 +240,9 @@ QString cMenu::GenerateMenuEventCode() const
         if (!child)
             continue;
         if (child->m_entryType == Submenu) {
-            text += child->GenerateMenuEventCode();
+            text += child->menuEventCode(names);
         } else if (child->m_entryType == Item) {
-            text += QStringLiteral("    public void ") + handlerName(*child) + QStringLiteral("()") + crlf +
+            text += QStringLiteral("    public void ") + names.at(child) + QStringLiteral("()") + crlf +
                     QStringLiteral("    {") + crlf + crlf + QStringLiteral("    }") + crlf + crlf;
         }
     }
@@ -278,6 +311,13 @@ QString GetMenuCode(const MenuList& menus, const QString& part)
     if (!init && !main && !events)
         return QString();
 
+    // The handlers of all menus are methods of one class: no name twice.
+    QSet<QString> written;
+    cMenu::HandlerNames names;
+    for (std::size_t i = 1; i < menus.size(); ++i)
+        if (menus[i])
+            menus[i]->nameHandlers(written, names);
+
     QString text = init ? QStringLiteral("    Menue hatMenueTemp;") + crlf : QString();
     for (std::size_t i = 1; i < menus.size(); ++i) {
         const cMenu* menu = menus[i].get();
@@ -286,9 +326,9 @@ QString GetMenuCode(const MenuList& menus, const QString& part)
         if (init)
             text += menu->GenerateMenuInitCode();
         else if (main)
-            text += menu->GenerateMenuCode();
+            text += menu->menuCode(names);
         else
-            text += menu->GenerateMenuEventCode();
+            text += menu->menuEventCode(names);
     }
     return text;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // One node of the designed menu bar: a top-level menu, a submenu, an item or
 // a separator. A node owns its children; the parent link does not own.
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace project {
@@ -62,6 +64,14 @@ public:
     // spelled out, blanks, "-", ".", "\" and "#" dropped.
     static QString CleanString(const QString& text);
 
+    // The handler name of each item below this node, in menu order: the
+    // prefix and the cleaned caption without the characters no Java
+    // identifier may hold. A name already in `written`, or the prefix
+    // alone, takes the smallest number from 2 that makes it new. Every name
+    // given is added to `written`.
+    using HandlerNames = std::unordered_map<const cMenu*, QString>;
+    void nameHandlers(QSet<QString>& written, HandlerNames& names) const;
+
     // Removes the node with that tag, with its subtree, from its parent.
     void DeletePerTag(const QString& tag);
     // Swaps the node with that tag with its neighbour above ("UP") or below
@@ -76,6 +86,8 @@ public:
     QString CreateKIVString(int depth) const;
 
 private:
+    friend QString GetMenuCode(const MenuList& menus, const QString& part);
+
     // Where the reader of the project file's menu lines stands: the node a
     // line adds to and the depth it expects for that.
     struct LinePlace
@@ -106,7 +118,10 @@ private:
     QString target() const;
     // The start of the handler names of the children's items.
     QString handlerPrefix() const;
-    QString handlerName(const cMenu& item) const;
+    // The handler names of this subtree alone.
+    HandlerNames ownHandlerNames() const;
+    QString menuCode(const HandlerNames& names) const;
+    QString menuEventCode(const HandlerNames& names) const;
 
     MenuList m_children;
     QString m_name;

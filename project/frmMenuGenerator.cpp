@@ -6,6 +6,7 @@
 #include "platform/Notices.h"
 #include "platform/Units.h"
 #include "project/DesignModel.h"
+#include "project/JavaNames.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -270,7 +271,8 @@ QString frmMenuGenerator::defaultMenuName(const QString& caption)
     name.replace(QStringLiteral("\u00e4"), QStringLiteral("ae"));
     name.replace(QStringLiteral("\u00f6"), QStringLiteral("oe"));
     name.replace(QStringLiteral("\u00fc"), QStringLiteral("ue"));
-    return menuNameStart + name;
+    // The name is a Java variable: it keeps only what an identifier holds.
+    return menuNameStart + JavaNames::identifierCharacters(name);
 }
 
 // ---------------------------------------------------------------- handlers
@@ -284,6 +286,8 @@ void frmMenuGenerator::Form_Load()
     // The project may have been replaced since the last opening.
     revalidate();
     RefreshList();
+    // Typing starts in the caption box, at every opening.
+    txtCaption->setFocus();
 }
 
 void frmMenuGenerator::RefreshList()
@@ -406,6 +410,9 @@ void frmMenuGenerator::cmdAdd_Click()
             return showMessage(QStringLiteral("Bitte geben Sie einen Men\u00fcnamen an!"));
         if (const auto refusal = platform::composeForCp1252({caption, name}))
             return showMessage(*refusal);
+        const QString fault = JavaNames::nameFault(name, JavaNames::designNames(m_model));
+        if (!fault.isEmpty())
+            return showMessage(fault);
         if (static_cast<int>(m_model.Menus.size()) - 1 >= cMenu::MaxChildren)
             return;
         setDepth(1);

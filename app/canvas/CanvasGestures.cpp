@@ -6,6 +6,7 @@
 #include "components/DesignComponent.h"
 #include "platform/NumberText.h"
 #include "project/DesignModel.h"
+#include "project/JavaNames.h"
 
 namespace app {
 
@@ -108,6 +109,10 @@ components::DesignComponent* CanvasGestures::create(int tool)
     const int n = list.count();
     if (n > MaxElement)
         return nullptr;
+    // The name takes the first number from n upward that no other name of
+    // the design has (a gap, a rename or an import may have taken n).
+    const int number =
+        project::JavaNames::firstFreeNumber(row->namePrefix, n, project::JavaNames::designNames(m_model));
     components::DesignComponent* c = list.load(n);
     const BandGeometry& band = m_band.geometryPx();
     if (row->fixedSize)
@@ -115,8 +120,8 @@ components::DesignComponent* CanvasGestures::create(int tool)
     else
         c->Move(band.Left, band.Top, band.Width, band.Height);
     if (!row->initialProperty.isEmpty())
-        c->setProperty(row->initialProperty, row->initialValue(n));
-    c->setObjectName(row->objectName(n));
+        c->setProperty(row->initialProperty, row->initialValue(number));
+    c->setObjectName(row->objectName(number));
     c->setVisible(true);
     // Its focus handler makes it the selection.
     c->SetFocus();

@@ -1,8 +1,8 @@
 #pragma once
 // What a tool of the toolbox places: the component class, the prefix of the
 // new component's name, the property it gets before its name, and whether it
-// takes the band's size or a fixed 64 x 64 pixels. The element number n
-// completes the name and some initial texts.
+// takes the band's size or a fixed 64 x 64 pixels. A number completes the
+// name and some initial texts.
 #include <QString>
 
 namespace app {

@@ -2,13 +2,18 @@
 
 #include "app/canvas/PropertyRowTable.h"
 #include "controls/ctlPropertyList.h"
+#include "platform/Collection.h"
 #include "platform/Cp1252Text.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
 #include "project/DesignModel.h"
+#include "project/JavaNames.h"
 
+#include <QHash>
 #include <QWidget>
+
+#include <vector>
 
 namespace app {
 
@@ -29,6 +34,62 @@ void checkPlacement(const QString& property, const QVariant& value)
         platform::toInt32(v);
     else if (platform::roundHalfEven(v) > QWIDGETSIZE_MAX)
         throw platform::RuntimeError::overflow();
+}
+
+// Refuses (380) a new name that cannot be the component's Java variable:
+// no identifier, a word of Java, a variable of the generated class, or a
+// name the design has given out already. The name it holds may stay.
+void checkName(const QString& name, const components::DesignComponent& component, const project::DesignModel& model)
+{
+    if (name == component.ObjectName())
+        return;
+    const QString fault = project::JavaNames::nameFault(name, project::JavaNames::designNames(model, &component));
+    if (!fault.isEmpty())
+        throw platform::RuntimeError(380, fault);
+}
+
+// The radio buttons as the collection editor hands them back. A name typed
+// over another must be a free Java name, as the component's own (380 with
+// the button's number otherwise); the names the group held already may
+// stay, as often as it held them. A button the editor added carries its
+// name for a new one alone and takes the first number no other name has.
+QString namedRadioButtons(const QString& value, const components::DesignComponent& group,
+                          const project::DesignModel& model)
+{
+    const QString& start = PropertyRowTable::newRadioButtonName();
+    QStringList entries = platform::splitEntries(value);
+    const auto nameOf = [&entries](int i) { return platform::splitFields(entries[i]).value(0); };
+    QSet<QString> taken = project::JavaNames::designNames(model, &group, true);
+    taken.insert(group.ObjectName());
+    QHash<QString, int> held;
+    for (const QString& entry : platform::splitEntries(group.getProperty(QStringLiteral("OptionButtons")).toString()))
+        ++held[platform::splitFields(entry).value(0)];
+    std::vector<bool> kept(entries.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        int& count = held[nameOf(i)];
+        kept[i] = count > 0;
+        if (kept[i]) {
+            --count;
+            taken.insert(nameOf(i));
+        }
+    }
+    for (int i = 0; i < entries.size(); ++i) {
+        if (kept[i] || nameOf(i) == start)
+            continue;
+        const QString fault = project::JavaNames::nameFault(nameOf(i), taken);
+        if (!fault.isEmpty())
+            throw platform::RuntimeError(380, QStringLiteral("Radioknopf %1: ").arg(i + 1) + fault);
+        taken.insert(nameOf(i));
+    }
+    for (QString& entry : entries) {
+        QStringList fields = platform::splitFields(entry);
+        if (fields.value(0) != start)
+            continue;
+        fields[0] = start + QString::number(project::JavaNames::firstFreeNumber(start, 1, taken));
+        taken.insert(fields[0]);
+        entry = platform::joinFields(fields);
+    }
+    return platform::joinEntries(entries);
 }
 
 } // namespace
@@ -102,7 +163,12 @@ void PropertyBinding::plProperties_PropertyChanged(const QString& nKey, const QV
         if (const PropertyRow* row = PropertyRowTable::row(nKey)) {
             taken = false;
             checkPlacement(row->property, nValue);
-            m_model.setComponentProperty(c, row->property, platform::storableValue(nValue));
+            QVariant value = platform::storableValue(nValue);
+            if (row->property == QLatin1String("ObjectName"))
+                checkName(value.toString(), *c, m_model);
+            else if (row->property == QLatin1String("OptionButtons"))
+                value = namedRadioButtons(value.toString(), *c, m_model);
+            m_model.setComponentProperty(c, row->property, value);
             taken = true;
         }
         LoadProperties();

@@ -5,7 +5,10 @@
 // A position the project file cannot store, or a size no widget can take,
 // is refused (overflow) before it reaches the component, and so is a text
 // with a character the files cannot hold (380); other texts reach it
-// composed.
+// composed. A new name that cannot be the component's Java variable, or a
+// radio button's, is refused (380) with the reason; radio buttons the
+// collection editor added are numbered so that no other name of the design
+// repeats theirs.
 // A failure in either is reported under its location tag and abandons the
 // rest of the step; after a refused edit the grid is told so and rebuilt,
 // so that it shows what the component holds.

@@ -71,8 +71,9 @@ const std::vector<ClassRows>& classRows()
          eventKeys({"gotfocus", "lostfocus", "click"})},
         {QStringLiteral("dOptionsgruppe"),
          {collection("optionbuttons",
-                     QStringLiteral("Radioknopf|Name|tString|hatRadioKnopf|Beschriftung|tString||Breite|tNumber|150|"
-                                    "H\u00f6he|tNumber|20|Links|tNumber|0|Oben|tNumber|0|Aktiviert|tBoolean|False"))},
+                     QStringLiteral("Radioknopf|Name|tString|") + newRadioButtonName() +
+                         QStringLiteral("|Beschriftung|tString||Breite|tNumber|150|H\u00f6he|tNumber|20|"
+                                        "Links|tNumber|0|Oben|tNumber|0|Aktiviert|tBoolean|False"))},
          {}},
         {QStringLiteral("dAuswahl"), {collection("combovalues", QStringLiteral("Listeneintrag|Beschriftung|tString|"))},
          eventKeys({"gotfocus", "lostfocus", "changed"})},
@@ -186,6 +187,12 @@ std::vector<ShownRow> rowsOf(const QString& className)
             result.push_back(shown(key));
     }
     return result;
+}
+
+const QString& newRadioButtonName()
+{
+    static const QString name = QStringLiteral("hatRadioKnopf");
+    return name;
 }
 
 } // namespace PropertyRowTable

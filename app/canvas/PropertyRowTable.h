@@ -57,6 +57,9 @@ const PropertyRow* row(const QString& key);
 // rows, then its events rows. An unknown class gets the first five only.
 std::vector<ShownRow> rowsOf(const QString& className);
 
+// The name the collection editor gives a radio button it adds.
+const QString& newRadioButtonName();
+
 } // namespace PropertyRowTable
 
 } // namespace app

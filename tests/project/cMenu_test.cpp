@@ -128,7 +128,7 @@ TEST(cMenuCodeTest, MenuWithoutEntriesGivesOneLineEach)
     EXPECT_EQ(menu.CreateKIVString(0), kivLine({"0", "0", "hatMenueHilfe", "Hilfe \"?\""}));
 }
 
-TEST(cMenuCodeTest, SeveralMenusFollowInMenuBarOrderAndEqualHandlerNamesAreKept)
+TEST(cMenuCodeTest, SeveralMenusFollowInMenuBarOrderAndEqualHandlerNamesAreNumbered)
 {
     MenuList menus = buildFileMenu();
     auto help = std::make_shared<cMenu>();
@@ -143,9 +143,11 @@ TEST(cMenuCodeTest, SeveralMenusFollowInMenuBarOrderAndEqualHandlerNamesAreKept)
     const QString main = project::GetMenuCode(menus, QStringLiteral("main"));
     EXPECT_TRUE(main.endsWith(QStringLiteral("        hatMenueHilfe = new Menue(\"Hilfe\");\r\n"
                                              "        hatMenueHilfe.haengeZeileAn(\"\u00dcber\", \"hatMenueHilfeUeber\");\r\n"
-                                             "        hatMenueHilfe.haengeZeileAn(\"\u00dc ber\", \"hatMenueHilfeUeber\");\r\n")))
+                                             "        hatMenueHilfe.haengeZeileAn(\"\u00dc ber\", \"hatMenueHilfeUeber2\");\r\n")))
         << main.toStdString();
-    EXPECT_EQ(project::GetMenuCode(menus, QStringLiteral("events")).count(QStringLiteral("hatMenueHilfeUeber()")), 2);
+    const QString events = project::GetMenuCode(menus, QStringLiteral("events"));
+    EXPECT_EQ(events.count(QStringLiteral("hatMenueHilfeUeber()")), 1);
+    EXPECT_EQ(events.count(QStringLiteral("hatMenueHilfeUeber2()")), 1);
 }
 
 // --- Finding by tag ---
@@ -373,5 +375,99 @@ INSTANTIATE_TEST_SUITE_P(
                       CleanCase{QStringLiteral("\u00e9t\u00e9 \u00c0 Stra\u1e9ee"), QStringLiteral("\u00e9t\u00e9\u00c0Stra\u1e9ee")},
                       CleanCase{QString(), QString()}),
     testsupport::caseNames([](const auto& c) { return c.text; }));
+
+// --- Handler names in the Java text ---
+
+struct HandlerCase
+{
+    const char* name;
+    // Item captions of the menu hatMenueDatei; one starting with ">" goes
+    // into its submenu Export (without the ">").
+    QStringList captions;
+    QStringList handlers; // in menu order
+};
+
+std::ostream& operator<<(std::ostream& os, const HandlerCase& c) { return os << c.name; }
+
+class cMenuHandlerNameTest : public ::testing::TestWithParam<HandlerCase>
+{
+};
+
+// Every handler is a Java method name of its own, and construction and
+// handlers agree on it.
+TEST_P(cMenuHandlerNameTest, IsAJavaNameOfItsOwn)
+{
+    MenuList menus = project::newMenuList();
+    auto file = std::make_shared<cMenu>();
+    file->setName(QStringLiteral("hatMenueDatei"));
+    file->setCaption(QStringLiteral("Datei"));
+    cMenu* exportMenu = nullptr;
+    for (const QString& caption : GetParam().captions) {
+        if (!caption.startsWith(QLatin1Char('>'))) {
+            file->AddEntry(caption, cMenu::Item, QStringLiteral("-1"));
+            continue;
+        }
+        if (!exportMenu)
+            exportMenu = file->AddEntry(QStringLiteral("Export"), cMenu::Submenu, QStringLiteral("-1"));
+        exportMenu->AddEntry(caption.mid(1), cMenu::Item, QStringLiteral("-1"));
+    }
+    menus.push_back(file);
+
+    QStringList handlers;
+    const QString events = project::GetMenuCode(menus, QStringLiteral("events"));
+    for (const QString& line : events.split(QStringLiteral("\r\n")))
+        if (line.startsWith(QStringLiteral("    public void ")))
+            handlers << line.mid(16).chopped(2);
+    EXPECT_EQ(handlers, GetParam().handlers);
+
+    QStringList named;
+    const QString main = project::GetMenuCode(menus, QStringLiteral("main"));
+    for (const QString& line : main.split(QStringLiteral("\r\n")))
+        if (line.contains(QStringLiteral(".haengeZeileAn(")))
+            named << line.section(QLatin1Char('"'), -2, -2);
+    EXPECT_EQ(named, GetParam().handlers);
+    // The menu's own calls give the same names.
+    EXPECT_EQ(file->GenerateMenuEventCode(), events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, cMenuHandlerNameTest,
+    ::testing::Values(
+        HandlerCase{"Ampersand", {"Info & Hilfe"}, {"hatMenueDateiInfoHilfe"}},
+        HandlerCase{"Slash", {"Laden/Speichern"}, {"hatMenueDateiLadenSpeichern"}},
+        HandlerCase{"Parentheses", {"Beenden (Alt+F4)"}, {"hatMenueDateiBeendenAltF4"}},
+        HandlerCase{"QuestionMark", {"Hilfe?"}, {"hatMenueDateiHilfe"}},
+        HandlerCase{"Ellipsis", {QStringLiteral("Drucken\u2026")}, {"hatMenueDateiDrucken"}},
+        HandlerCase{"Quotes", {"Sag \"Hallo\"; jetzt: 'los'"}, {"hatMenueDateiSagHallojetztlos"}},
+        HandlerCase{"SameCaptionTwice", {QStringLiteral("\u00d6ffnen"), QStringLiteral("\u00d6ffnen")},
+                    {"hatMenueDateiOeffnen", "hatMenueDateiOeffnen2"}},
+        HandlerCase{"EqualWhenCleaned", {"Speichern unter", "Speichern-unter", "Speichern_unter", "Speichernunter"},
+                    {"hatMenueDateiSpeichernunter", "hatMenueDateiSpeichernunter2", "hatMenueDateiSpeichern_unter",
+                     "hatMenueDateiSpeichernunter3"}},
+        HandlerCase{"NothingLeft", {"???", "()"}, {"hatMenueDatei2", "hatMenueDatei3"}},
+        HandlerCase{"NumberTakenLater", {"A", "A", "A2"}, {"hatMenueDateiA", "hatMenueDateiA2", "hatMenueDateiA22"}},
+        HandlerCase{"InSubmenuToo", {"PDF", ">PDF", ">Text"},
+                    {"hatMenueDateiPDF", "hatMenueDateiPDF2", "hatMenueDateiText"}},
+        HandlerCase{"ValidNamesStay", {QStringLiteral("\u00d6ffnen"), "Speichern unter...", ">Als PDF", "$_x1"},
+                    {"hatMenueDateiOeffnen", "hatMenueDateiSpeichernunter", "hatMenueDateiAlsPDF",
+                     "hatMenueDatei$_x1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Handlers of different menus are methods of one class too.
+TEST(cMenuCodeTest, HandlerNamesAreNotRepeatedAcrossMenus)
+{
+    MenuList menus = project::newMenuList();
+    // Menu name and item caption.
+    const std::pair<const char*, const char*> menuItems[] = {{"hatMenueA", "B"}, {"hatMenue", "AB"}};
+    for (const auto& [name, caption] : menuItems) {
+        auto menu = std::make_shared<cMenu>();
+        menu->setName(QString::fromLatin1(name));
+        menu->AddEntry(QString::fromLatin1(caption), cMenu::Item, QStringLiteral("-1"));
+        menus.push_back(menu);
+    }
+    const QString events = project::GetMenuCode(menus, QStringLiteral("events"));
+    EXPECT_TRUE(events.contains(QStringLiteral("public void hatMenueAB()"))) << events.toStdString();
+    EXPECT_TRUE(events.contains(QStringLiteral("public void hatMenueAB2()"))) << events.toStdString();
+}
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "project/frmMenuGenerator.h"
 
+#include "components/DesignComponent.h"
 #include "platform/Cp1252Text.h"
 #include "platform/Notices.h"
 #include "project/DesignModel.h"
@@ -156,12 +157,16 @@ TEST_P(DefaultMenuNameTest, TypedCaptionGivesTheName)
     EXPECT_EQ(dialog.txtName->text(), QString::fromUtf16(GetParam().name));
 }
 
-// Only blanks and the small umlauts change; capitals and sharp s stay.
+// Blanks and the small umlauts change, capitals and sharp s stay, and what
+// a Java name cannot hold is dropped.
 INSTANTIATE_TEST_SUITE_P(Captions, DefaultMenuNameTest,
                          ::testing::Values(NameCase{u"B\u00fccher", u"hatMenueBuecher"},
                                            NameCase{u"\u00d6ffnen Datei", u"hatMenue\u00d6ffnenDatei"},
                                            NameCase{u"Gr\u00f6\u00dfe \u00e4ndern", u"hatMenueGroe\u00dfeaendern"},
-                                           NameCase{u"  Ab-c.#  ", u"hatMenueAb-c.#"},
+                                           NameCase{u"  Ab-c.#  ", u"hatMenueAbc"},
+                                           NameCase{u"Datei (neu)", u"hatMenueDateineu"},
+                                           NameCase{u"Info & Hilfe?", u"hatMenueInfoHilfe"},
+                                           NameCase{u"\"Zitat\" \u2026", u"hatMenueZitat"},
                                            NameCase{u"", u"hatMenue"}),
     testsupport::caseNames([](const auto& c) { return QString::fromUtf16(c.caption); }));
 
@@ -214,6 +219,66 @@ INSTANTIATE_TEST_SUITE_P(Cases, DepthZeroRefusalTest,
                                            RefusedCase{cMenu::Menu, "", "hatMenueX", &msgCaption},
                                            RefusedCase{cMenu::Menu, "Datei", "", &msgName}),
     testsupport::caseNames([](const auto& c) { return "Kind" + testsupport::num(c.kind) + "_" + QString::fromUtf8(c.caption); }));
+
+// --- Names the Java text cannot take
+
+struct TypedNameCase
+{
+    const char* name;
+    QString typed;
+    const char* why; // a piece of the message
+};
+
+std::ostream& operator<<(std::ostream& os, const TypedNameCase& c) { return os << c.name; }
+
+class TypedMenuNameTest : public MenuGeneratorTest, public ::testing::WithParamInterface<TypedNameCase>
+{
+};
+
+// A typed menu name must be a free Java variable name: otherwise the
+// message says why, and nothing is added.
+TEST_P(TypedMenuNameTest, IsRefusedWithTheReason)
+{
+    components::ComponentList& buttons = model.list(2);
+    components::DesignComponent* button = buttons.load(buttons.count());
+    button->setObjectName(QStringLiteral("hatKnopf1"));
+    button->setVisible(true);
+    addMenu(QStringLiteral("Datei"));
+    dialog.cmdLevelUp_Click();
+    ASSERT_EQ(model.Menus.size(), 2u);
+
+    const QString name = GetParam().typed;
+    add(cMenu::Menu, QStringLiteral("Hilfe"), &name);
+
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(QString::fromUtf8(GetParam().why))) << messages()[0].toStdString();
+    EXPECT_EQ(notices.boxes[0].title, QStringLiteral("Fehler"));
+    EXPECT_EQ(model.Menus.size(), 2u);
+    EXPECT_EQ(dialog.MenuDepth(), 0);
+    EXPECT_EQ(dialog.txtName->text(), name);
+    EXPECT_EQ(dialog.txtCaption->text(), QStringLiteral("Hilfe"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedMenuNameTest,
+    ::testing::Values(TypedNameCase{"BlankInside", QStringLiteral("mein Men\u00fc"), "ein Leerzeichen"},
+                      TypedNameCase{"Parenthesis", QStringLiteral("hatMenueDatei(neu)"), "\u201e(\u201c"},
+                      TypedNameCase{"LeadingDigit", QStringLiteral("1Menue"), "muss mit einem Buchstaben"},
+                      TypedNameCase{"Keyword", QStringLiteral("new"), "reserviertes Wort"},
+                      TypedNameCase{"OtherMenu", QStringLiteral("hatMenueDatei"), "schon vergeben"},
+                      TypedNameCase{"Component", QStringLiteral("hatKnopf1"), "schon vergeben"},
+                      TypedNameCase{"SubmenuVariable", QStringLiteral("hatMenueTemp"), "erzeugte Java-Code"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuGeneratorTest, NameTakenByTheDefaultOfTheSameCaptionIsRefused)
+{
+    addMenu(QStringLiteral("Datei"));
+    dialog.cmdLevelUp_Click();
+    addMenu(QStringLiteral("Datei"));
+    EXPECT_EQ(menuNames(), QStringList{QStringLiteral("Datei")});
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(QStringLiteral("schon vergeben")));
+}
 
 // --- Characters the files cannot hold
 
@@ -656,6 +721,43 @@ TEST_F(MenuGeneratorTest, ReopeningResetsDepthAndControlsButKeepsTheSelection)
     EXPECT_EQ(dialog.SelectedMenu()->Caption(), QStringLiteral("B"));
     EXPECT_EQ(highlighted(), QStringLiteral("B"));
 }
+
+// Wherever the keyboard was when the dialog closed, it opens again with the
+// focus in "Beschriftung".
+class ReopenFocusTest : public MenuGeneratorTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(ReopenFocusTest, StartsInTheCaptionBox)
+{
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 30000));
+    EXPECT_EQ(dialog.focusWidget(), dialog.txtCaption);
+    buildDatei();
+    const std::string last = GetParam();
+    if (last == "List")
+        QTest::mouseClick(dialog.lstEntries->viewport(), Qt::LeftButton, {},
+                          dialog.lstEntries->visualItemRect(dialog.lstEntries->topLevelItem(1)).center());
+    else if (last == "Separator")
+        dialog.optType[cMenu::Separator]->click();
+    else if (last == "OkButton")
+        dialog.cmdOK->setFocus();
+    else if (last == "Arrow")
+        QTest::mouseClick(dialog.cmdMoveDown, Qt::LeftButton);
+    ASSERT_NE(dialog.focusWidget(), dialog.txtCaption);
+    dialog.close();
+
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 30000));
+    EXPECT_EQ(dialog.focusWidget(), dialog.txtCaption);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.txtCaption);
+    QTest::keyClicks(QApplication::focusWidget(), "Hilfe");
+    EXPECT_EQ(dialog.txtCaption->text(), QStringLiteral("Hilfe"));
+}
+
+INSTANTIATE_TEST_SUITE_P(LastFocus, ReopenFocusTest, ::testing::Values("List", "Separator", "OkButton", "Arrow"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(MenuGeneratorTest, ReplacedProjectLeavesNoStaleSelection)
 {

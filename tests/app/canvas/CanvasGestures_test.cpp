@@ -3,6 +3,7 @@
 #include "CanvasTestSupport.h"
 #include "platform/Cp1252.h"
 #include "project/HashFunction.h"
+#include "project/JavaImport.h"
 #include "project/KVIReader.h"
 
 #include <QPointer>
@@ -15,14 +16,17 @@ using components::DesignComponent;
 
 namespace {
 
+// The last element of a type's list, nullptr when it holds none.
+DesignComponent* lastOf(project::DesignModel& model, int typeCode)
+{
+    auto& list = model.list(typeCode);
+    return list.count() > 1 ? list.at(list.count() - 1) : nullptr;
+}
+
 class CanvasGesturesTest : public ::testing::Test, public canvastest::CanvasFixture
 {
 protected:
-    DesignComponent* last(int typeCode)
-    {
-        auto& list = model.list(typeCode);
-        return list.count() > 1 ? list.at(list.count() - 1) : nullptr;
-    }
+    DesignComponent* last(int typeCode) { return lastOf(model, typeCode); }
 };
 
 TEST_F(CanvasGesturesTest, BandStartsHiddenAt8x8With17)
@@ -289,6 +293,89 @@ TEST_F(CanvasGesturesTest, NumberingCountsDeletedElementsUntilTheListIsEmptied)
     ASSERT_EQ(model.list(2).count(), 1);
     drawBand(10, 10, 100, 60);
     EXPECT_EQ(last(2)->ObjectName(), QStringLiteral("hatKnopf1"));
+}
+
+// A name already given out in the design: the new component takes the next
+// number that is free, for its name and its caption alike.
+struct TakenNameCase
+{
+    const char* name;
+    // The design before placing: components of a type with their names
+    // ("" hides the element, as deleting does), a radio button and a menu.
+    std::vector<std::pair<int, const char*>> components;
+    const char* radioButton;
+    const char* menu;
+    int tool;
+    const char* expectedName;
+    QString expectedCaption;
+};
+
+std::ostream& operator<<(std::ostream& os, const TakenNameCase& c) { return os << c.name; }
+
+class TakenNameTest : public ::testing::TestWithParam<TakenNameCase>, public canvastest::CanvasFixture
+{};
+
+TEST_P(TakenNameTest, NewComponentTakesTheFirstFreeNumber)
+{
+    const TakenNameCase& c = GetParam();
+    for (const auto& [type, name] : c.components) {
+        DesignComponent* placed = place(type, 300, 300, 60, 30);
+        placed->setObjectName(QString::fromLatin1(name));
+        placed->setVisible(*name != 0);
+    }
+    if (*c.radioButton) {
+        DesignComponent* group = place(8, 300, 400, 100, 50);
+        group->setProperty(QStringLiteral("OptionButtons"),
+                           QString::fromLatin1(c.radioButton) + QStringLiteral("|Ja|60|20|0|0|false"));
+    }
+    if (*c.menu) {
+        auto menu = std::make_shared<project::cMenu>();
+        menu->setName(QString::fromLatin1(c.menu));
+        model.Menus.push_back(menu);
+    }
+    appState.SelectedTool = c.tool;
+    drawBand(10, 10, 100, 60);
+    DesignComponent* placed = lastOf(model, c.tool);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->ObjectName(), QString::fromLatin1(c.expectedName));
+    if (!c.expectedCaption.isNull())
+        EXPECT_EQ(placed->getProperty(QStringLiteral("Caption")).toString(), c.expectedCaption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TakenNameTest,
+    ::testing::Values(
+        TakenNameCase{"GapLeftBeforeSaving", {{1, "hatEtikett1"}, {1, "hatEtikett3"}}, "", "", 1, "hatEtikett4",
+                      QStringLiteral("Etikett 4")},
+        TakenNameCase{"RenamedToTheNextNumber", {{1, "hatEtikett2"}}, "", "", 1, "hatEtikett3",
+                      QStringLiteral("Etikett 3")},
+        TakenNameCase{"TakenByAnotherType", {{1, "hatEtikett1"}, {2, "hatEtikett2"}}, "", "", 1, "hatEtikett3",
+                      QStringLiteral("Etikett 3")},
+        TakenNameCase{"TakenByARadioButton", {}, "hatKnopf1", "", 2, "hatKnopf2", QStringLiteral("2")},
+        TakenNameCase{"TakenByAMenu", {}, "", "hatTextfeld1", 3, "hatTextfeld2", QStringLiteral("Textfeld 2")},
+        TakenNameCase{"SeveralTakenInARow", {{7, "hatSchalter2"}, {7, "hatSchalter3"}, {10, "hatSchalter4"}}, "", "",
+                      7, "hatSchalter5", QStringLiteral("Schalter 5")},
+        TakenNameCase{"DeletedNameIsFree", {{1, "hatEtikett1"}, {1, "hatEtikett3"}, {1, ""}}, "", "", 1, "hatEtikett4",
+                      QStringLiteral("Etikett 4")},
+        TakenNameCase{"FreeNumberStays", {{2, "hatKnopf1"}}, "", "", 2, "hatKnopf2", QStringLiteral("2")},
+        TakenNameCase{"NoCaptionType", {{12, "hatTabelle1"}, {12, "hatTabelle2"}, {1, "hatTabelle3"}}, "", "", 12,
+                      "hatTabelle4", QString()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An imported Java text names its components as it likes; placing after it
+// still gives a name of its own.
+TEST_F(CanvasGesturesTest, NameAfterAnImportIsFree)
+{
+    const QString java = QStringLiteral(
+        "public class SuMAnwendung extends EBAnwendung\r\n{\r\n    public SuMAnwendung()\r\n    {\r\n"
+        "        super(640, 480);\r\n"
+        "        hatKnopf2 = new Knopf(10, 10, 80, 25, \"A\");\r\n"
+        "        hatKnopf3 = new Knopf(10, 50, 80, 25, \"B\");\r\n    }\r\n}");
+    ASSERT_TRUE(project::AnalyseCode(model, java));
+    ASSERT_EQ(model.list(2).visibleCount(), 2);
+    appState.SelectedTool = 2;
+    drawBand(100, 100, 200, 160);
+    EXPECT_EQ(last(2)->ObjectName(), QStringLiteral("hatKnopf4"));
 }
 
 TEST_F(CanvasGesturesTest, FocusOnTheCanvasSelectsNothing)

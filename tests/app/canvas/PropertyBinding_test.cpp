@@ -265,7 +265,6 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"SliderValueAsEntered", 10, "currentvalue", "999", "value", 999},
         EditCase{"LeftUnsnapped", 2, "left", "13.5", "Left", 13.5},
         EditCase{"TopNegative", 2, "top", "-7", "Top", -7},
-        EditCase{"EmptyName", 2, "name", "", "ObjectName", ""},
         EditCase{"PassCharFirstCharacter", 6, "passchar", "xyz", "PassChar", "x"},
         EditCase{"PassCharEmptyIsBlank", 6, "passchar", "", "PassChar", " "},
         EditCase{"HandlerFlag", 2, "click", false, "EventClick", false},
@@ -391,6 +390,206 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("Äpfel") + Nul + QStringLiteral("Birnen"), {}},
         TextCase{"QuotesAndEuro", 1, "value", "Caption", QStringLiteral("„5 €“ …"), QStringLiteral("„5 €“ …"), {}}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- names
+
+// A design around the selected button hatKnopf1: a label, a radio group with
+// one button and a menu.
+class NameFixture : public BindingFixture
+{
+public:
+    NameFixture()
+    {
+        button = place(2);
+        button->setObjectName(QStringLiteral("hatKnopf1"));
+        place(1)->setObjectName(QStringLiteral("hatEtikett1"));
+        DesignComponent* group = place(8);
+        group->setObjectName(QStringLiteral("hatOptionsgruppe1"));
+        group->setProperty(QStringLiteral("OptionButtons"), QStringLiteral("hatRadioKnopf1|Ja|60|20|0|0|false"));
+        auto menu = std::make_shared<project::cMenu>();
+        menu->setName(QStringLiteral("hatMenueDatei"));
+        model.Menus.push_back(menu);
+        select(button);
+    }
+    DesignComponent* button;
+};
+
+struct NameCase
+{
+    const char* name;
+    QString entered;
+    const char* why; // a piece of the refusal's message; nullptr when taken
+};
+
+std::ostream& operator<<(std::ostream& os, const NameCase& c) { return os << c.name; }
+
+class NameEditTest : public ::testing::TestWithParam<NameCase>, public NameFixture
+{};
+
+// A name that cannot be a variable of the generated class is refused with
+// the reason; the component keeps its name.
+TEST_P(NameEditTest, TakesOnlyAFreeJavaName)
+{
+    const NameCase& n = GetParam();
+    edit("name", n.entered);
+    if (!n.why) {
+        EXPECT_TRUE(notices.reports.empty());
+        EXPECT_EQ(button->ObjectName(), n.entered);
+        return;
+    }
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].errorFunction, app::PropertyBinding::PropertyChangedTag);
+    EXPECT_EQ(notices.reports[0].number, 380);
+    EXPECT_TRUE(notices.reports[0].description.contains(QString::fromUtf8(n.why)))
+        << notices.reports[0].description.toStdString();
+    EXPECT_EQ(button->ObjectName(), QStringLiteral("hatKnopf1"));
+    EXPECT_EQ(row("general", "name")->Value().toString(), QStringLiteral("hatKnopf1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NameEditTest,
+    ::testing::Values(
+        NameCase{"Empty", QString(), "darf nicht leer sein"},
+        NameCase{"BlankInside", QStringLiteral("mein Knopf"), "ein Leerzeichen darf darin nicht vorkommen"},
+        NameCase{"Dash", QStringLiteral("a-b"), "das Zeichen \u201e-\u201c darf darin nicht vorkommen"},
+        NameCase{"LeadingDigit", QStringLiteral("1a"), "muss mit einem Buchstaben"},
+        NameCase{"Keyword", QStringLiteral("class"), "reserviertes Wort"},
+        NameCase{"Literal", QStringLiteral("null"), "reserviertes Wort"},
+        NameCase{"Underscore", QStringLiteral("_"), "reserviertes Wort"},
+        NameCase{"OtherComponent", QStringLiteral("hatEtikett1"), "schon vergeben"},
+        NameCase{"RadioButton", QStringLiteral("hatRadioKnopf1"), "schon vergeben"},
+        NameCase{"Menu", QStringLiteral("hatMenueDatei"), "schon vergeben"},
+        NameCase{"MenuVariable", QStringLiteral("hatMenueTemp"), "erzeugte Java-Code"},
+        NameCase{"DatabaseField", QStringLiteral("hatDatenbank"), "erzeugte Java-Code"},
+        NameCase{"ResultField", QStringLiteral("hatErgebnisliste"), "erzeugte Java-Code"},
+        NameCase{"Umlauts", QStringLiteral("\u00dcberGr\u00f6\u00dfe"), nullptr},
+        NameCase{"UnderscoreDollarDigits", QStringLiteral("_$x1"), nullptr},
+        NameCase{"OtherLetterCase", QStringLiteral("HatEtikett1"), nullptr},
+        NameCase{"KeywordInside", QStringLiteral("classic"), nullptr},
+        NameCase{"Unchanged", QStringLiteral("hatKnopf1"), nullptr}),
+    [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+
+// A name the component holds already (a project file may hold any) is
+// taken back unchanged.
+TEST_F(BindingTest, AHeldNameThatIsNoJavaNameStays)
+{
+    DesignComponent* c = place(2);
+    c->setObjectName(QStringLiteral("mein Knopf"));
+    select(c);
+    edit("name", QStringLiteral("mein Knopf"));
+    EXPECT_TRUE(notices.reports.empty());
+    EXPECT_EQ(c->ObjectName(), QStringLiteral("mein Knopf"));
+}
+
+// The collection editor names every radio button it adds "hatRadioKnopf":
+// each takes the first number no other name of the design has.
+struct RadioCase
+{
+    const char* name;
+    QStringList others;  // radio buttons of another group
+    QStringList before;  // the edited group's buttons before
+    QStringList entered; // the names the editor hands back
+    QStringList stored;
+};
+
+std::ostream& operator<<(std::ostream& os, const RadioCase& c) { return os << c.name; }
+
+// Radio buttons of these names, in the collection value's form.
+QString buttons(const QStringList& names)
+{
+    QStringList entries;
+    for (const QString& name : names)
+        entries << name + QStringLiteral("|x|150|20|0|0|False");
+    return entries.join(QChar(0));
+}
+
+// The groups hatOptionsgruppe1 with the other buttons and hatOptionsgruppe2
+// with its own, selected.
+class RadioFixture : public BindingFixture
+{
+public:
+    DesignComponent* selectGroup(const QStringList& others, const QStringList& own)
+    {
+        DesignComponent* other = place(8);
+        other->setObjectName(QStringLiteral("hatOptionsgruppe1"));
+        other->setProperty(QStringLiteral("OptionButtons"), buttons(others));
+        DesignComponent* group = place(8);
+        group->setObjectName(QStringLiteral("hatOptionsgruppe2"));
+        group->setProperty(QStringLiteral("OptionButtons"), buttons(own));
+        select(group);
+        return group;
+    }
+};
+
+class RadioNameTest : public ::testing::TestWithParam<RadioCase>, public RadioFixture
+{};
+
+TEST_P(RadioNameTest, AddedButtonsTakeFreeNumbers)
+{
+    const RadioCase& r = GetParam();
+    DesignComponent* group = selectGroup(r.others, r.before);
+    edit("optionbuttons", buttons(r.entered));
+    EXPECT_TRUE(notices.reports.empty());
+    EXPECT_EQ(group->getProperty(QStringLiteral("OptionButtons")).toString(), buttons(r.stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RadioNameTest,
+    ::testing::Values(
+        RadioCase{"ThreeAdded", {}, {}, {"hatRadioKnopf", "hatRadioKnopf", "hatRadioKnopf"},
+                  {"hatRadioKnopf1", "hatRadioKnopf2", "hatRadioKnopf3"}},
+        RadioCase{"AnotherGroupHoldsTheFirst", {"hatRadioKnopf1", "hatRadioKnopf2"}, {}, {"hatRadioKnopf"},
+                  {"hatRadioKnopf3"}},
+        RadioCase{"KeptButtonCounts", {}, {"hatRadioKnopf1"}, {"hatRadioKnopf1", "hatRadioKnopf"},
+                  {"hatRadioKnopf1", "hatRadioKnopf2"}},
+        RadioCase{"GapIsFilled", {}, {"hatRadioKnopf2"}, {"hatRadioKnopf2", "hatRadioKnopf"},
+                  {"hatRadioKnopf2", "hatRadioKnopf1"}},
+        RadioCase{"DroppedButtonIsFree", {}, {"hatRadioKnopf1"}, {"hatRadioKnopf"}, {"hatRadioKnopf1"}},
+        RadioCase{"NumbersOfBothGroupsCount", {"hatRadioKnopf1"}, {}, {"hatRadioKnopf2", "hatRadioKnopf"},
+                  {"hatRadioKnopf2", "hatRadioKnopf3"}},
+        RadioCase{"NamedByTheUserStay", {}, {}, {"ja", "nein"}, {"ja", "nein"}},
+        RadioCase{"HeldNamesStay", {"a b"}, {"a b", "a b", "x"}, {"x", "a b", "y", "a b"}, {"x", "a b", "y", "a b"}}),
+    [](const ::testing::TestParamInfo<RadioCase>& info) { return std::string(info.param.name); });
+
+struct RadioRefusalCase
+{
+    const char* name;
+    QStringList others; // radio buttons of the group hatOptionsgruppe1
+    QStringList before;
+    QStringList entered;
+    const char* why; // the start of the message's reason
+};
+
+std::ostream& operator<<(std::ostream& os, const RadioRefusalCase& c) { return os << c.name; }
+
+class RadioNameRefusalTest : public ::testing::TestWithParam<RadioRefusalCase>, public RadioFixture
+{};
+
+// A radio button's name typed in the collection editor is refused as the
+// component's own is; the group keeps its buttons.
+TEST_P(RadioNameRefusalTest, NamesTheButtonAndTheReason)
+{
+    const RadioRefusalCase& r = GetParam();
+    DesignComponent* group = selectGroup(r.others, r.before);
+    edit("optionbuttons", buttons(r.entered));
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].number, 380);
+    EXPECT_TRUE(notices.reports[0].description.startsWith(QString::fromUtf8(r.why)))
+        << notices.reports[0].description.toStdString();
+    EXPECT_EQ(group->getProperty(QStringLiteral("OptionButtons")).toString(), buttons(r.before));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RadioNameRefusalTest,
+    ::testing::Values(
+        RadioRefusalCase{"Blank", {}, {}, {"mein Knopf"}, "Radioknopf 1: Der Name \u201emein Knopf\u201c ist kein"},
+        RadioRefusalCase{"Emptied", {}, {"ja"}, {""}, "Radioknopf 1: Der Name darf nicht leer"},
+        RadioRefusalCase{"Keyword", {}, {}, {"ja", "int"}, "Radioknopf 2: Der Name \u201eint\u201c ist ein reserviertes"},
+        RadioRefusalCase{"TwiceInTheGroup", {}, {"ja"}, {"ja", "ja"}, "Radioknopf 2: Der Name \u201eja\u201c ist schon"},
+        RadioRefusalCase{"OtherGroupsButton", {"ja"}, {}, {"ja"}, "Radioknopf 1: Der Name \u201eja\u201c ist schon"},
+        RadioRefusalCase{"OtherGroup", {}, {}, {"hatOptionsgruppe1"}, "Radioknopf 1: Der Name \u201ehatOptionsgruppe1"},
+        RadioRefusalCase{"OwnGroup", {}, {}, {"hatOptionsgruppe2"}, "Radioknopf 1: Der Name \u201ehatOptionsgruppe2"}),
+    [](const ::testing::TestParamInfo<RadioRefusalCase>& info) { return std::string(info.param.name); });
 
 // Pasted into the grid's editor and committed with Enter, as a user does.
 TEST_F(BindingTest, TextPastedIntoTheGridIsRefusedByName)
