@@ -4,11 +4,8 @@
 // settings from the SQL wizard, saved and opened again), are exported as
 // Java and compiled with javac against stand-ins of the teaching library's
 // classes that declare what the generated Java calls and nothing more.
-#include "app/canvas/BandShape.h"
-#include "app/canvas/CanvasGestures.h"
-#include "app/canvas/DeleteCommand.h"
-#include "app/canvas/GridDrawing.h"
-#include "app/canvas/PropertyBinding.h"
+#include "canvas/CanvasTestSupport.h"
+
 #include "app/commands/CodeCommands.h"
 #include "app/commands/CodeOptions.h"
 #include "app/commands/ExportCommands.h"
@@ -250,13 +247,8 @@ public:
     explicit Designer(uint32_t seed) : m_dice(seed)
     {
         project::InitSQLFunctions(model.Sql);
-        window.resize(900, 700);
-        canvas->setGeometry(0, 0, 640, 480);
-        grid->setGeometry(650, 0, 240, 680);
         includeMenu.setCheckable(true);
         includeSql.setCheckable(true);
-        QObject::connect(&model, &project::DesignModel::selectionCleared, &gestures,
-                         &app::CanvasGestures::selectionCleared);
         grid->setCollectionEditorOpener([this](QWidget* owner) { editCollection(owner); });
         modal.setHook([this](QDialog& dialog) { return answer(dialog); });
         window.show();
@@ -335,16 +327,14 @@ private:
     void place(int kind)
     {
         appState.SelectedTool = kind;
-        m_snapping = m_dice.chance(50);
+        design.snapping = m_dice.chance(50);
         components::ComponentList& list = model.list(kind);
         const int before = list.count();
         const float x = static_cast<float>(m_dice.below(560));
         const float y = static_cast<float>(m_dice.below(400));
         const float w = static_cast<float>(30 + m_dice.below(150));
         const float h = static_cast<float>(30 + m_dice.below(80));
-        gestures.picContainer_MouseDown(1, 0, x, y);
-        gestures.picContainer_MouseMove(1, 0, x + w, y + h);
-        gestures.picContainer_MouseUp(1, 0, x + w, y + h);
+        design.drawBand(x, y, x + w, y + h);
         if (list.count() == before + 1)
             select(list.at(before));
         else
@@ -564,7 +554,6 @@ private:
     }
 
     Dice m_dice;
-    bool m_snapping = false;
     QString m_collectionKey;
     QStringList m_failures;
 
@@ -572,19 +561,16 @@ public:
     std::shared_ptr<platform::RecordingCommonDialogBackend> backend =
         std::make_shared<platform::RecordingCommonDialogBackend>();
     platform::ScopedCommonDialogBackend scope{backend};
-    QWidget window;
-    QWidget* canvas = new QWidget(&window);
-    vantrel::ctlPropertyList* grid = new vantrel::ctlPropertyList(&window);
-    platform::RecordingNotices notices;
-    project::DesignModel model{canvas, &notices};
-    app::AppState appState;
-    app::CanvasState state;
-    app::BandShape* band = new app::BandShape(canvas);
-    app::PropertyBinding binding{*grid, model, state, &window};
-    app::CanvasServices services{[this](float& v) { return app::SnapToGrid(v, m_snapping); },
-                                 [](int, const QString&) {}, [this] { binding.LoadProperties(); }};
-    app::CanvasGestures gestures{state, services, model, appState, *band};
-    app::DeleteCommand deleteCommand{state, services, model, &window, canvas};
+    // The canvas, the property grid with its binding and the Delete key.
+    canvastest::CanvasFixture design;
+    QWidget& window = design.window;
+    vantrel::ctlPropertyList* grid = design.grid;
+    platform::RecordingNotices& notices = design.notices;
+    project::DesignModel& model = design.model;
+    app::AppState& appState = design.appState;
+    app::CanvasState& state = design.state;
+    app::PropertyBinding& binding = design.binding;
+    app::DeleteCommand& deleteCommand = design.deleteCommand;
     app::ModalRunner modal;
     platform::CommonDialog fileDialog;
     QAction includeMenu{QStringLiteral("&Men\u00fc einbeziehen")};
