@@ -2,9 +2,12 @@
 
 #include "platform/NumberText.h"
 
+#include <QRegularExpression>
 #include <QStringBuilder>
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 
 namespace components {
 
@@ -50,6 +53,18 @@ QString stringLiteral(const QString& text)
 QString charLiteral(const QString& character)
 {
     return QLatin1Char('\'') % escaped(character, {u'\'', u'"'}) % QLatin1Char('\'');
+}
+
+QString numberLiteral(const QString& number)
+{
+    static const QRegularExpression whole(QStringLiteral("^-?[0-9]+$"));
+    if (!whole.match(number).hasMatch())
+        return number;
+    bool fits = false;
+    const qlonglong value = number.toLongLong(&fits);
+    if (fits && value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max())
+        return number;
+    return number + QStringLiteral(".0");
 }
 
 QString declarationLine(const QString& javaClass, const QString& objectName)

@@ -30,6 +30,12 @@ QString stringLiteral(const QString& text);
 // backslash and both kinds of quote escaped, CR and LF as \r and \n.
 QString charLiteral(const QString& character);
 
+// A number text as a Java literal of the same value: Java reads digits
+// without a point or an exponent as an int, so a whole number beyond the
+// range of int gets ".0" and becomes a double. Every other text stands
+// unchanged.
+QString numberLiteral(const QString& number);
+
 // "    Etikett hatEtikett1;" CRLF
 QString declarationLine(const QString& javaClass, const QString& objectName);
 // "        hatEtikett1 = new Etikett(x, y, w, h" (no tail)

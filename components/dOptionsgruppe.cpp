@@ -71,17 +71,19 @@ QString dOptionsgruppe::CreateInitText(float, float) const
 {
     using platform::fieldAt;
     // Each button stands at the group's own place plus its offset. Width
-    // and height are copied as they stand, but for a decimal comma.
+    // and height are copied as they stand, but for a decimal comma. A whole
+    // number too large for a Java int is written as a double.
     auto place = [](float groupPosition, const QString& offset) {
-        return platform::doubleJavaText(double(groupPosition) + platform::valueToDouble(QVariant(offset)));
+        return JavaText::numberLiteral(
+            platform::doubleJavaText(double(groupPosition) + platform::valueToDouble(QVariant(offset))));
     };
     QString text = QStringLiteral("        ") + ObjectName() + QStringLiteral(" = new Radiogruppe();") + CRLF;
     for (const QString& entry : platform::splitEntries(m_optionButtons)) {
         const QStringList f = entryFields(entry);
         const QString name = fieldAt(f, 0);
         const QString caption = fieldAt(f, 1);
-        const QString width = platform::javaNumberText(fieldAt(f, 2));
-        const QString height = platform::javaNumberText(fieldAt(f, 3));
+        const QString width = JavaText::numberLiteral(platform::javaNumberText(fieldAt(f, 2)));
+        const QString height = JavaText::numberLiteral(platform::javaNumberText(fieldAt(f, 3)));
         const QString left = place(Left(), fieldAt(f, 4));
         const QString top = place(Top(), fieldAt(f, 5));
         text += QStringLiteral("        ") + name + QStringLiteral(" = new Radioknopf(") + left +

@@ -61,8 +61,10 @@ QString dTabelle::CreateInitText(float x, float y) const
     QString text = constructionStart(x, y) + QStringLiteral(", ") + intText(m_rows) + QStringLiteral(", ") +
                    intText(columns.size()) + QStringLiteral(");") + CRLF;
     for (int i = 0; i < columns.size(); ++i) {
-        // The title is the entry's first field; an empty entry has none.
-        const QString title = firstField(columns[i]);
+        // The title is the entry's first field. An empty entry (a column
+        // added in the collection editor without a caption) has no field at
+        // all: its column gets the empty title.
+        const QString title = columns[i].isEmpty() ? QString() : firstField(columns[i]);
         text += JavaText::callLine(ObjectName(), QStringLiteral("setzeSpaltentitelAn"),
                                    JavaText::stringLiteral(title) + QStringLiteral(", ") + intText(i + 1));
     }

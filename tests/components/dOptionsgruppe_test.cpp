@@ -2,6 +2,7 @@
 
 #include "ComponentTestSupport.h"
 #include "components/ResizeGrip.h"
+#include "platform/RuntimeError.h"
 #include "support/TestSupport.h"
 
 #include <QTest>
@@ -78,12 +79,16 @@ class dOptionsgruppePlaceTest : public ::testing::TestWithParam<PlaceCase>
 
 // Left and top are summed as numbers; width and height are copied as text,
 // but for a decimal comma: Java takes only a point (the tests run German).
+// A whole number beyond the range of int, which Java would refuse as an int
+// literal, is written as a double.
 TEST_P(dOptionsgruppePlaceTest, LeftIsSummedWidthIsCopied)
 {
     QWidget canvas;
     auto* g = new dOptionsgruppe(&canvas);
     g->Move(GetParam().groupLeft, 10, 200, 100);
-    g->setOptionButtons("r|c|" + GetParam().width + "|20|" + GetParam().left + "|5|false");
+    // The preview cannot draw a button of every size, but the value stays.
+    platform::ignoreFailure(
+        [&] { g->setOptionButtons("r|c|" + GetParam().width + "|20|" + GetParam().left + "|5|false"); });
     EXPECT_TRUE(g->CreateInitText(0, 0).contains("new Radioknopf(" + GetParam().expected + ", \"c\");"))
         << g->CreateInitText(0, 0).toStdString();
 }
@@ -93,7 +98,11 @@ INSTANTIATE_TEST_SUITE_P(Numbers, dOptionsgruppePlaceTest,
                                            PlaceCase{100, "8,5", "150", "108.5, 15, 150, 20"},
                                            PlaceCase{0, "-5", "150", "-5, 15, 150, 20"},
                                            PlaceCase{100, "08", "0150", "108, 15, 0150, 20"},
-                                           PlaceCase{10, "8", "1,5", "18, 15, 1.5, 20"}),
+                                           PlaceCase{10, "8", "1,5", "18, 15, 1.5, 20"},
+                                           PlaceCase{100, "8", "99999999999", "108, 15, 99999999999.0, 20"},
+                                           PlaceCase{100, "99999999999", "150", "100000000099.0, 15, 150, 20"},
+                                           PlaceCase{0, "-2147483648", "2147483647", "-2147483648, 15, 2147483647, 20"},
+                                           PlaceCase{0, "8", "-2147483649", "8, 15, -2147483649.0, 20"}),
     testsupport::caseNames([](const auto& c) { return "Left" + c.left + "_Width" + c.width; }));
 
 TEST_F(dOptionsgruppeTest, TwoEntriesInEntryOrder)

@@ -153,11 +153,19 @@ TEST_F(dTabelleTest, TitleIsThePartBeforTheBarWhileThePreviewPrintsAll)
     EXPECT_TRUE(table->CreateKVIString(0, 0).contains("Name|Vorname|x") == false);
 }
 
-TEST_F(dTabelleTest, EmptyColumnFailsOnlyTheJavaText)
+// A column added in the collection editor without a caption is an empty
+// entry: it has an empty title in the Java text too.
+TEST_F(dTabelleTest, EmptyColumnHasAnEmptyTitle)
 {
     table->setColumns("A" + QString(Nul) + Nul + "C");
     EXPECT_EQ(table->columnCount(), 3);
-    EXPECT_EQ(failureOf([&] { table->CreateInitText(10, 20); }), 9);
+    QString init;
+    EXPECT_EQ(failureOf([&] { init = table->CreateInitText(10, 20); }), 0);
+    EXPECT_TRUE(init.contains("        hatTabelle1 = new Tabelle(10, 20, 200, 150, 3, 3);\r\n"
+                              "        hatTabelle1.setzeSpaltentitelAn(\"A\", 1);\r\n"
+                              "        hatTabelle1.setzeSpaltentitelAn(\"\", 2);\r\n"
+                              "        hatTabelle1.setzeSpaltentitelAn(\"C\", 3);\r\n"))
+        << init.toStdString();
     EXPECT_EQ(failureOf([&] { table->Refresh(); }), 0);
     EXPECT_EQ(failureOf([&] { table->CreateKVIString(10, 20); }), 0);
     EXPECT_EQ(failureOf([&] { table->CreateEventText(); }), 0);
