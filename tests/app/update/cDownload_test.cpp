@@ -1,7 +1,7 @@
 #include "LoopbackServer.h"
 #include "UpdateTestSupport.h"
-#include "app/update/NetworkModule.h"
 #include "app/update/cDownload.h"
+#include "app/update/network/QtNetworkServices.h"
 #include "platform/Notices.h"
 
 #include <QFile>
@@ -20,20 +20,15 @@ using testsupport::waitFor;
 
 QByteArray content(int size) { return testsupport::patternBytes(size); }
 
-std::unique_ptr<app::TcpTransport> newTransport()
-{
-    app::NetworkServices* network = app::NetworkModule::standard().services();
-    return network ? network->createTransport() : nullptr;
-}
-
 class DownloadTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        ASSERT_NE(socket, nullptr) << app::NetworkModule::standard().failure().toStdString();
-        down.SetWSock(socket.get());
+        down.SetWSock(app::QtNetworkServices::standard().createTransport());
+        socket = down.WSock();
+        ASSERT_NE(socket, nullptr);
     }
 
     QString target() const { return dir.filePath("setup.bin"); }
@@ -87,8 +82,8 @@ protected:
     QTemporaryDir dir;
     LoopbackServer server;
     platform::RecordingNotices notices;
-    std::unique_ptr<app::TcpTransport> socket = newTransport();
     app::cDownload down{notices};
+    app::TcpTransport* socket = nullptr; // the downloader's own
     int finishedCount = 0;
 };
 
