@@ -317,6 +317,23 @@ TEST_F(DownloadTest, AbortStopsWithoutFinishedAndDeletesThePartialFile)
     EXPECT_FALSE(down.isRunning());
 }
 
+TEST_F(DownloadTest, BindingAnotherConnectionStopsTheRunningDownloadAndDropsTheOldOne)
+{
+    QSignalSpy finished(&down, &app::cDownload::Finished);
+    startStalledDownload();
+    ASSERT_TRUE(QFileInfo::exists(target()));
+    down.SetWSock(app::QtNetworkServices::standard().createTransport());
+    EXPECT_FALSE(down.isRunning());
+    EXPECT_FALSE(QFileInfo::exists(target()));
+    EXPECT_TRUE(waitFor([&] { return server.openConnections() == 0; }));
+    EXPECT_EQ(finished.count(), 0);
+    // The new connection carries the next download.
+    const QByteArray served = content(4000);
+    ASSERT_TRUE(run(served));
+    EXPECT_TRUE(down.Completed());
+    EXPECT_EQ(targetBytes(), served);
+}
+
 struct StartFailureCase
 {
     const char* name;
