@@ -25,6 +25,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -230,6 +231,32 @@ int peakMode(const QString& mode, const QString& path, int n, int count)
         printChildFigure("code_characters", run.characters);
         printChildFigure("code_window_peak", run.peakKiB);
         return 0;
+    } else if (mode == QLatin1String("headless-run")) {
+        // One run of the headless figures. The first load of the fresh
+        // process is not timed; it is cleared, and the next load, the Java
+        // text of it and its clearing are: as the window's run does.
+        Headless h;
+        loadKorvi(h, path, n);
+        h.clear();
+        settle();
+        printChildFigure("load_headless", secondsOf([&] { loadKorvi(h, path, n); }));
+        QString java;
+        printChildFigure("generate", secondsOf([&] { java = project::GenerateCode(h.model, true, true); }));
+        if (java.isEmpty())
+            fail(QStringLiteral("generating the Java text failed"));
+        printChildFigure("clear", secondsOf([&] { h.clear(); }));
+        return 0;
+    } else if (mode == QLatin1String("form-run")) {
+        // The form loader's run beside it: a hidden parent, after one
+        // untimed load and deletion of the same form.
+        QUiLoader loader;
+        QWidget parent;
+        delete loadForm(loader, path, &parent);
+        settle();
+        QWidget* form = nullptr;
+        printChildFigure("form_load", secondsOf([&] { form = loadForm(loader, path, &parent); }));
+        printChildFigure("form_clear", secondsOf([&] { delete form; }));
+        return 0;
     } else if (mode == QLatin1String("window-run")) {
         // One run of the shown window's figures. The first load of the
         // fresh process is timed on its own; it is cleared again, and the
@@ -333,91 +360,110 @@ int peakMode(const QString& mode, const QString& path, int n, int count)
 // when the anchors of the growth figures are known.
 using Runs = std::map<std::pair<QString, int>, std::vector<double>>;
 
-void measure(int n, const Options& options, const QString& dir, Runs& runs)
+// The files of one N in dir.
+struct SizeFiles
+{
+    SizeFiles(const QString& dir, int n)
+        : kvi(dir + QStringLiteral("/design-%1.kvi").arg(n)), ui(dir + QStringLiteral("/form-%1.ui").arg(n)),
+          uicOut(dir + QStringLiteral("/ui_form-%1.h").arg(n))
+    {
+    }
+    QString kvi;
+    QString ui;
+    QString uicOut;
+};
+
+// Writes the design and the form of N components, timing the design's save.
+void prepare(int n, const Options& options, const QString& dir, Runs& runs)
 {
     const auto items = benchLayout(n);
     const QString picture = dir + QStringLiteral("/bild.png");
-    const QString kvi = dir + QStringLiteral("/design-%1.kvi").arg(n);
-    const QString ui = dir + QStringLiteral("/form-%1.ui").arg(n);
-    const QString uicOut = dir + QStringLiteral("/ui_form-%1.h").arg(n);
+    const SizeFiles files(dir, n);
     writeBenchPicture(picture);
     {
-        QFile f(ui);
+        QFile f(files.ui);
         if (!f.open(QIODevice::WriteOnly))
-            fail(QStringLiteral("cannot write %1").arg(ui));
+            fail(QStringLiteral("cannot write %1").arg(files.ui));
         f.write(formText(items, picture).toUtf8());
     }
+    Headless source;
+    buildKorviDesign(source.model, items, picture);
+    for (int r = 0; r < options.repetitions; ++r)
+        runs[{QStringLiteral("save"), n}].push_back(secondsOf([&] {
+            const QString text = project::GenerateKVICode(source.model);
+            platform::writeFileBytes(files.kvi, platform::encodeCp1252(text));
+        }));
+}
+
+// One run of every timed figure at N, each program in processes of its own
+// beside its anchor: in one long process, the memory that the other
+// program's thousands of freed widgets and the runs before left spread out
+// would slow the next load by a share that grows with N and belongs to
+// neither program.
+void measureRound(int n, const QString& dir, Runs& runs)
+{
+    const SizeFiles files(dir, n);
+    const auto add = [&](const std::vector<std::pair<QString, double>>& figures) {
+        for (const auto& [name, value] : figures)
+            runs[{name, n}].push_back(value);
+    };
+    add(childFigures(QStringLiteral("headless-run"), files.kvi, n));
+    add(childFigures(QStringLiteral("form-run"), files.ui));
+    runs[{QStringLiteral("uic"), n}].push_back(secondsOf([&] { runUic(files.ui, files.uicOut); }));
+    if (!WindowLoad::available())
+        return;
+    // The user's way: the shown main window with its loading window,
+    // beside the form loader building into a shown window.
+    add(childFigures(QStringLiteral("window-run"), files.kvi, n));
+    add(childFigures(QStringLiteral("form-shown"), files.ui));
+    add(childFigures(QStringLiteral("floor"), files.kvi, n));
+    add(childFigures(QStringLiteral("code-window-run"), files.kvi, n));
+}
+
+// The whole program's start with the design on its command line, beside a
+// bare process of the form loader.
+void measureStartup(int n, const QString& dir, Runs& runs)
+{
+    if (!WindowLoad::available())
+        return;
+    const SizeFiles files(dir, n);
+    runs[{QStringLiteral("startup"), n}].push_back(startupSeconds(QStringLiteral("korvi_start_probe"), files.kvi));
+    runs[{QStringLiteral("startup_loader"), n}].push_back(
+        startupSeconds(QStringLiteral("korvi_loader_start"), files.ui));
+}
+
+void measureMemory(int n, const Options& options, const QString& dir, Runs& runs)
+{
+    const SizeFiles files(dir, n);
     const auto run = [&](const char* name) -> std::vector<double>& {
         return runs[{QString::fromLatin1(name), n}];
     };
-
-    {
-        Headless source;
-        buildKorviDesign(source.model, items, picture);
-        for (int r = 0; r < options.repetitions; ++r)
-            run("save").push_back(secondsOf([&] {
-                const QString text = project::GenerateKVICode(source.model);
-                platform::writeFileBytes(kvi, platform::encodeCp1252(text));
-            }));
-    }
-
-    {
-        Headless target;
-        QUiLoader loader;
-        QWidget formParent;
-        for (int r = 0; r < options.repetitions; ++r) {
-            target.clear();
-            settle();
-            run("load_headless").push_back(secondsOf([&] { loadKorvi(target, kvi, n); }));
-            QString java;
-            run("generate").push_back(secondsOf([&] { java = project::GenerateCode(target.model, true, true); }));
-            if (java.isEmpty())
-                fail(QStringLiteral("generating the Java text failed"));
-            run("clear").push_back(secondsOf([&] { target.clear(); }));
-
-            QWidget* form = nullptr;
-            settle();
-            run("form_load").push_back(secondsOf([&] { form = loadForm(loader, ui, &formParent); }));
-            run("form_clear").push_back(secondsOf([&] { delete form; }));
-            run("uic").push_back(secondsOf([&] { runUic(ui, uicOut); }));
-        }
-    }
-
-    if (WindowLoad::available()) {
-        // The user's way: the shown main window with its loading window,
-        // beside the form loader building into a shown window. Each run is
-        // a process of its own: in one process, the form loader's thousands
-        // of freed widgets and the headless runs before would leave their
-        // spread-out memory to the window's next load, a cost that grows
-        // with N and is neither program's own.
-        for (int r = 0; r < options.repetitions; ++r) {
-            for (const auto& [name, value] : childFigures(QStringLiteral("window-run"), kvi, n))
-                run(qPrintable(name)).push_back(value);
-            for (const auto& [name, value] : childFigures(QStringLiteral("form-shown"), ui))
-                run(qPrintable(name)).push_back(value);
-            for (const auto& [name, value] : childFigures(QStringLiteral("floor"), kvi, n))
-                run(qPrintable(name)).push_back(value);
-            for (const auto& [name, value] : childFigures(QStringLiteral("code-window-run"), kvi, n))
-                run(qPrintable(name)).push_back(value);
-        }
-        // The whole program's start with the design on its command line,
-        // beside a bare process of the form loader, in turns.
-        for (int r = 0; r < std::max(3, options.repetitions); ++r) {
-            run("startup").push_back(startupSeconds(QStringLiteral("korvi_start_probe"), kvi));
-            run("startup_loader").push_back(startupSeconds(QStringLiteral("korvi_loader_start"), ui));
-        }
-    }
-
     for (int r = 0; r < std::max(1, std::min(options.repetitions, 3)); ++r) {
         run("memory_base").push_back(childPeak(QStringLiteral("base")));
-        run("memory_korvi").push_back(childPeak(QStringLiteral("korvi"), kvi));
+        run("memory_korvi").push_back(childPeak(QStringLiteral("korvi"), files.kvi));
         run("memory_loader_base").push_back(childPeak(QStringLiteral("loader-base")));
-        run("memory_loader").push_back(childPeak(QStringLiteral("loader"), ui));
+        run("memory_loader").push_back(childPeak(QStringLiteral("loader"), files.ui));
         if (WindowLoad::available()) {
             run("memory_window_base").push_back(childPeak(QStringLiteral("window-base")));
-            run("memory_window").push_back(childPeak(QStringLiteral("window"), kvi, n));
+            run("memory_window").push_back(childPeak(QStringLiteral("window"), files.kvi, n));
             run("memory_loader_shown_base").push_back(childPeak(QStringLiteral("loader-shown-base")));
-            run("memory_loader_shown").push_back(childPeak(QStringLiteral("loader-shown"), ui));
+            run("memory_loader_shown").push_back(childPeak(QStringLiteral("loader-shown"), files.ui));
+        }
+    }
+}
+
+// Every N in turns: each round runs each N once, in rising and falling
+// order by turns, so that a growth figure pairs each run with the anchor's
+// run of the same round, made moments apart rather than minutes.
+void measureInTurns(const Options& options, const std::function<void(int n)>& measureOne, int rounds)
+{
+    for (int r = 0; r < rounds; ++r) {
+        std::vector<int> order = options.sizes;
+        if (r % 2 == 1)
+            std::reverse(order.begin(), order.end());
+        for (int n : order) {
+            std::fprintf(stderr, "round %d of %d, N = %d ...\n", r + 1, rounds, n);
+            measureOne(n);
         }
     }
 }
@@ -598,9 +644,14 @@ int main(int argc, char** argv)
     QDir().mkpath(dir);
     const double loadBefore = loadAverage();
     Runs runs;
+    for (int n : options.sizes)
+        prepare(n, options, dir, runs);
+    measureInTurns(options, [&](int n) { measureRound(n, dir, runs); }, options.repetitions);
+    // At least three starts of each side for a range.
+    measureInTurns(options, [&](int n) { measureStartup(n, dir, runs); }, std::max(3, options.repetitions));
     for (int n : options.sizes) {
-        std::fprintf(stderr, "measuring N = %d ...\n", n);
-        measure(n, options, dir, runs);
+        std::fprintf(stderr, "measuring the memory at N = %d ...\n", n);
+        measureMemory(n, options, dir, runs);
     }
     std::fprintf(stderr, "measuring the huge design ...\n");
     for (int side : options.sides)

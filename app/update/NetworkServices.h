@@ -1,10 +1,9 @@
 #pragma once
-// What the network module offers the program: the TCP transport, the
-// version-list fetch and the Ed25519 check, the only code that needs Qt
-// Network or libcrypto. The module exports one C function, named by
-// EntryPoint, that takes InterfaceVersion and returns the module's services
-// (null when the module was built against other interfaces). The services
-// live as long as the process; the module is never unloaded.
+// What the update needs of the network: the TCP transport, the version-list
+// fetch and the Ed25519 check, the only code that needs Qt Network or
+// libcrypto (see network/QtNetworkServices.h for the program's own). The
+// update's window, downloader and signature check are given their services,
+// so that tests can hand them others.
 #include "app/update/TcpTransport.h"
 #include "app/update/VersionListDownload.h"
 
@@ -16,20 +15,14 @@ namespace app {
 class NetworkServices
 {
 public:
-    // Raised whenever an interface the module implements changes.
-    static constexpr int InterfaceVersion = 1;
-    static constexpr const char* EntryPoint = "korvi_network_services";
-    using EntryFunction = NetworkServices* (*)(int interfaceVersion);
+    virtual ~NetworkServices() = default;
 
     virtual std::unique_ptr<TcpTransport> createTransport() = 0;
     virtual std::unique_ptr<VersionListDownload> createVersionListDownload() = 0;
     // True only when the key is a well-formed raw Ed25519 key and the
-    // signature verifies over exactly these bytes.
+    // signature verifies over exactly these bytes. Safe from any thread.
     virtual bool verifyEd25519(const QByteArray& data, const QByteArray& signature,
                                const QByteArray& publicKey) const = 0;
-
-protected:
-    ~NetworkServices() = default;
 };
 
 } // namespace app

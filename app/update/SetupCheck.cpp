@@ -31,7 +31,8 @@ void SetupCheck::start(Input input)
     run->thread = QThread::create([run] {
         const Input& in = run->input;
         std::optional<QByteArray> message = in.folder->readFile(in.fileName, in.maxBytes, in.head, &run->cancelled);
-        if (message && !run->cancelled && SignatureCheck::verify(*message, in.signature, in.publicKey))
+        if (message && !run->cancelled && in.network &&
+            SignatureCheck::verify(*in.network, *message, in.signature, in.publicKey))
             run->message = std::move(message);
     });
     Run* const raw = run.get();

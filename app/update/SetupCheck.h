@@ -8,6 +8,7 @@
 // finished() comes on the owner's thread. A cancelled check ends as soon as
 // its read notices and never reports; destroying the check waits for its
 // thread.
+#include "app/update/NetworkServices.h"
 #include "app/update/PrivateFolder.h"
 
 #include <QByteArray>
@@ -33,6 +34,9 @@ public:
         qint64 maxBytes = 0;
         QByteArray signature;
         QByteArray publicKey;
+        // Holds the Ed25519 check; it must outlive the check's thread.
+        // Null: nothing is verified.
+        const NetworkServices* network = nullptr;
     };
 
     explicit SetupCheck(QObject* parent = nullptr);

@@ -1,12 +1,13 @@
 #include "app/update/SignatureCheck.h"
 
-#include "app/update/NetworkModule.h"
+#include "app/update/NetworkServices.h"
 
 namespace app {
 
-bool SignatureCheck::verify(const QByteArray& data, const QByteArray& signature, const QByteArray& publicKey)
+bool SignatureCheck::verify(const NetworkServices& network, const QByteArray& data, const QByteArray& signature,
+                            const QByteArray& publicKey)
 {
-    return NetworkModule::standard().verifySignature(data, signature, publicKey);
+    return network.verifyEd25519(data, signature, publicKey);
 }
 
 QByteArray SignatureCheck::messageHead(SetupRole role, const QString& fileName, const QString& version)

@@ -19,6 +19,8 @@
 
 namespace app {
 
+class NetworkServices;
+
 // Which part of Korvi a setup updates: the setups of the version list's
 // lines 3, 4 and 5.
 enum class SetupRole { Program, Library, Both };
@@ -33,9 +35,10 @@ public:
     static constexpr int MaxSignatureFileBytes = 1024;
 
     // True only when the key is a well-formed Ed25519 key and the
-    // signature verifies over exactly these bytes; false when the network
-    // module, which holds the check, cannot be loaded.
-    static bool verify(const QByteArray& data, const QByteArray& signature, const QByteArray& publicKey);
+    // signature verifies over exactly these bytes, by the Ed25519 check of
+    // the network services given.
+    static bool verify(const NetworkServices& network, const QByteArray& data, const QByteArray& signature,
+                       const QByteArray& publicKey);
     // The lines of a setup's signed message before the setup's bytes (empty
     // when the name or the version holds a LF).
     static QByteArray messageHead(SetupRole role, const QString& fileName, const QString& version);

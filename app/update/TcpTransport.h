@@ -1,10 +1,9 @@
 #pragma once
-// One TCP connection as the range downloader uses it. The network code
-// lives in a module loaded on first use (see NetworkModule), so this is
-// all the program sees of a socket: plain calls, and callbacks in place of
-// signals. The callbacks run on the thread that owns the transport, from
-// within the call that caused them where the socket reports at once (an
-// abort reports the close before it returns).
+// One TCP connection as the range downloader uses it: plain calls, and
+// callbacks in place of signals (see NetworkServices). The callbacks run on
+// the thread that owns the transport, from within the call that caused
+// them where the socket reports at once (an abort reports the close before
+// it returns).
 #include <QByteArray>
 #include <QString>
 #include <functional>

@@ -6,7 +6,7 @@
 // covers the whole load. Only a whole, successful list is written to the
 // target file; on any failure the target is absent.
 //
-// Made by the network module (see NetworkModule); the finished handler
+// Made by the network services (see NetworkServices); the finished handler
 // takes the place of a signal and runs on the owner's thread.
 #include <QByteArray>
 #include <QString>

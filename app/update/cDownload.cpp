@@ -50,28 +50,24 @@ cDownload::cDownload(platform::Notices& notices, QObject* parent) : QObject(pare
     });
 }
 
-cDownload::~cDownload()
+cDownload::~cDownload() { stopTransfer(false); }
+
+void cDownload::SetWSock(std::unique_ptr<TcpTransport> socket)
 {
     stopTransfer(false);
-    // The connection may outlive the downloader: it must not call it.
-    SetWSock(nullptr);
-}
-
-void cDownload::SetWSock(TcpTransport* socket)
-{
     if (m_sock)
         m_sock->setHandlers({});
-    m_sock = socket;
-    if (!socket)
+    m_sock = std::move(socket);
+    if (!m_sock)
         return;
     // Taken out at every arrival; the bound keeps one arrival small.
-    socket->setReadBufferSize(HttpResponseReader::MaxHeaderLength + RangePlan::BlockSize);
+    m_sock->setReadBufferSize(HttpResponseReader::MaxHeaderLength + RangePlan::BlockSize);
     TcpTransport::Handlers handlers;
     handlers.connected = [this] { platform::guarded([&] { wSock_Connect(); }); };
     handlers.readyRead = [this] { platform::guarded([&] { wSock_DataArrival(); }); };
     handlers.disconnected = [this] { platform::guarded([&] { wSock_Close(); }); };
     handlers.error = [this] { platform::guarded([&] { wSock_Error(); }); };
-    socket->setHandlers(std::move(handlers));
+    m_sock->setHandlers(std::move(handlers));
 }
 
 bool cDownload::DoDownload(const QString& url, const QString& target)
@@ -128,11 +124,7 @@ bool cDownload::DoDownload(const QString& url, const QString& target)
     }
 }
 
-void cDownload::AbortDownload()
-{
-    stopTransfer(false);
-    SetWSock(nullptr);
-}
+void cDownload::AbortDownload() { stopTransfer(false); }
 
 void cDownload::restartStallTimer() { m_stallTimer.start(m_stallLimitMs); }
 

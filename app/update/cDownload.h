@@ -25,6 +25,7 @@
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
+#include <memory>
 
 namespace platform {
 class Notices;
@@ -46,15 +47,19 @@ public:
     ~cDownload() override;
 
     // Binds the connection whose events this downloader handles from now
-    // on (null: none). The caller keeps it alive while it is bound.
-    void SetWSock(TcpTransport* socket);
+    // on (null: none) and keeps it: the downloader owns its connection. A
+    // connection bound before is dropped, with a download running on it.
+    void SetWSock(std::unique_ptr<TcpTransport> socket);
+    // The bound connection (null: none).
+    TcpTransport* WSock() const { return m_sock.get(); }
     // Starts a download of url ("http://host[:port]/path"; the scheme is
     // optional and matched without regard to case; no path fetches "/")
     // into target, deleting an existing target first. A running download is
     // aborted first. False, after the "Fehler!" box, when it could not start.
     bool DoDownload(const QString& url, const QString& target);
-    // Stops a running download (its partial file is deleted, no Finished),
-    // closes the connection and releases the socket.
+    // Stops a running download (its partial file is deleted, no Finished)
+    // and closes the connection; the connection stays bound for the next
+    // download.
     void AbortDownload();
 
     // Socket handlers.
@@ -108,7 +113,6 @@ private:
     void restartStallTimer();
 
     platform::Notices& m_notices;
-    TcpTransport* m_sock = nullptr;
     QTimer m_stallTimer;
     QTimer m_deadlineTimer;
     int m_stallLimitMs = DefaultStallLimitMs;
@@ -138,6 +142,9 @@ private:
     // Counts downloads and ends, so that a handler notices when an event it
     // raised started or stopped a download.
     quint64 m_generation = 0;
+    // Last, so that it goes first: nothing it reports can reach a member
+    // already destroyed.
+    std::unique_ptr<TcpTransport> m_sock;
 };
 
 } // namespace app

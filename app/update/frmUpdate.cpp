@@ -6,6 +6,7 @@
 #include "app/update/SignatureCheck.h"
 #include "app/update/UpdateAddress.h"
 #include "app/update/UpdateModule.h"
+#include "app/update/network/QtNetworkServices.h"
 #include "components/dFortschritt.h"
 #include "platform/Cp1252.h"
 #include "platform/Notices.h"
@@ -100,7 +101,8 @@ QStringList listLines(const QString& text)
 
 frmUpdate::frmUpdate(SettingsStore& settings, platform::Notices& notices, Launcher& launcher, UpdateOptions options,
                      QWidget* parent)
-    : QDialog(parent), m_settings(settings), m_notices(notices), m_launcher(launcher), m_options(std::move(options))
+    : QDialog(parent), m_settings(settings), m_notices(notices), m_launcher(launcher), m_options(std::move(options)),
+      m_network(m_options.network ? *m_options.network : QtNetworkServices::standard())
 {
     setWindowTitle(QStringLiteral("Korvi - Onlineupdate"));
     setFont(platform::dialogFont());
@@ -160,13 +162,7 @@ frmUpdate::frmUpdate(SettingsStore& settings, platform::Notices& notices, Launch
 
     lblStatus = label(this, QStringLiteral("Status: Warte ..."), QRect(8, 232, 433, 17));
 
-    NetworkModule& network = m_options.networkModule ? *m_options.networkModule : NetworkModule::standard();
-    if (NetworkServices* services = network.services()) {
-        wSock = services->createTransport();
-        m_list = services->createVersionListDownload();
-    } else {
-        m_networkFailure = network.failure();
-    }
+    m_list = m_network.createVersionListDownload();
     m_down = new cDownload(m_notices, this);
     m_down->setStallLimit(settingMs(StallSecondsSetting, m_options.stallLimitMs));
     m_down->setProbeDeadline(settingMs(ProbeSecondsSetting, m_options.probeDeadlineMs));
@@ -177,8 +173,7 @@ frmUpdate::frmUpdate(SettingsStore& settings, platform::Notices& notices, Launch
     m_check = new SetupCheck(this);
     connect(m_check, &SetupCheck::finished, this,
             [this](bool verified) { platform::guarded([&] { checkFinished(verified); }); });
-    if (m_list)
-        m_list->setFinishedHandler([this](bool ok) { platform::guarded([&] { versionListFinished(ok); }); });
+    m_list->setFinishedHandler([this](bool ok) { platform::guarded([&] { versionListFinished(ok); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { platform::guarded([&] { cmdCancel_Click(); }); });
 
     connect(cmdDownload, &QPushButton::clicked, this, [this] { platform::guarded([&] { cmdDownload_Click(); }); });
@@ -190,13 +185,12 @@ frmUpdate::frmUpdate(SettingsStore& settings, platform::Notices& notices, Launch
 
 frmUpdate::~frmUpdate()
 {
-    // The downloader is a child and goes after the socket: stop the
-    // transfer while both still exist, and let the downloader forget the
-    // socket before the socket goes.
+    // The downloader is a child: stop the transfer while the window's
+    // members still exist.
     stopDownload();
-    if (m_down)
-        m_down->SetWSock(nullptr);
 }
+
+TcpTransport* frmUpdate::wSock() const { return m_down->WSock(); }
 
 QString frmUpdate::versionListFile() const
 {
@@ -214,7 +208,7 @@ void frmUpdate::SetStatus(const QString& text) { lblStatus->setText(QStringLiter
 bool frmUpdate::Form_Load()
 {
     SetStatus(QStringLiteral("Initialisiere Update - Modul ..."));
-    m_down->SetWSock(wSock.get());
+    m_down->SetWSock(m_network.createTransport());
     m_localVersion = QCoreApplication::applicationVersion();
     lblVersionLocal[0]->setText(m_localVersion);
     QString library;
@@ -236,10 +230,6 @@ bool frmUpdate::Form_Load()
 
 void frmUpdate::LoadVersionList()
 {
-    if (!m_list) {
-        failVersionList(m_networkFailure);
-        return;
-    }
     const QString host = m_settings.GetRegistryString(QLatin1String(HostSetting), QLatin1String(DefaultHost));
     QDir().mkpath(m_options.cacheFolder);
     SetStatus(QString::fromUtf8(LoadingListStatus));
@@ -479,6 +469,7 @@ void frmUpdate::startCheck(Phase phase)
     input.head = head;
     input.maxBytes = m_options.maxSetupBytes;
     input.signature = m_signature;
+    input.network = &m_network;
     input.publicKey =
         SignatureCheck::publicKeyFromBase64(m_settings.GetRegistryString(QLatin1String(KeySetting), QString()));
     m_check->start(std::move(input));

@@ -18,7 +18,7 @@
 // private folder, are written to a fresh private copy, which is started.
 // Each check runs off the window's thread, with the busy indicator and an
 // "Abbrechen" that stops the update and keeps the dialog open.
-#include "app/update/NetworkModule.h"
+#include "app/update/NetworkServices.h"
 #include "app/update/PrivateFolder.h"
 #include "app/update/SignatureCheck.h"
 #include "app/update/UpdateFiles.h"
@@ -68,8 +68,10 @@ struct UpdateOptions
     // design first); false: nothing is started and the designer goes on.
     // Empty: go on.
     std::function<bool()> mayEndProgram;
-    // Where the network code is loaded from; null: the program's module.
-    NetworkModule* networkModule = nullptr;
+    // The transport, the version-list fetch and the signature check; null:
+    // the program's own over Qt Network and libcrypto. They must outlive
+    // the dialog.
+    NetworkServices* network = nullptr;
 };
 
 class frmUpdate : public QDialog
@@ -138,8 +140,8 @@ public:
     QProgressBar* pgBusy;     // shown while the version list loads
     QPushButton* cmdCancel;   // "Abbrechen", shown while the version list loads
     QLabel* lblStatus;
-    // Null when the network module cannot be loaded.
-    std::unique_ptr<TcpTransport> wSock;
+    // The downloader's connection, bound by Form_Load (null before).
+    TcpTransport* wSock() const;
 
 protected:
     void done(int result) override;
@@ -176,9 +178,9 @@ private:
     platform::Notices& m_notices;
     Launcher& m_launcher;
     UpdateOptions m_options;
+    NetworkServices& m_network;
     cDownload* m_down = nullptr;
     std::unique_ptr<VersionListDownload> m_list;
-    QString m_networkFailure; // why the network code is missing
     SetupCheck* m_check = nullptr;
     // Shared with a check still reading through it.
     std::shared_ptr<PrivateFolder> m_folder;

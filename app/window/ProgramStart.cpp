@@ -11,7 +11,6 @@
 #include "app/window/ProgramIcon.h"
 #include "app/window/ProgramStyle.h"
 #include "app/window/frmMain.h"
-#include "platform/HeapPages.h"
 #include "platform/QtTranslation.h"
 #include "platform/RuntimeError.h"
 #include "project/DesignModel.h"
@@ -27,8 +26,6 @@ namespace app {
 
 int runProgram(int argc, char** argv, const std::function<void(frmMain&)>& started)
 {
-    // Before anything fills the heap: the start touches megabytes of it.
-    platform::useLargeHeapPages();
     // The command line as given: QApplication takes its own options
     // (-style, -platform ...) out of argv.
     QStringList arguments;

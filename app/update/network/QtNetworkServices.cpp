@@ -6,6 +6,12 @@
 
 namespace app {
 
+QtNetworkServices& QtNetworkServices::standard()
+{
+    static QtNetworkServices services;
+    return services;
+}
+
 std::unique_ptr<TcpTransport> QtNetworkServices::createTransport() { return std::make_unique<QtTcpTransport>(); }
 
 std::unique_ptr<VersionListDownload> QtNetworkServices::createVersionListDownload()
@@ -20,13 +26,3 @@ bool QtNetworkServices::verifyEd25519(const QByteArray& data, const QByteArray& 
 }
 
 } // namespace app
-
-// The module's only export: its services, when the program was built
-// against the same interfaces.
-extern "C" Q_DECL_EXPORT app::NetworkServices* korvi_network_services(int interfaceVersion)
-{
-    if (interfaceVersion != app::NetworkServices::InterfaceVersion)
-        return nullptr;
-    static app::QtNetworkServices services;
-    return &services;
-}

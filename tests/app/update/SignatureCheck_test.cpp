@@ -1,11 +1,15 @@
 #include "TestSigner.h"
 #include "app/update/SignatureCheck.h"
+#include "app/update/network/QtNetworkServices.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using app::SignatureCheck;
+
+// The program's own Ed25519 check.
+const app::NetworkServices& Network = app::QtNetworkServices::standard();
 
 const QByteArray SetupBytes = QByteArray("#!/bin/sh\necho setup\n") + QByteArray(5000, 'x');
 
@@ -16,23 +20,23 @@ TEST(SignatureCheckTest, VerifiesTheWholeFileAgainstTheTrustedKey)
     const QByteArray signature = publisher.sign(SetupBytes);
     ASSERT_EQ(signature.size(), 64);
 
-    EXPECT_TRUE(SignatureCheck::verify(SetupBytes, signature, publisher.publicKey()));
+    EXPECT_TRUE(SignatureCheck::verify(Network, SetupBytes, signature, publisher.publicKey()));
 
     QByteArray changed = SetupBytes;
     changed[100] = 'y';
-    EXPECT_FALSE(SignatureCheck::verify(changed, signature, publisher.publicKey()));
-    EXPECT_FALSE(SignatureCheck::verify(SetupBytes + "z", signature, publisher.publicKey()));
-    EXPECT_FALSE(SignatureCheck::verify(SetupBytes.left(SetupBytes.size() - 1), signature, publisher.publicKey()));
-    EXPECT_FALSE(SignatureCheck::verify(SetupBytes, stranger.sign(SetupBytes), publisher.publicKey()));
-    EXPECT_FALSE(SignatureCheck::verify(SetupBytes, signature, stranger.publicKey()));
+    EXPECT_FALSE(SignatureCheck::verify(Network, changed, signature, publisher.publicKey()));
+    EXPECT_FALSE(SignatureCheck::verify(Network, SetupBytes + "z", signature, publisher.publicKey()));
+    EXPECT_FALSE(SignatureCheck::verify(Network, SetupBytes.left(SetupBytes.size() - 1), signature, publisher.publicKey()));
+    EXPECT_FALSE(SignatureCheck::verify(Network, SetupBytes, stranger.sign(SetupBytes), publisher.publicKey()));
+    EXPECT_FALSE(SignatureCheck::verify(Network, SetupBytes, signature, stranger.publicKey()));
 
     QByteArray flipped = signature;
     flipped[10] = char(flipped[10] ^ 1);
-    EXPECT_FALSE(SignatureCheck::verify(SetupBytes, flipped, publisher.publicKey()));
-    EXPECT_FALSE(SignatureCheck::verify(SetupBytes, signature.left(63), publisher.publicKey()));
-    EXPECT_FALSE(SignatureCheck::verify(SetupBytes, QByteArray(), publisher.publicKey()));
-    EXPECT_FALSE(SignatureCheck::verify(SetupBytes, signature, QByteArray()));
-    EXPECT_FALSE(SignatureCheck::verify(SetupBytes, QByteArray(64, '\0'), QByteArray(32, '\0')));
+    EXPECT_FALSE(SignatureCheck::verify(Network, SetupBytes, flipped, publisher.publicKey()));
+    EXPECT_FALSE(SignatureCheck::verify(Network, SetupBytes, signature.left(63), publisher.publicKey()));
+    EXPECT_FALSE(SignatureCheck::verify(Network, SetupBytes, QByteArray(), publisher.publicKey()));
+    EXPECT_FALSE(SignatureCheck::verify(Network, SetupBytes, signature, QByteArray()));
+    EXPECT_FALSE(SignatureCheck::verify(Network, SetupBytes, QByteArray(64, '\0'), QByteArray(32, '\0')));
 }
 
 TEST(SignatureCheckTest, MessageHeadLayout)
@@ -66,7 +70,7 @@ TEST_P(SetupSignatureTest, BindsRoleNameAndVersion)
     testsupport::TestSigner publisher;
     const QByteArray signature = publisher.signSetup("program", "setup.bin", "1.3.0", SetupBytes);
     const QByteArray head = SignatureCheck::messageHead(GetParam().role, GetParam().fileName, GetParam().version);
-    EXPECT_EQ(!head.isEmpty() && SignatureCheck::verify(head + SetupBytes, signature, publisher.publicKey()),
+    EXPECT_EQ(!head.isEmpty() && SignatureCheck::verify(Network, head + SetupBytes, signature, publisher.publicKey()),
               GetParam().accepted);
 }
 
@@ -84,8 +88,8 @@ TEST(SignatureCheckTest, ASignatureInTheEarlierFormatOrOfTheBareBytesIsNotASetup
 {
     testsupport::TestSigner publisher;
     const QByteArray head = SignatureCheck::messageHead(app::SetupRole::Program, "setup.bin", "1.3.0");
-    EXPECT_FALSE(SignatureCheck::verify(head + SetupBytes, publisher.sign(SetupBytes), publisher.publicKey()));
-    EXPECT_FALSE(SignatureCheck::verify(head + SetupBytes,
+    EXPECT_FALSE(SignatureCheck::verify(Network, head + SetupBytes, publisher.sign(SetupBytes), publisher.publicKey()));
+    EXPECT_FALSE(SignatureCheck::verify(Network, head + SetupBytes,
                                         publisher.sign("Korvi-Setup-Signatur 1\nsetup.bin\n1.3.0\n" + SetupBytes),
                                         publisher.publicKey()));
 }

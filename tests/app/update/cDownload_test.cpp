@@ -1,7 +1,7 @@
 #include "LoopbackServer.h"
 #include "UpdateTestSupport.h"
-#include "app/update/NetworkModule.h"
 #include "app/update/cDownload.h"
+#include "app/update/network/QtNetworkServices.h"
 #include "platform/Notices.h"
 
 #include <QFile>
@@ -20,20 +20,15 @@ using testsupport::waitFor;
 
 QByteArray content(int size) { return testsupport::patternBytes(size); }
 
-std::unique_ptr<app::TcpTransport> newTransport()
-{
-    app::NetworkServices* network = app::NetworkModule::standard().services();
-    return network ? network->createTransport() : nullptr;
-}
-
 class DownloadTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        ASSERT_NE(socket, nullptr) << app::NetworkModule::standard().failure().toStdString();
-        down.SetWSock(socket.get());
+        down.SetWSock(app::QtNetworkServices::standard().createTransport());
+        socket = down.WSock();
+        ASSERT_NE(socket, nullptr);
     }
 
     QString target() const { return dir.filePath("setup.bin"); }
@@ -87,8 +82,8 @@ protected:
     QTemporaryDir dir;
     LoopbackServer server;
     platform::RecordingNotices notices;
-    std::unique_ptr<app::TcpTransport> socket = newTransport();
     app::cDownload down{notices};
+    app::TcpTransport* socket = nullptr; // the downloader's own
     int finishedCount = 0;
 };
 
@@ -320,6 +315,23 @@ TEST_F(DownloadTest, AbortStopsWithoutFinishedAndDeletesThePartialFile)
     EXPECT_TRUE(socket->isUnconnected());
     EXPECT_EQ(finished.count(), 0);
     EXPECT_FALSE(down.isRunning());
+}
+
+TEST_F(DownloadTest, BindingAnotherConnectionStopsTheRunningDownloadAndDropsTheOldOne)
+{
+    QSignalSpy finished(&down, &app::cDownload::Finished);
+    startStalledDownload();
+    ASSERT_TRUE(QFileInfo::exists(target()));
+    down.SetWSock(app::QtNetworkServices::standard().createTransport());
+    EXPECT_FALSE(down.isRunning());
+    EXPECT_FALSE(QFileInfo::exists(target()));
+    EXPECT_TRUE(waitFor([&] { return server.openConnections() == 0; }));
+    EXPECT_EQ(finished.count(), 0);
+    // The new connection carries the next download.
+    const QByteArray served = content(4000);
+    ASSERT_TRUE(run(served));
+    EXPECT_TRUE(down.Completed());
+    EXPECT_EQ(targetBytes(), served);
 }
 
 struct StartFailureCase

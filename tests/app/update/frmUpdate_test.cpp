@@ -275,36 +275,6 @@ INSTANTIATE_TEST_SUITE_P(
         ListFailureCase{"NoAnswer", {"1.3.0", "1.2.0.6", "a", "b", "c"}, LoopbackServer::Fault::stall()}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UpdateDialogTest, WithoutTheNetworkModuleItTellsTheUserAndCloses)
-{
-    QTemporaryDir empty;
-    ASSERT_TRUE(empty.isValid());
-    app::NetworkModule missing({empty.path()});
-    options.networkModule = &missing;
-    serveList("1.3.0", "1.2.0.6");
-    auto dlg = make();
-    EXPECT_EQ(dlg->wSock, nullptr);
-    dlg->show();
-    EXPECT_FALSE(dlg->Form_Load());
-    ASSERT_EQ(notices.boxes.size(), 1u);
-    EXPECT_EQ(notices.boxes[0].text, QString::fromUtf8("Ein Fehler ist aufgetreten:\r\n"
-                                                       "Das Netzwerkmodul \u201e") +
-                                         QDir(empty.path()).absoluteFilePath("libkorvi_network.so") +
-                                         QString::fromUtf8("\u201c konnte nicht geladen werden.\r\n"
-                                                           "Das Update wurde abgebrochen."));
-    EXPECT_EQ(notices.boxes[0].title, "Fehler");
-    EXPECT_EQ(dlg->lblStatus->text(), "Status: Ein Fehler ist aufgetreten!");
-    EXPECT_FALSE(dlg->isVisible());
-    EXPECT_FALSE(dlg->listLoaded());
-    // The buttons find nothing to act on.
-    dlg->cmdDownload_Click();
-    dlg->cmdCancel_Click();
-    EXPECT_FALSE(dlg->isDownloading());
-    dlg.reset();
-    EXPECT_TRUE(server.requests().isEmpty());
-    EXPECT_EQ(notices.boxes.size(), 1u);
-}
-
 struct ChoiceCase
 {
     const char* name;
@@ -514,7 +484,7 @@ TEST_F(UpdateDialogTest, ClosingMidDownloadStopsItAndRemovesThePartialFile)
     EXPECT_TRUE(QFileInfo::exists(file));
     EXPECT_GT(dlg->pgStatus->value(), 0);
     EXPECT_FALSE(dlg->cmdDownload->isEnabled());
-    app::TcpTransport* socket = dlg->wSock.get();
+    app::TcpTransport* socket = dlg->wSock();
     dlg->close();
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_TRUE(socket->isUnconnected());
