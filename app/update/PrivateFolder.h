@@ -21,7 +21,7 @@ class PrivateFolder
 public:
     // Fails with RuntimeError 76 when the folder cannot be made or used so.
     explicit PrivateFolder(const QString& path);
-    ~PrivateFolder();
+    virtual ~PrivateFolder();
     PrivateFolder(const PrivateFolder&) = delete;
     PrivateFolder& operator=(const PrivateFolder&) = delete;
 
@@ -32,8 +32,9 @@ public:
     // following a link and without blocking; none when it cannot be read, is
     // no regular file, is longer than maxBytes, changes its length while it
     // is read, or when *cancelled turns true meanwhile. Safe to call from
-    // another thread while this object lives.
-    std::optional<QByteArray> readFile(const QString& name, qint64 maxBytes, const QByteArray& head = QByteArray(),
+    // another thread while this object lives. Fails (std::bad_alloc) when
+    // the buffer cannot be had; tests put a failing read in its place.
+    virtual std::optional<QByteArray> readFile(const QString& name, qint64 maxBytes, const QByteArray& head = QByteArray(),
                                        const std::atomic<bool>* cancelled = nullptr) const;
     // Writes bytes as a new executable file `name` (mode 0700) in a new
     // folder of its own inside this one (mode 0700) and returns its full
