@@ -36,8 +36,9 @@ public:
     // is read, or when *cancelled turns true meanwhile. Safe to call from
     // another thread while this object lives. Fails (std::bad_alloc) when
     // the buffer cannot be had; tests put a failing read in its place.
-    virtual std::optional<QByteArray> readFile(const QString& name, qint64 maxBytes, const QByteArray& head = QByteArray(),
-                                       const std::atomic<bool>* cancelled = nullptr) const;
+    virtual std::optional<QByteArray> readFile(const QString& name, qint64 maxBytes,
+                                               const QByteArray& head = QByteArray(),
+                                               const std::atomic<bool>* cancelled = nullptr) const;
     // Writes bytes as a new executable file `name` (mode 0700) in a new
     // folder of its own inside this one (mode 0700) and returns its full
     // path. Fails with RuntimeError 75 when it cannot.
