@@ -11,6 +11,7 @@
 #include <csignal>
 #include <dirent.h>
 #include <cstring>
+#include <ctime>
 #include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -83,6 +84,19 @@ bool processRuns(qint64 pid)
 }
 
 QByteArray markerName(const QByteArray& runFolder) { return runFolder + ".pid"; }
+
+// Whether the entry name in the open folder dir was changed within a day of
+// now (false when it cannot be asked); a run without a marker is given that
+// long. A time far ahead, after the clock was set back, counts as old.
+bool isRecent(int dir, const QByteArray& name)
+{
+    struct stat st {};
+    if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    constexpr time_t Day = 24 * 60 * 60;
+    const time_t age = std::time(nullptr) - st.st_mtime;
+    return age > -Day && age < Day;
+}
 
 } // namespace
 
@@ -206,11 +220,16 @@ void PrivateFolder::removeCopy(const QString& copyPath) const
 void PrivateFolder::markRun(const QString& copyPath, qint64 processId) const
 {
     const QString folder = QFileInfo(copyPath).dir().dirName();
-    if (folder.startsWith(QLatin1String("run-")) && processId > 0)
-        writeMarker(QFile::encodeName(folder), processId);
+    if (!folder.startsWith(QLatin1String("run-")) || processId <= 0)
+        return;
+    const QByteArray runFolder = QFile::encodeName(folder);
+    // The marker still names this process, which ends once the setup runs:
+    // the next start would take the run for ended.
+    if (!writeMarker(runFolder, processId))
+        ::unlinkat(m_fd, markerName(runFolder).constData(), 0);
 }
 
-void PrivateFolder::writeMarker(const QByteArray& runFolder, qint64 processId) const
+bool PrivateFolder::writeMarker(const QByteArray& runFolder, qint64 processId) const
 {
     // Written beside and then renamed over the marker: a reader sees the old
     // id or the new one.
@@ -219,11 +238,13 @@ void PrivateFolder::writeMarker(const QByteArray& runFolder, qint64 processId) c
     ::unlinkat(m_fd, fresh.constData(), 0);
     const int fd = ::openat(m_fd, fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        return;
-    const bool ok = writeAll(fd, QByteArray::number(processId));
-    ::close(fd);
-    if (!ok || ::renameat(m_fd, fresh.constData(), m_fd, marker.constData()) != 0)
-        ::unlinkat(m_fd, fresh.constData(), 0);
+        return false;
+    const bool written = writeAll(fd, QByteArray::number(processId));
+    const bool closed = ::close(fd) == 0;
+    if (written && closed && ::renameat(m_fd, fresh.constData(), m_fd, marker.constData()) == 0)
+        return true;
+    ::unlinkat(m_fd, fresh.constData(), 0);
+    return false;
 }
 
 void PrivateFolder::removeEarlierRuns() const
@@ -239,8 +260,10 @@ void PrivateFolder::removeEarlierRuns() const
             ::unlinkat(m_fd, name.constData(), 0);
     }
     for (const QByteArray& run : runs) {
-        const auto marker = readFile(QString::fromLatin1(markerName(run)), 32);
-        if (marker && processRuns(marker->trimmed().toLongLong()))
+        const auto marker = PrivateFolder::readFile(QString::fromLatin1(markerName(run)), 32);
+        bool numbered = false;
+        const qint64 processId = marker ? marker->trimmed().toLongLong(&numbered) : 0;
+        if (numbered ? processRuns(processId) : isRecent(m_fd, run))
             continue; // its setup may still run from it
         const int dir = ::openat(m_fd, run.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (dir < 0) {

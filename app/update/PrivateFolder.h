@@ -7,7 +7,9 @@
 // are the bytes of the file that was there, whatever its path names later;
 // a verified setup is started from a fresh copy of exactly those bytes, in
 // a folder "run-..." of its own. Beside it, "run-....pid" names the process
-// that runs from it; a copy is removed once that process has ended.
+// that runs from it; a copy is removed once that process has ended. A copy
+// without a readable marker (its write failed) is kept for a day, since its
+// setup may still run; after that it is removed.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -21,7 +23,7 @@ class PrivateFolder
 public:
     // Fails with RuntimeError 76 when the folder cannot be made or used so.
     explicit PrivateFolder(const QString& path);
-    ~PrivateFolder();
+    virtual ~PrivateFolder();
     PrivateFolder(const PrivateFolder&) = delete;
     PrivateFolder& operator=(const PrivateFolder&) = delete;
 
@@ -32,9 +34,11 @@ public:
     // following a link and without blocking; none when it cannot be read, is
     // no regular file, is longer than maxBytes, changes its length while it
     // is read, or when *cancelled turns true meanwhile. Safe to call from
-    // another thread while this object lives.
-    std::optional<QByteArray> readFile(const QString& name, qint64 maxBytes, const QByteArray& head = QByteArray(),
-                                       const std::atomic<bool>* cancelled = nullptr) const;
+    // another thread while this object lives. Fails (std::bad_alloc) when
+    // the buffer cannot be had; tests put a failing read in its place.
+    virtual std::optional<QByteArray> readFile(const QString& name, qint64 maxBytes,
+                                               const QByteArray& head = QByteArray(),
+                                               const std::atomic<bool>* cancelled = nullptr) const;
     // Writes bytes as a new executable file `name` (mode 0700) in a new
     // folder of its own inside this one (mode 0700) and returns its full
     // path. Fails with RuntimeError 75 when it cannot.
@@ -42,17 +46,22 @@ public:
     // Removes a copy made by writeFreshCopy and its folder.
     void removeCopy(const QString& copyPath) const;
     // Records the process started from a copy made by writeFreshCopy (until
-    // then the copy counts as this process's).
+    // then the copy counts as this process's). When the record cannot be
+    // written, the copy is left unmarked (and so kept for a day) rather
+    // than counted as this process's, which ends soon.
     void markRun(const QString& copyPath, qint64 processId) const;
     // Removes the copies of earlier runs and their folders, except those
-    // whose recorded process still runs.
+    // whose recorded process still runs and those without a record that
+    // are younger than a day.
     void removeEarlierRuns() const;
     // The same in the private folder at path, when there is one; nothing
     // is created or reported.
     static void removeEarlierRunsIn(const QString& path);
 
 private:
-    void writeMarker(const QByteArray& runFolder, qint64 processId) const;
+    // False when the marker could not be written; an earlier one then
+    // stays as it was.
+    bool writeMarker(const QByteArray& runFolder, qint64 processId) const;
 
     QString m_path;
     int m_fd = -1;

@@ -29,11 +29,18 @@ void SetupCheck::start(Input input)
     run->input = std::move(input);
     // The thread's work holds the run (and so the folder) while it lasts.
     run->thread = QThread::create([run] {
-        const Input& in = run->input;
-        std::optional<QByteArray> message = in.folder->readFile(in.fileName, in.maxBytes, in.head, &run->cancelled);
-        if (message && !run->cancelled && in.network &&
-            SignatureCheck::verify(*in.network, *message, in.signature, in.publicKey))
-            run->message = std::move(message);
+        // Whatever fails here (a setup too large for the memory left, for
+        // one) leaves the setup unverified: nothing may escape the thread.
+        try {
+            const Input& in = run->input;
+            std::optional<QByteArray> message =
+                in.folder->readFile(in.fileName, in.maxBytes, in.head, &run->cancelled);
+            if (message && !run->cancelled && in.network &&
+                SignatureCheck::verify(*in.network, *message, in.signature, in.publicKey))
+                run->message = std::move(message);
+        } catch (...) {
+            run->message.reset();
+        }
     });
     Run* const raw = run.get();
     connect(run->thread, &QThread::finished, this, [this, raw] {

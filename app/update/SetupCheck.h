@@ -46,7 +46,6 @@ public:
     void start(Input input);
     // Drops the running check: it never reports.
     void cancel();
-    bool isRunning() const { return m_current != nullptr; }
     // After finished(true): the verified message, the setup's bytes from
     // headLength() on. Taken once.
     QByteArray takeMessage() { return std::move(m_message); }

@@ -29,11 +29,8 @@ public:
     virtual void start(const QString& url, const QString& target, int timeoutMs = DefaultTimeoutMs) = 0;
     // Ends a running load at once, without finishing; the target is absent.
     virtual void abort() = 0;
-    virtual bool isRunning() const = 0;
     // The list's bytes after a successful load.
     virtual const QByteArray& content() const = 0;
-    // Why the last load failed ("" after success).
-    virtual const QString& failureReason() const = 0;
 };
 
 } // namespace app

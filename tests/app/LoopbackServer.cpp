@@ -229,6 +229,8 @@ void LoopbackServer::answer(Connection* c, const QByteArray& requestText)
         // No length: the body runs until the connection ends.
         static const QByteArray bomb = gzipOfZeros(GzipBombSize);
         whole = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nConnection: close\r\n\r\n" + bomb;
+    } else if (fault.kind == Fault::Encoded) {
+        whole = build(200, {"Content-Encoding: " + fault.encoding}, m_files.value(request.path));
     } else {
         whole = answerFor(request.path, request.range, fault.kind == Fault::IgnoreRange);
     }

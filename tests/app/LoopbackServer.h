@@ -5,7 +5,7 @@
 // ignored, error statuses, a close in the middle of the body, a stall, a
 // close instead of an answer, a trickle of one byte at a time, and a 206
 // header with a huge or no Content-Length followed by an endless stream,
-// a gzip-encoded bomb),
+// a gzip-encoded bomb, a file labelled with an encoding),
 // and can close connections as servers with a keep-alive limit do.
 #include <QByteArray>
 #include <QList>
@@ -26,12 +26,14 @@ public:
     struct Fault
     {
         enum Kind {
-            None, Cut, IgnoreRange, Status, CloseMidBody, Stall, CloseInstead, Trickle, HugeLength, NoLength, GzipBomb
+            None, Cut, IgnoreRange, Status, CloseMidBody, Stall, CloseInstead, Trickle, HugeLength, NoLength, GzipBomb,
+            Encoded
         };
         Kind kind = None;
         int status = 0;        // Status: the status sent
         QList<int> cuts;       // Cut: offsets into the answer where a new piece starts
         int delayMs = 3;       // Cut: pause before each further piece
+        QByteArray encoding;   // Encoded: the Content-Encoding sent
 
         static Fault cut(QList<int> offsets, int delay = 3) { return Fault{Cut, 0, std::move(offsets), delay}; }
         static Fault ignoreRange() { return Fault{IgnoreRange}; }
@@ -49,6 +51,9 @@ public:
         // of about 1.7 MB expands to GzipBombSize zero bytes, then the
         // close; whatever was asked.
         static Fault gzipBomb() { return Fault{GzipBomb}; }
+        // A 200 answer with the file's bytes as they are, but labelled
+        // "Content-Encoding: <encoding>".
+        static Fault encoded(QByteArray encoding) { return Fault{Encoded, 0, {}, 0, std::move(encoding)}; }
     };
     struct Request
     {

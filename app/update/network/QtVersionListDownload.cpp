@@ -12,20 +12,16 @@ namespace app {
 QtVersionListDownload::QtVersionListDownload() : m_manager(new QNetworkAccessManager(this))
 {
     m_limit.setSingleShot(true);
-    connect(&m_limit, &QTimer::timeout, this,
-            [this] { fail(QStringLiteral("Zeitüberschreitung beim Laden der Versionsverzeichnisliste")); });
+    connect(&m_limit, &QTimer::timeout, this, &QtVersionListDownload::fail);
 }
 
 QtVersionListDownload::~QtVersionListDownload() { dropReply(); }
-
-bool QtVersionListDownload::isRunning() const { return m_reply != nullptr; }
 
 void QtVersionListDownload::start(const QString& url, const QString& target, int timeoutMs)
 {
     dropReply();
     m_target = target;
     m_content.clear();
-    m_failure.clear();
     if (QFile::exists(m_target))
         QFile::remove(m_target);
     QNetworkRequest request{QUrl(url)};
@@ -42,12 +38,12 @@ void QtVersionListDownload::start(const QString& url, const QString& target, int
             return;
         const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
         if (!encoding.isEmpty() && encoding != "identity") {
-            fail(QStringLiteral("Die Versionsverzeichnisliste kam kodiert an"));
+            fail();
             return;
         }
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > MaxListBytes)
-            fail(QStringLiteral("Die Versionsverzeichnisliste ist zu groß"));
+            fail();
     });
     connect(m_reply, &QNetworkReply::readyRead, this, &QtVersionListDownload::readAvailable);
     connect(m_reply, &QNetworkReply::finished, this, &QtVersionListDownload::replyFinished);
@@ -60,7 +56,7 @@ void QtVersionListDownload::readAvailable()
         return;
     m_content += m_reply->read(MaxListBytes + 1 - m_content.size());
     if (m_content.size() > MaxListBytes)
-        fail(QStringLiteral("Die Versionsverzeichnisliste ist zu groß"));
+        fail();
 }
 
 void QtVersionListDownload::replyFinished()
@@ -72,14 +68,13 @@ void QtVersionListDownload::replyFinished()
         return;
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (m_reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-        fail(QStringLiteral("Die Versionsverzeichnisliste konnte nicht geladen werden: ") + m_reply->errorString());
+        fail();
         return;
     }
     dropReply();
     QSaveFile file(m_target);
     if (!file.open(QIODevice::WriteOnly) || file.write(m_content) != m_content.size() || !file.commit()) {
         m_content.clear();
-        m_failure = QStringLiteral("Die Versionsverzeichnisliste kann nicht gespeichert werden");
         QFile::remove(m_target);
         finish(false);
         return;
@@ -87,13 +82,12 @@ void QtVersionListDownload::replyFinished()
     finish(true);
 }
 
-void QtVersionListDownload::fail(const QString& why)
+void QtVersionListDownload::fail()
 {
     if (!m_reply)
         return;
     dropReply();
     m_content.clear();
-    m_failure = why;
     QFile::remove(m_target);
     finish(false);
 }
@@ -111,7 +105,6 @@ void QtVersionListDownload::abort()
         return;
     dropReply();
     m_content.clear();
-    m_failure = QStringLiteral("Abgebrochen");
     QFile::remove(m_target);
 }
 

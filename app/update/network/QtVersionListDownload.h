@@ -20,14 +20,12 @@ public:
     void setFinishedHandler(std::function<void(bool ok)> handler) override { m_finished = std::move(handler); }
     void start(const QString& url, const QString& target, int timeoutMs = DefaultTimeoutMs) override;
     void abort() override;
-    bool isRunning() const override;
     const QByteArray& content() const override { return m_content; }
-    const QString& failureReason() const override { return m_failure; }
 
 private:
     void readAvailable();
     void replyFinished();
-    void fail(const QString& why);
+    void fail();
     void dropReply();
     void finish(bool ok);
 
@@ -36,7 +34,6 @@ private:
     QTimer m_limit;
     QString m_target;
     QByteArray m_content;
-    QString m_failure;
     std::function<void(bool)> m_finished;
 };
 

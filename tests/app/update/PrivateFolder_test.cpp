@@ -8,7 +8,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <atomic>
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -161,6 +165,18 @@ TEST_F(PrivateFolderFileTest, FreshCopiesAreNewPrivateFilesWithTheBytes)
 // A process id above any the system gives: no process has it.
 constexpr qint64 EndedProcess = 0x7ffffffe;
 
+QString runFolder(const QString& copy) { return QFileInfo(copy).absolutePath(); }
+
+// Takes a run's marker away and dates its folder back by this many hours.
+void unmark(const QString& copy, int hoursAgo)
+{
+    ASSERT_TRUE(QFile::remove(runFolder(copy) + ".pid"));
+    timespec times[2] = {};
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = std::time(nullptr) - 3600 * hoursAgo;
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(runFolder(copy)).constData(), times, 0), 0);
+}
+
 TEST_F(PrivateFolderFileTest, EarlierRunsGoUnlessTheirSetupStillRuns)
 {
     const QString ended = folder.writeFreshCopy("setup.bin", "abc");
@@ -169,8 +185,11 @@ TEST_F(PrivateFolderFileTest, EarlierRunsGoUnlessTheirSetupStillRuns)
     folder.markRun(running, ::getpid());
     // Not yet started: the run is this (running) process's.
     const QString starting = folder.writeFreshCopy("setup.bin", "abc");
+    // Without a marker a run is given a day.
     const QString unmarked = folder.writeFreshCopy("setup.bin", "abc");
-    ASSERT_TRUE(QFile::remove(QFileInfo(unmarked).absolutePath() + ".pid"));
+    unmark(unmarked, 25);
+    const QString unmarkedRecent = folder.writeFreshCopy("setup.bin", "abc");
+    unmark(unmarkedRecent, 23);
     // What a setup left in its folder goes with it.
     const QString left = QFileInfo(ended).absolutePath() + "/entpackt";
     ASSERT_TRUE(QDir().mkpath(left));
@@ -182,9 +201,53 @@ TEST_F(PrivateFolderFileTest, EarlierRunsGoUnlessTheirSetupStillRuns)
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(ended).absolutePath()));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(ended).absolutePath() + ".pid"));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(unmarked).absolutePath()));
+    EXPECT_TRUE(QFileInfo::exists(unmarkedRecent));
     EXPECT_TRUE(QFileInfo::exists(running));
     EXPECT_TRUE(QFileInfo::exists(starting));
     EXPECT_TRUE(QFileInfo::exists(folder.path() + "/setup.bin"));
+}
+
+// Files of this process can grow no further while it lives: a write fails
+// (SIGXFSZ, which would end the process, is ignored meanwhile), creating an
+// empty file does not.
+class NoFileGrowth
+{
+public:
+    NoFileGrowth()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = m_saved;
+        none.rlim_cur = 0;
+        m_active = ::setrlimit(RLIMIT_FSIZE, &none) == 0;
+    }
+    ~NoFileGrowth()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = SIG_DFL;
+    bool m_active = false;
+};
+
+// The marker of a run names the program that made the copy until the setup
+// started from it is written in: when that write fails, the program ends
+// and the next start must not take the run for ended while its setup runs.
+TEST_F(PrivateFolderFileTest, ACopyWhoseMarkerCannotBeWrittenIsKept)
+{
+    const QString copy = folder.writeFreshCopy("setup.bin", "abc");
+    folder.markRun(copy, EndedProcess); // the program that made it has ended
+    {
+        NoFileGrowth noGrowth;
+        ASSERT_TRUE(noGrowth.active());
+        folder.markRun(copy, ::getppid()); // the setup, still running
+    }
+    PrivateFolder::removeEarlierRunsIn(folder.path());
+    EXPECT_TRUE(QFileInfo::exists(copy));
 }
 
 TEST_F(PrivateFolderFileTest, NoFolderIsMadeToRemoveRunsFrom)

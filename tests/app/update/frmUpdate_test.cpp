@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -272,8 +273,25 @@ INSTANTIATE_TEST_SUITE_P(
         ListFailureCase{"LibraryNoNumber", {"1.3.0", "1.x.0.6", "a", "b", "c"}, {}},
         ListFailureCase{"Missing", {}, {}},
         ListFailureCase{"ServerError", {"1.3.0", "1.2.0.6", "a", "b", "c"}, LoopbackServer::Fault::withStatus(500)},
-        ListFailureCase{"NoAnswer", {"1.3.0", "1.2.0.6", "a", "b", "c"}, LoopbackServer::Fault::stall()}),
+        ListFailureCase{"NoAnswer", {"1.3.0", "1.2.0.6", "a", "b", "c"}, LoopbackServer::Fault::stall()},
+        // A good list, but said to be encoded: only a plain one is taken.
+        ListFailureCase{"Brotli", {"1.3.0", "1.2.0.6", "a", "b", "c"}, LoopbackServer::Fault::encoded("br")},
+        ListFailureCase{"Deflate", {"1.3.0", "1.2.0.6", "a", "b", "c"}, LoopbackServer::Fault::encoded("deflate")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateDialogTest, TheListIsAskedForUncompressed)
+{
+    serveList("1.3.0", "1.2.0.6");
+    auto dlg = make();
+    ASSERT_TRUE(load(*dlg));
+    ASSERT_EQ(server.requests().size(), 1);
+    QByteArrayList encodings;
+    for (const QByteArray& line : server.requests()[0].text.split('\n')) {
+        if (line.toLower().startsWith("accept-encoding:"))
+            encodings << line.mid(16).trimmed();
+    }
+    EXPECT_EQ(encodings, QByteArrayList{"identity"});
+}
 
 struct ChoiceCase
 {
@@ -437,6 +455,50 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckFailureCase{"SignedInTheEarlierFormat", true, false, {}, "setup_program.bin", "1.3.0",
                                        nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct LibraryRoleCase
+{
+    const char* name;
+    const char* signedRole;
+    bool started;
+};
+
+class UpdateLibraryOnlyTest : public UpdateDialogTest, public ::testing::WithParamInterface<LibraryRoleCase>
+{
+};
+
+// Only the library is older: its setup must be signed for the library's
+// role and its version.
+TEST_P(UpdateLibraryOnlyTest, StartsTheLibrarysSetupOnlyWhenSignedForTheLibrary)
+{
+    serveList("1.2.0", "1.2.0.7");
+    const QByteArray setup = setupBytes(5000);
+    server.setFile("/library/setup_library.bin", setup);
+    server.setFile("/library/setup_library.bin.sig",
+                   signer.signSetup(GetParam().signedRole, "setup_library.bin", "1.2.0.7", setup));
+    auto dlg = make();
+    ASSERT_TRUE(load(*dlg));
+    dlg->show();
+    dlg->cmdDownload_Click();
+    ASSERT_TRUE(waitFor([&] { return !dlg->isDownloading(); }));
+    EXPECT_EQ(downloads().first(), "/library/setup_library.bin bytes=0-1");
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    if (GetParam().started) {
+        ASSERT_EQ(launcher.started.size(), 1);
+        EXPECT_EQ(QFileInfo(launcher.started[0]).fileName(), "setup_library.bin");
+        EXPECT_EQ(launcher.endCount, 1);
+        EXPECT_EQ(notices.boxes[0].title, "Download erfolgreich");
+    } else {
+        EXPECT_TRUE(launcher.started.isEmpty());
+        EXPECT_EQ(launcher.endCount, 0);
+        EXPECT_EQ(notices.boxes[0].text, CheckFailure);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UpdateLibraryOnlyTest,
+                         ::testing::Values(LibraryRoleCase{"SignedForTheLibrary", "library", true},
+                                           LibraryRoleCase{"SignedForTheProgram", "program", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateDialogTest, UntrustedWhenNoKeyIsConfigured)
 {
@@ -701,14 +763,15 @@ TEST_F(UpdateDialogTest, TheNextUpdateRemovesTheCopyOfAnEarlierRunButNotTheOneIt
         earlier = folder.writeFreshCopy("setup_program.bin", "alt");
         folder.markRun(earlier, 0x7ffffffe); // a process id no process has
     }
-    launcher.processId = QCoreApplication::applicationPid(); // the setup started still runs
+    // The setup started still runs, and is not this process.
+    launcher.processId = ::getppid();
     auto dlg = downloadProgramSetup(setupBytes(5000));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(earlier).absolutePath()));
     ASSERT_EQ(launcher.started.size(), 1);
     EXPECT_TRUE(QFileInfo::exists(launcher.started[0]));
     QFile marker(QFileInfo(launcher.started[0]).absolutePath() + ".pid");
     ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
-    EXPECT_EQ(marker.readAll(), QByteArray::number(QCoreApplication::applicationPid()));
+    EXPECT_EQ(marker.readAll(), QByteArray::number(qint64(::getppid())));
     app::PrivateFolder::removeEarlierRunsIn(privateFolder());
     EXPECT_TRUE(QFileInfo::exists(launcher.started[0]));
 }
