@@ -5,6 +5,20 @@
 
 namespace platform {
 
+namespace {
+
+bool isUnassignedInCp1252(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x81: case 0x8D: case 0x8F: case 0x90: case 0x9D:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 QString composedText(const QString& text) { return text.normalized(QString::NormalizationForm_C); }
 
 std::optional<char32_t> firstOutsideCp1252(const QString& text)
@@ -16,6 +30,10 @@ std::optional<char32_t> firstOutsideCp1252(const QString& text)
         // cp1252Byte answers "?" for every character it lacks, so only a
         // real question mark may come back as one.
         if (cp1252Byte(c) == '?' && c != QLatin1Char('?'))
+            return c.unicode();
+        // The five bytes the code page leaves unassigned are read back as
+        // their own control characters, but the Java compiler refuses them.
+        if (isUnassignedInCp1252(c))
             return c.unicode();
     }
     return std::nullopt;

@@ -67,6 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"CombiningMarkWithoutComposedForm", QStringLiteral("q\u0301"), {}, U'\u0301'},
         // U+0080 is a control character; its byte carries the euro sign.
         TypedCase{"ControlCharacterOfTheHighRange", QStringLiteral("a\u0080"), {}, U'\u0080'},
+        // Bytes the code page leaves unassigned: the file could hold them,
+        // the Java compiler cannot read them.
+        TypedCase{"UnassignedByte81", QStringLiteral("a\u0081"), {}, U'\u0081'},
+        TypedCase{"UnassignedByte8D", QStringLiteral("\u008Db"), {}, U'\u008D'},
+        TypedCase{"UnassignedByte8F", QStringLiteral("\u008F"), {}, U'\u008F'},
+        TypedCase{"UnassignedByte90", QStringLiteral("x\u0090y"), {}, U'\u0090'},
+        TypedCase{"UnassignedByte9D", QStringLiteral("\u009D"), {}, U'\u009D'},
         TypedCase{"FirstOfSeveral", QStringLiteral("aΩ漢"), {}, U'\u03A9'}),
     [](const auto& info) { return std::string(info.param.name); });
 
