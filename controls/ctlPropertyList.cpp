@@ -25,7 +25,11 @@
 #include <QLineEdit>
 #include <QToolTip>
 #include <QMouseEvent>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
+#include <utility>
 
 namespace vantrel {
 
@@ -677,48 +681,79 @@ bool ctlPropertyList::textEditPending() const
     return !m_committing && !m_txtText->isHidden() && m_txtText->Text() != m_openedText;
 }
 
-void ctlPropertyList::leaveTextEditor()
+std::optional<ctlPropertyList::TypedEdit> ctlPropertyList::storeTypedEdit()
 {
     if (!textEditPending())
-        return;
-    m_committing = true;
-    platform::guarded([this] { commitText(); });
-    m_committing = false;
-}
-
-void ctlPropertyList::refuseChange() { m_refused = true; }
-
-bool ctlPropertyList::storeOpenEdit()
-{
-    if (!textEditPending())
-        return true;
+        return std::nullopt;
     const auto property = selectedProperty();
     if (!property)
-        return true;
-    const QString key = property->Key();
-    const QString typed = m_txtText->Text();
+        return std::nullopt;
+    TypedEdit edit{property->Key(), m_txtText->Text()};
     m_committing = true;
     m_refused = false;
-    try {
-        commitText();
-    } catch (...) {
-        m_committing = false;
-        throw;
-    }
-    m_committing = false;
+    const auto stored = qScopeGuard([this] { m_committing = false; });
+    commitText();
     if (!m_refused)
+        return std::nullopt;
+    return edit;
+}
+
+bool ctlPropertyList::leaveTextEditor()
+{
+    std::optional<TypedEdit> refused;
+    m_tellLater = true;
+    platform::guarded([&] { refused = storeTypedEdit(); });
+    m_tellLater = false;
+    std::function<void()> tell = std::exchange(m_pendingTell, {});
+    if (!refused)
         return true;
-    // The host has shown the component's value again; the user gets the
-    // typed text back to correct it.
-    reopenTextEditor(key, typed);
+    // Qt is still handling the event that took the keyboard (a shortcut, a
+    // press, a focus change): a modal message from in here would let it go
+    // on with state that the message changed.
+    QTimer::singleShot(0, this, [this, edit = *refused, tell = std::move(tell)] {
+        platform::guarded([&] { returnToRefusedEdit(edit, tell); });
+    });
     return false;
 }
 
-void ctlPropertyList::reopenTextEditor(const QString& key, const QString& text)
+void ctlPropertyList::returnToRefusedEdit(const TypedEdit& edit, const std::function<void()>& tell)
+{
+    // A menu that opened as the keyboard left does not go on.
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        if (QApplication::activePopupWidget() == popup)
+            break;
+    }
+    reopenTextEditor(edit);
+    if (tell)
+        tell();
+}
+
+void ctlPropertyList::refuseChange(std::function<void()> tell)
+{
+    m_refused = true;
+    if (m_tellLater)
+        m_pendingTell = std::move(tell);
+    else if (tell)
+        tell();
+}
+
+bool ctlPropertyList::storeOpenEdit()
+{
+    const auto refused = storeTypedEdit();
+    if (!refused)
+        return true;
+    // The host has shown the component's value again; the user gets the
+    // typed text back to correct it.
+    reopenTextEditor(*refused);
+    return false;
+}
+
+void ctlPropertyList::reopenTextEditor(const TypedEdit& edit)
 {
     int row = 0;
     for (int i = 1; i < m_rowKeys.size() && row == 0; ++i)
-        if (PropertyRows::isPropertyRow(m_rowKeys[i]) && PropertyRows::itemKey(m_rowKeys[i]) == key)
+        if (PropertyRows::isPropertyRow(m_rowKeys[i]) && PropertyRows::itemKey(m_rowKeys[i]) == edit.key)
             row = i;
     if (row == 0)
         return;
@@ -727,15 +762,26 @@ void ctlPropertyList::reopenTextEditor(const QString& key, const QString& text)
     if (!property || (property->PropType() != tString && property->PropType() != tNumber))
         return;
     openEditor(*property, (m_selectedIndex - firstRow()) * G::RowHeight + 1);
-    m_txtText->setText(text);
+    m_txtText->setText(edit.text);
 }
 
-bool ctlPropertyList::pressLeavesTextEditor(const QWidget* pressed) const
+bool ctlPropertyList::leavesTextEditor(const QWidget* target) const
 {
     // Presses in other windows (a dialog, the editor's own context menu)
     // leave nothing.
-    return !m_txtText->isHidden() && pressed->window() == window() && pressed != m_txtText &&
-           !m_txtText->isAncestorOf(pressed);
+    return !m_txtText->isHidden() && target->window() == window() && target != m_txtText &&
+           !m_txtText->isAncestorOf(target);
+}
+
+QWidget* ctlPropertyList::pressedWidget(QObject* watched, const QEvent& press) const
+{
+    if (watched->isWidgetType())
+        return static_cast<QWidget*>(watched);
+    QWidget* top = window();
+    if (watched != top->windowHandle())
+        return nullptr;
+    QWidget* child = top->childAt(static_cast<const QMouseEvent&>(press).position().toPoint());
+    return child ? child : top;
 }
 
 bool ctlPropertyList::focusLeavesTextEditor(Qt::FocusReason reason) const
@@ -768,14 +814,45 @@ bool ctlPropertyList::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        // Also presses on widgets that take no focus: the toolbox, the menu
-        // bar, a scroll bar.
-        if (watched->isWidgetType() && pressLeavesTextEditor(static_cast<QWidget*>(watched)))
-            leaveTextEditor();
+    case QEvent::Shortcut:
+        // A mnemonic of the menu bar: the value is stored before the menu
+        // opens, and a refused one keeps it shut.
+        if (watched->isWidgetType() && leavesTextEditor(static_cast<QWidget*>(watched)) && !leaveTextEditor())
+            return true;
         break;
+    case QEvent::MouseButtonPress:
+        m_holdMouse = false;
+        [[fallthrough]];
+    case QEvent::MouseButtonDblClick: {
+        // Also presses on widgets that take no focus: the toolbox, the menu
+        // bar, a scroll bar. The window hears of a press before Qt gives the
+        // pressed widget the focus, so that a refused value keeps the
+        // selection.
+        const QWidget* pressed = pressedWidget(watched, *event);
+        if (!pressed || pressed->window() != window())
+            break;
+        if (m_holdMouse || (leavesTextEditor(pressed) && !leaveTextEditor())) {
+            m_holdMouse = true;
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        // The rest of a dropped press: drags and the release.
+        const QWidget* target = m_holdMouse ? pressedWidget(watched, *event) : nullptr;
+        if (!target || target->window() != window())
+            break;
+        const bool held = static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
+        if (!held)
+            m_holdMouse = false;
+        if (held || event->type() == QEvent::MouseButtonRelease)
+            return true;
+        break;
+    }
     case QEvent::FocusOut:
+        // The focus has moved on already: what took it cannot be stopped,
+        // but the refused value comes back once the move is over.
         if (watched == m_txtText->txtText() &&
             focusLeavesTextEditor(static_cast<QFocusEvent*>(event)->reason()))
             leaveTextEditor();

@@ -12,10 +12,16 @@
 // the grid.
 //
 // Leaving a text edit for another part of the window (a press anywhere
-// outside the text box, the focus moving on, a menu opening) stores what was
-// typed exactly as Enter does, and so does a command of the host that is
-// about to use the values (storeOpenEdit); Escape closes any editor without
-// storing it. Switching to another window leaves the editor open.
+// outside the text box, a menu's Alt shortcut, the focus moving on, a menu
+// opening) stores what was typed exactly as Enter does, and so does a command
+// of the host that is about to use the values (storeOpenEdit); Escape closes
+// any editor without storing it. Switching to another window leaves the
+// editor open.
+// A value the host refuses while the keyboard leaves the text box stops what
+// took it away: the press or shortcut is dropped (and a menu that opened on
+// the way is closed). Once the event is over, the text box opens again on
+// its row with the typed text, and the host's message is shown then, never
+// from inside the event.
 //
 // The grid draws only in Refresh. Only Refresh(true) recomputes the scroll
 // range, and it scrolls back to the first row. The wheel scrolls three rows
@@ -33,6 +39,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QKeyEvent;
 
@@ -118,8 +125,10 @@ public:
     // text, and the command should not go on.
     bool storeOpenEdit();
     // Called by the host from its PropertyChanged handler when the component
-    // did not take the value.
-    void refuseChange();
+    // did not take the value; `tell` shows the user why. The grid calls it at
+    // once, or, when the keyboard was leaving the text box, once the event
+    // under way has finished.
+    void refuseChange(std::function<void()> tell = {});
 
     ctlScrollV* vScroll() const { return m_vScroll; }
     ctlTextBox* txtText() const { return m_txtText; }
@@ -172,8 +181,20 @@ private:
     void commitText();
     // A text edit is open, its text changed, and no store is under way.
     bool textEditPending() const;
+    // What was typed into the text box, and the key of its row.
+    struct TypedEdit
+    {
+        QString key;
+        QString text;
+    };
+    // Stores a changed text edit as Enter does; the edit when the host
+    // refused it.
+    std::optional<TypedEdit> storeTypedEdit();
     // Opens the text box on the property row of that key, with that text.
-    void reopenTextEditor(const QString& key, const QString& text);
+    void reopenTextEditor(const TypedEdit& edit);
+    // After the event in which the keyboard left a refused edit: closes a
+    // menu that opened on the way, opens the text box again and tells why.
+    void returnToRefusedEdit(const TypedEdit& edit, const std::function<void()>& tell);
     void commitList(qint16 index);
     void browse();
     void browseCollection(const clsProperties::Ptr& property);
@@ -181,9 +202,14 @@ private:
     void report(const clsProperty& property);
     void onFocusChanged(QWidget* old, QWidget* now);
     // Stores a changed text edit as Enter does, once the user turns to
-    // another part of the window.
-    void leaveTextEditor();
-    bool pressLeavesTextEditor(const QWidget* pressed) const;
+    // another part of the window. False when the host refused it: the
+    // caller drops the event if it can, and the rest follows after it.
+    bool leaveTextEditor();
+    // A press on, or a shortcut of, that widget turns away from the text box.
+    bool leavesTextEditor(const QWidget* target) const;
+    // The widget of this window under a press that the window itself
+    // receives (before Qt hands the focus to that widget), or that widget.
+    QWidget* pressedWidget(QObject* watched, const QEvent& press) const;
     bool focusLeavesTextEditor(Qt::FocusReason reason) const;
     // A key that the window would take as a shortcut goes to the shown
     // editor instead.
@@ -212,6 +238,12 @@ private:
     platform::FocusFrame* m_focusFrame;
     // Set by refuseChange while a change is reported.
     bool m_refused = false;
+    // While the keyboard leaves the text box, the host's message waits here
+    // until the event is over.
+    bool m_tellLater = false;
+    std::function<void()> m_pendingTell;
+    // A press dropped for a refused edit: its moves and release go nowhere.
+    bool m_holdMouse = false;
 };
 
 } // namespace vantrel

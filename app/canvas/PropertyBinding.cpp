@@ -9,6 +9,7 @@
 #include "project/DesignModel.h"
 
 #include <QWidget>
+#include <optional>
 
 namespace app {
 
@@ -31,6 +32,19 @@ void checkPlacement(const QString& property, const QVariant& value)
         throw platform::RuntimeError::overflow();
 }
 
+// Runs the body; a failure comes back as the error to report.
+std::optional<platform::RuntimeError> failureOf(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const platform::RuntimeError& e) {
+        return e;
+    } catch (const std::exception& e) {
+        return platform::RuntimeError(51, QStringLiteral("Interner Fehler: %1").arg(QString::fromUtf8(e.what())));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 const QString PropertyBinding::LoadPropertiesTag = QStringLiteral("Main.File.Properties.LoadProperties");
@@ -48,15 +62,8 @@ PropertyBinding::PropertyBinding(vantrel::ctlPropertyList& grid, project::Design
 
 void PropertyBinding::trapped(const QString& tag, const std::function<void()>& body)
 {
-    try {
-        body();
-    } catch (const platform::RuntimeError& e) {
-        m_model.reportFailure(tag, e, m_owner);
-    } catch (const std::exception& e) {
-        m_model.reportFailure(
-            tag, platform::RuntimeError(51, QStringLiteral("Interner Fehler: %1").arg(QString::fromUtf8(e.what()))),
-            m_owner);
-    }
+    if (const auto failure = failureOf(body))
+        m_model.reportFailure(tag, *failure, m_owner);
 }
 
 void PropertyBinding::LoadProperties()
@@ -94,7 +101,7 @@ void PropertyBinding::LoadProperties()
 void PropertyBinding::plProperties_PropertyChanged(const QString& nKey, const QVariant& nValue)
 {
     bool taken = true;
-    trapped(PropertyChangedTag, [&] {
+    const auto failure = failureOf([&] {
         components::DesignComponent* c = m_state.SelectedComponent.data();
         // Nothing selected shows no rows: an edit cannot come from one.
         if (!c)
@@ -107,12 +114,18 @@ void PropertyBinding::plProperties_PropertyChanged(const QString& nKey, const QV
         }
         LoadProperties();
     });
-    if (taken)
+    if (!failure)
         return;
+    auto tell = [this, error = *failure] { m_model.reportFailure(PropertyChangedTag, error, m_owner); };
+    if (taken) {
+        tell();
+        return;
+    }
     // The grid has already written the refused value into its row: it shows
     // the component's own value again, and learns that the value was not
-    // taken.
-    m_grid.refuseChange();
+    // taken. It tells the user why at once, or once the event in which the
+    // keyboard left its text box is over.
+    m_grid.refuseChange(tell);
     LoadProperties();
 }
 

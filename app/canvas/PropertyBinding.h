@@ -8,7 +8,9 @@
 // composed.
 // A failure in either is reported under its location tag and abandons the
 // rest of the step; after a refused edit the grid is told so and rebuilt,
-// so that it shows what the component holds.
+// so that it shows what the component holds. The grid shows the report of a
+// refused edit when it may: at once after Enter, but only after the event
+// when the keyboard was leaving its text box.
 #include "app/state/CanvasState.h"
 
 #include <QObject>

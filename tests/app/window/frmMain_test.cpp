@@ -300,15 +300,15 @@ struct TypedValueCase
     const char* rowKey;
     const char* property;
     const char* typed;
-    int stored;      // what the label holds afterwards
-    int errorNumber; // 0: no failure reported
+    int stored; // what the label holds afterwards
 };
 
 class TypedValueThenCanvasClick : public MainWindowGridEditing, public ::testing::WithParamInterface<TypedValueCase>
 {};
 
 // Ctrl+A in the box selects its text and opens no wizard; the click on the
-// canvas stores the value through the same checks as Enter.
+// canvas stores the value through the same checks as Enter. (A refused value
+// keeps the canvas from taking the keyboard: RefusalOnShortcut.)
 TEST_P(TypedValueThenCanvasClick, IsStoredOrRefusedAsEnterWouldDo)
 {
     const TypedValueCase& t = GetParam();
@@ -320,22 +320,15 @@ TEST_P(TypedValueThenCanvasClick, IsStoredOrRefusedAsEnterWouldDo)
     QTest::mouseClick(window->picContainer(), Qt::LeftButton, {}, QPoint(400, 300));
     EXPECT_EQ(c->getProperty(QString::fromLatin1(t.property)).toDouble(), t.stored);
     EXPECT_EQ(dialogs, 0);
-    if (t.errorNumber) {
-        ASSERT_EQ(notices.reports.size(), 1u);
-        EXPECT_EQ(notices.reports[0].number, t.errorNumber);
-        EXPECT_EQ(notices.reports[0].errorFunction, app::PropertyBinding::PropertyChangedTag);
-    } else {
-        EXPECT_TRUE(notices.reports.empty());
-    }
+    EXPECT_TRUE(notices.reports.empty());
     EXPECT_FALSE(window->plProperties()->editorShown());
     EXPECT_TRUE(window->SelectedComponent.isNull()); // the canvas took the focus
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TypedValueThenCanvasClick,
-    ::testing::Values(TypedValueCase{"FontSize", "fontsize", "FontSize", "14", 14, 0},
-                      TypedValueCase{"LeftTooFarForTheFile", "left", "Left", "99999999999", 20, 6},
-                      TypedValueCase{"WidthTooLargeForAWidget", "width", "Width", "99999999999", 150, 6}),
+    ::testing::Values(TypedValueCase{"FontSize", "fontsize", "FontSize", "14", 14},
+                      TypedValueCase{"Left", "left", "Left", "35", 35}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct HeldKeyCase

@@ -1,0 +1,289 @@
+// A value typed into the property grid and not yet stored, when the user
+// turns to another part of the shown main window: a menu's Alt shortcut, a
+// press on the menu bar, a click on the canvas. The events go through the
+// window as a window system delivers them, and the error dialog runs its
+// own event loop as it does for a user.
+#include "app/state/AppState.h"
+#include "app/state/ModalRunner.h"
+#include "app/state/SettingsStore.h"
+#include "app/canvas/DesignCanvas.h"
+#include "app/dialogs/frmError.h"
+#include "app/window/DialogNotices.h"
+#include "app/window/frmMain.h"
+#include "components/DesignComponent.h"
+#include "controls/ctlPropertyList.h"
+#include "controls/ctlTextBox.h"
+#include "project/DesignModel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <tuple>
+
+namespace {
+
+// Hands events to a window one at a time as the window system does, each
+// delivered completely before the queued work runs; notes whether a modal
+// window opened while an event was still being handled.
+class UserInput
+{
+public:
+    explicit UserInput(QWindow* window) : m_window(window) {}
+
+    void key(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text = {})
+    {
+        deliver([&] { qt_handleKeyEvent(m_window, type, key, modifiers, text); });
+    }
+    // Alt held, the letter pressed and let go, Alt let go.
+    void altShortcut(Qt::Key letter)
+    {
+        const QString text(QChar(letter).toLower());
+        key(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        key(QEvent::KeyPress, letter, Qt::AltModifier, text);
+        key(QEvent::KeyRelease, letter, Qt::AltModifier, text);
+        key(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    }
+    void click(QPoint at)
+    {
+        mouse(at, Qt::LeftButton, QEvent::MouseButtonPress);
+        mouse(at, Qt::NoButton, QEvent::MouseButtonRelease);
+    }
+    // Called as a modal window opens.
+    void modalOpened() { m_openedInsideAnEvent = m_openedInsideAnEvent || m_delivering; }
+    bool openedInsideAnEvent() const { return m_openedInsideAnEvent; }
+
+private:
+    void mouse(QPoint at, Qt::MouseButtons held, QEvent::Type type)
+    {
+        // Far apart in time: no two presses make a double click.
+        static int time = 0;
+        time += 10000;
+        deliver([&] {
+            qt_handleMouseEvent(m_window, at, m_window->mapToGlobal(at), held, Qt::LeftButton, type, {}, time);
+        });
+    }
+    void deliver(const std::function<void()>& event)
+    {
+        m_delivering = true;
+        event();
+        m_delivering = false;
+        QCoreApplication::processEvents();
+    }
+
+    QWindow* m_window;
+    bool m_delivering = false;
+    bool m_openedInsideAnEvent = false;
+};
+
+// What takes the keyboard from the text box, and how to see that it went
+// on when the value was taken.
+struct Gesture
+{
+    const char* name;
+    std::function<void(UserInput&, const app::frmMain&)> run;
+    std::function<bool(const app::frmMain&)> wentOn;
+};
+
+// A value the label refuses, in the row where it is typed (or pasted, when
+// no key types it), and the number of the error the message reports.
+struct Refusal
+{
+    const char* name;
+    const char* rowKey;
+    const char* property;
+    QString typed;
+    int errorNumber;
+};
+
+QPoint inWindow(const app::frmMain& w, const QWidget* child, QPoint at)
+{
+    return child->mapTo(&w, at);
+}
+
+// The menu bar's item of that menu, in window coordinates.
+QPoint menuTitle(const app::frmMain& w, const QMenu* menu)
+{
+    return inWindow(w, w.menuBar(), w.menuBar()->actionGeometry(menu->menuAction()).center());
+}
+
+bool popupOf(const QMenu* menu) { return QApplication::activePopupWidget() == menu; }
+
+// The menus' mnemonics as the menu bar shows them.
+Gesture altShortcut(const char* name, Qt::Key letter, QMenu* app::frmMain::*menu)
+{
+    return {name, [letter](UserInput& input, const app::frmMain&) { input.altShortcut(letter); },
+            [menu](const app::frmMain& w) { return popupOf(w.*menu); }};
+}
+
+const Gesture gestures[] = {
+    altShortcut("AltD", Qt::Key_D, &app::frmMain::mnuFile),
+    altShortcut("AltP", Qt::Key_P, &app::frmMain::mnuProject),
+    altShortcut("AltA", Qt::Key_A, &app::frmMain::mnuView),
+    altShortcut("AltC", Qt::Key_C, &app::frmMain::mnuCode),
+    altShortcut("AltK", Qt::Key_K, &app::frmMain::mnuObjects),
+    altShortcut("AltF", Qt::Key_F, &app::frmMain::mnuFunctions),
+    altShortcut("AltQuestionMark", Qt::Key_Question, &app::frmMain::mnuHelp),
+    {"PressOnTheMenuBar",
+     [](UserInput& input, const app::frmMain& w) { input.click(menuTitle(w, w.mnuCode)); },
+     [](const app::frmMain& w) { return popupOf(w.mnuCode); }},
+    {"ClickOnTheCanvas",
+     [](UserInput& input, const app::frmMain& w) { input.click(inWindow(w, w.picContainer(), QPoint(400, 300))); },
+     [](const app::frmMain& w) { return w.SelectedComponent.isNull(); }},
+};
+
+const Refusal refusals[] = {
+    {"OverflowInLeft", "left", "Left", QStringLiteral("99999999999"), 6},
+    {"WidthTooLargeForAWidget", "width", "Width", QStringLiteral("99999999999"), 6},
+    {"EmojiInTheCaption", "value", "Caption", QStringLiteral("Hallo \U0001F600"), 380},
+};
+
+// The shown, active main window with a selected label; its messages are
+// recorded.
+class ShownMainWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The message closes itself from inside its own loop, as a user's
+        // click on its button would.
+        modal.setHook([this](QDialog& dialog) {
+            input->modalOpened();
+            ++messages;
+            if (auto* error = qobject_cast<app::frmError*>(&dialog))
+                reports << error->reportText();
+            QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
+            return dialog.exec();
+        });
+        window = std::make_unique<app::frmMain>(state, settings, notices, modal);
+        notices.setMainWindow(window.get());
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 30000));
+        input = std::make_unique<UserInput>(window->windowHandle());
+
+        auto& list = window->model().list(1);
+        label = list.load(list.count());
+        label->Move(20, 20, 150, 40);
+        label->setVisible(true);
+        label->SetFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->SelectedComponent == label; }, 30000));
+        window->model().markUnchanged();
+    }
+
+    void TearDown() override
+    {
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        window.reset();
+    }
+
+    // Opens the row's text box by a click on its value and puts the value in
+    // as a user does: typed, or pasted when the keyboard cannot type it.
+    void enter(const Refusal& r)
+    {
+        vantrel::ctlPropertyList* grid = window->plProperties();
+        const int row = grid->RowKeys().indexOf(QStringLiteral("*") + QLatin1String(r.rowKey));
+        ASSERT_GT(row, 0);
+        input->click(inWindow(*window, grid, QPoint(grid->width() - 40, (row - 1) * 19 + 9)));
+        QWidget* box = grid->txtText()->txtText();
+        ASSERT_TRUE(box->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QApplication::clipboard()->setText(r.typed);
+        QTest::keySequence(window->windowHandle(), QKeySequence::Paste);
+        ASSERT_EQ(grid->txtText()->Text(), r.typed);
+    }
+
+    // Lets the events queued by the gesture run, and whatever they open.
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    app::MemorySettingsStore settings;
+    app::AppState state;
+    app::ModalRunner modal;
+    app::DialogNotices notices{modal, settings};
+    std::unique_ptr<app::frmMain> window;
+    std::unique_ptr<UserInput> input;
+    QPointer<components::DesignComponent> label;
+    int messages = 0;
+    QStringList reports;
+};
+
+class RefusalOnShortcut : public ShownMainWindow, public ::testing::WithParamInterface<std::tuple<Gesture, Refusal>>
+{};
+
+TEST_P(RefusalOnShortcut, ShowsTheMessageOnceAfterwardsAndKeepsTheTypedText)
+{
+    const Gesture& gesture = std::get<0>(GetParam());
+    const Refusal& refusal = std::get<1>(GetParam());
+    const QVariant before = label->getProperty(QString::fromLatin1(refusal.property));
+    enter(refusal);
+
+    gesture.run(*input, *window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages > 0; }, 30000));
+    settle();
+    EXPECT_FALSE(input->openedInsideAnEvent());
+
+    ASSERT_TRUE(window) << "the program ended";
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(messages, 1);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains(QStringLiteral("Fehlernummer: %1").arg(refusal.errorNumber)))
+        << reports[0].toStdString();
+    // The editor is open again on its row with the typed text.
+    vantrel::ctlPropertyList* grid = window->plProperties();
+    ASSERT_TRUE(grid->txtText()->isVisible());
+    EXPECT_EQ(grid->txtText()->Text(), refusal.typed);
+    EXPECT_EQ(grid->RowKeys().value(grid->SelectedIndex()), QStringLiteral("*") + QLatin1String(refusal.rowKey));
+    // The keyboard goes back there with the window.
+    EXPECT_EQ(window->focusWidget(), grid->txtText()->txtText());
+    // What took the keyboard did not go on: no menu is open, the label is
+    // still selected, and the design is as it was.
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(window->SelectedComponent, label);
+    EXPECT_EQ(label->getProperty(QString::fromLatin1(refusal.property)), before);
+    EXPECT_FALSE(window->model().isChanged());
+    EXPECT_EQ(window->model().list(1).visibleCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusalOnShortcut,
+                         ::testing::Combine(::testing::ValuesIn(gestures), ::testing::ValuesIn(refusals)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+// The same gestures with a value the label takes: it is stored, nothing is
+// shown, and the gesture goes on (so each gesture above really takes the
+// keyboard from the text box).
+class TakenValueOnShortcut : public ShownMainWindow, public ::testing::WithParamInterface<Gesture>
+{};
+
+TEST_P(TakenValueOnShortcut, IsStoredAndTheGestureGoesOn)
+{
+    const Gesture& gesture = GetParam();
+    enter({"Left", "left", "Left", QStringLiteral("35"), 0});
+    gesture.run(*input, *window);
+    settle();
+    EXPECT_EQ(messages, 0);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->Left(), 35.0f);
+    EXPECT_TRUE(gesture.wentOn(*window));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TakenValueOnShortcut,
+                         ::testing::ValuesIn(gestures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
