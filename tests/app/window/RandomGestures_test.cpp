@@ -21,6 +21,9 @@
 #include "app/window/frmMain.h"
 #include "components/DesignComponent.h"
 #include "controls/CollectionExchange.h"
+#include "controls/ctlButton.h"
+#include "controls/ctlComboBox.h"
+#include "controls/ctlTextBox.h"
 #include "controls/frmCollection.h"
 #include "controls/ctlPropertyList.h"
 #include "controls/ctlScrollH.h"
@@ -49,6 +52,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <random>
 #include <vector>
@@ -242,7 +246,7 @@ protected:
         QRect shown(w->mapToGlobal(QPoint(0, 0)), w->size());
         for (const QWidget* a = w->parentWidget(); a; a = a->parentWidget())
             shown &= QRect(a->mapToGlobal(QPoint(0, 0)), a->size());
-        if (window && window->picBox()->isAncestorOf(w)) {
+        if (window && (w == window->picContainer() || window->picContainer()->isAncestorOf(w))) {
             const QWidget* box = window->picBox();
             shown &= QRect(box->mapToGlobal(QPoint(0, 0)),
                            box->size() - QSize(window->vScroll()->width(), window->hScroll()->height()));
@@ -269,6 +273,7 @@ protected:
     void menuByMouse();
     void shortcut();
     void wheel();
+    void holdOnScrollBar();
     void refusedValueThenLeave();
     void walkOpenMenu();
 
@@ -279,6 +284,7 @@ protected:
     void openCollectionEditor(QWidget* owner);
 
     // ---- the end of a walk
+    void dropOpenEdit();
     QByteArray saveThroughMenu(app::frmMain& w, const QString& path);
 
     std::mt19937 rng;
@@ -294,7 +300,8 @@ protected:
     std::unique_ptr<WindowSystemInput> input;
 
     int depth = 0;
-    int dialogsAnswered = 0;
+    // The modal windows answered, by class.
+    std::map<QString, int> dialogsAnswered;
     QStringList internalFailures;
 };
 
@@ -343,6 +350,12 @@ void GestureWalk::clickGrid()
     const int rows = int(grid->RowKeys().size()) - 1;
     const int y = rows > 0 && chance(80) ? pick(rows) * 19 + 9 : pick(std::max(1, grid->height()));
     const int x = chance(75) ? grid->width() - 20 - pick(60) : 5 + pick(80);
+    // The "..." of a file or collection row opens its dialog.
+    vantrel::ctlButton* browse = grid->cmdBrowse();
+    if (browse->isVisible() && chance(40)) {
+        click(pointIn(browse));
+        return;
+    }
     click(grid->mapToGlobal(QPoint(x, y)));
     if (chance(20))
         click(grid->mapToGlobal(QPoint(x, y))); // at once: a double click
@@ -350,7 +363,9 @@ void GestureWalk::clickGrid()
 
 void GestureWalk::typeText()
 {
-    if (chance(30))
+    // Ctrl+A selects the text of an open editor (elsewhere it opens the
+    // SQL wizard, which the shortcuts reach often enough).
+    if (window->plProperties()->editorShown() && chance(30))
         input->key(Qt::Key_A, Qt::ControlModifier);
     if (chance(15)) {
         QGuiApplication::clipboard()->setText(anyOf(typedTexts()));
@@ -431,6 +446,17 @@ void GestureWalk::wheel()
     input->wheel(pointIn(over), pick(5) - 2);
 }
 
+// A press on a scroll bar of the canvas, held while its repeat runs.
+void GestureWalk::holdOnScrollBar()
+{
+    const QWidget* bar = chance(50) ? static_cast<QWidget*>(window->vScroll())
+                                    : static_cast<QWidget*>(window->hScroll());
+    const QPoint at = pointIn(bar);
+    input->mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, 700);
+    QTest::qWait(pick(120));
+    input->mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, 10);
+}
+
 // The path of the crash that was found by hand: a component selected, a
 // refused value typed into a grid row without Enter, and then the keyboard
 // or the mouse turns elsewhere.
@@ -446,6 +472,8 @@ void GestureWalk::refusedValueThenLeave()
     if (rows <= 0)
         return;
     click(grid->mapToGlobal(QPoint(grid->width() - 30, pick(std::min(rows, 8)) * 19 + 9)));
+    if (!grid->editorShown())
+        return;
     input->key(Qt::Key_A, Qt::ControlModifier);
     input->type(anyOf(refusedTexts()));
     switch (pick(6)) {
@@ -463,8 +491,10 @@ void GestureWalk::step()
     const int kind = pick(100);
     if (kind < 12)
         clickCanvas();
-    else if (kind < 27)
+    else if (kind < 25)
         dragOnCanvas();
+    else if (kind < 27)
+        holdOnScrollBar();
     else if (kind < 35)
         clickToolbox();
     else if (kind < 50)
@@ -492,7 +522,7 @@ void GestureWalk::step()
 // works in it and closes it.
 int GestureWalk::answer(QDialog& dialog)
 {
-    ++dialogsAnswered;
+    ++dialogsAnswered[QString::fromLatin1(dialog.metaObject()->className())];
     if (auto* error = qobject_cast<app::frmError*>(&dialog);
         error && error->reportText().contains(QStringLiteral("Interner Fehler")))
         internalFailures << error->reportText();
@@ -582,6 +612,21 @@ void GestureWalk::openCollectionEditor(QWidget* owner)
 
 // ---- the end of a walk
 
+// Escape in the open editor of the grid, as often as it opens again.
+void GestureWalk::dropOpenEdit()
+{
+    vantrel::ctlPropertyList* grid = window->plProperties();
+    for (int i = 0; i < 10 && grid->editorShown(); ++i) {
+        if (grid->txtText()->isVisible())
+            grid->txtText()->SetFocus();
+        else if (grid->cmbEnum()->isVisible())
+            grid->cmbEnum()->setFocus();
+        QCoreApplication::processEvents();
+        input->key(Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+        QCoreApplication::processEvents();
+    }
+}
+
 QByteArray GestureWalk::saveThroughMenu(app::frmMain& w, const QString& path)
 {
     files->fixed = path;
@@ -633,9 +678,7 @@ void GestureWalk::run(quint32 seed, int steps)
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
     modal.setHook([](QDialog& d) { return d.result(); });
-    window->picContainer()->setFocus();
-    input->key(Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
-    QCoreApplication::processEvents();
+    dropOpenEdit();
     const QByteArray saved = saveThroughMenu(*window, dir.filePath(QStringLiteral("ende.kvi")));
     ASSERT_FALSE(saved.isEmpty()) << "the design at the end of the walk was not saved";
 
@@ -651,8 +694,11 @@ void GestureWalk::run(quint32 seed, int steps)
     EXPECT_EQ(fresh.model().visibleComponents().size(), window->model().visibleComponents().size());
     const QByteArray again = saveThroughMenu(fresh, dir.filePath(QStringLiteral("wieder.kvi")));
     EXPECT_EQ(again, saved);
-    std::cerr << "  " << steps << " Gesten, " << input->events << " Eingaben, " << dialogsAnswered << " modale Fenster, "
-              << window->model().visibleComponents().size() << " Komponenten" << std::endl;
+    std::cerr << "  " << steps << " Gesten, " << input->events << " Eingaben, "
+              << window->model().visibleComponents().size() << " Komponenten am Ende; modale Fenster:";
+    for (const auto& [name, count] : dialogsAnswered)
+        std::cerr << " " << name.toStdString() << " " << count;
+    std::cerr << std::endl;
 }
 
 int stepsOfAWalk()
