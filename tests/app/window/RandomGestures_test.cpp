@@ -14,7 +14,6 @@
 #include "app/canvas/DesignCanvas.h"
 #include "app/dialogs/frmError.h"
 #include "app/state/AppState.h"
-#include "app/window/StatusBar.h"
 #include "app/state/ModalRunner.h"
 #include "app/state/SettingsStore.h"
 #include "app/window/DialogNotices.h"
@@ -23,12 +22,12 @@
 #include "controls/CollectionExchange.h"
 #include "controls/ctlButton.h"
 #include "controls/ctlComboBox.h"
-#include "controls/ctlTextBox.h"
-#include "controls/frmCollection.h"
 #include "controls/ctlPropertyList.h"
 #include "controls/ctlScrollH.h"
 #include "controls/ctlScrollV.h"
+#include "controls/ctlTextBox.h"
 #include "controls/ctlToolbar.h"
+#include "controls/frmCollection.h"
 #include "platform/CommonDialog.h"
 #include "project/DesignModel.h"
 
@@ -38,9 +37,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QImage>
-#include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,8 +46,6 @@
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
 
-#include <cstdlib>
-#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -274,6 +269,7 @@ protected:
     void shortcut();
     void wheel();
     void holdOnScrollBar();
+    void resizeWindow();
     void refusedValueThenLeave();
     void walkOpenMenu();
 
@@ -457,6 +453,14 @@ void GestureWalk::holdOnScrollBar()
     input->mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, 10);
 }
 
+// The window's frame dragged to another size, now and then below the
+// least size of its inner area.
+void GestureWalk::resizeWindow()
+{
+    window->resize(200 + pick(900), 100 + pick(700));
+    QCoreApplication::processEvents();
+}
+
 // The path of the crash that was found by hand: a component selected, a
 // refused value typed into a grid row without Enter, and then the keyboard
 // or the mouse turns elsewhere.
@@ -509,8 +513,10 @@ void GestureWalk::step()
         menuByMouse();
     else if (kind < 89)
         shortcut();
-    else if (kind < 92)
+    else if (kind < 91)
         wheel();
+    else if (kind < 92)
+        resizeWindow();
     else
         refusedValueThenLeave();
 }
