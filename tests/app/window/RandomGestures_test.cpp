@@ -413,10 +413,18 @@ void GestureWalk::menuByAlt()
 
 void GestureWalk::menuByMouse()
 {
+    // A title the bar shows: those that a narrow window moves behind the
+    // bar's extension button are left out, since that button runs its menu
+    // in a loop of its own, which a walk that waits for each gesture to end
+    // would never close.
     QMenuBar* bar = window->menuBar();
-    const QList<QAction*> titles = bar->actions();
-    const QRect title = bar->actionGeometry(titles[pick(int(titles.size()))]);
-    const QPoint at = bar->mapToGlobal(title.center());
+    QList<QRect> titles;
+    for (QAction* a : bar->actions())
+        if (const QRect r = bar->actionGeometry(a); !r.isEmpty() && bar->rect().contains(r))
+            titles << r;
+    if (titles.isEmpty())
+        return;
+    const QPoint at = bar->mapToGlobal(titles[pick(int(titles.size()))].center());
     input->mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, 700);
     input->mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, 50);
     if (QWidget* popup = QApplication::activePopupWidget(); popup && chance(60))
