@@ -15,13 +15,17 @@ QString upToNul(const QString& text)
 } // namespace
 
 IniSettingsStore::IniSettingsStore()
-    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                             QStringLiteral("Korvi"), QStringLiteral("Korvi")))
+    : m_open([] {
+          return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Korvi"),
+                                             QStringLiteral("Korvi"));
+      }),
+      m_settings(m_open())
 {
 }
 
 IniSettingsStore::IniSettingsStore(const QString& fileName)
-    : m_settings(std::make_unique<QSettings>(fileName, QSettings::IniFormat))
+    : m_open([fileName] { return std::make_unique<QSettings>(fileName, QSettings::IniFormat); }),
+      m_settings(m_open())
 {
 }
 
@@ -35,11 +39,7 @@ QString IniSettingsStore::GetRegistryString(const QString& name, const QString& 
     return upToNul(v.toString());
 }
 
-void IniSettingsStore::SaveRegistryString(const QString& name, const QString& value)
-{
-    m_settings->setValue(name, value);
-    writeFile();
-}
+void IniSettingsStore::SaveRegistryString(const QString& name, const QString& value) { write(name, value); }
 
 int32_t IniSettingsStore::GetRegistryLong(const QString& name, int32_t defaultValue) const
 {
@@ -53,26 +53,30 @@ int32_t IniSettingsStore::GetRegistryLong(const QString& name, int32_t defaultVa
 
 void IniSettingsStore::SaveRegistryLong(const QString& name, int32_t value)
 {
-    m_settings->setValue(name, QString::number(value));
-    writeFile();
+    write(name, QString::number(value));
 }
 
-void IniSettingsStore::writeFile()
+void IniSettingsStore::write(const QString& name, const QString& value)
 {
+    m_unwritten.insert(name, value);
+    m_settings->setValue(name, value);
     m_settings->sync();
-    if (m_settings->status() == QSettings::NoError)
-        return;
-    // The status keeps the first error for the object's lifetime: a write
-    // that failed before, or a format error of the file as it was read.
-    // A fresh object on the same file shares the values not yet written
-    // while the old one lives; making it writes them once more, or reads
-    // the file again when they were written, so its status is this write's
-    // own. It takes the old one's place.
-    auto fresh = std::make_unique<QSettings>(m_settings->fileName(), m_settings->format());
-    m_settings = std::move(fresh);
-    if (m_settings->status() != QSettings::NoError)
-        throw platform::RuntimeError::fileAccess(m_settings->fileName(),
-                                                 QStringLiteral("kann nicht geschrieben werden."));
+    if (m_settings->status() != QSettings::NoError) {
+        // The status keeps the first error for the object's lifetime: a
+        // write that failed before, or a format error of the file as it was
+        // read. A fresh object, given every value not yet written, tells by
+        // its own write whether this one succeeded; it takes the old one's
+        // place, so that the values read back meanwhile.
+        m_settings.reset();
+        m_settings = m_open();
+        for (auto it = m_unwritten.cbegin(); it != m_unwritten.cend(); ++it)
+            m_settings->setValue(it.key(), it.value());
+        m_settings->sync();
+        if (m_settings->status() != QSettings::NoError)
+            throw platform::RuntimeError::fileAccess(m_settings->fileName(),
+                                                     QStringLiteral("kann nicht geschrieben werden."));
+    }
+    m_unwritten.clear();
 }
 
 QString MemorySettingsStore::GetRegistryString(const QString& name, const QString& defaultValue) const

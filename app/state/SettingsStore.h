@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QMap>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QSettings;
@@ -43,15 +44,18 @@ public:
     int32_t GetRegistryLong(const QString& name, int32_t defaultValue = 0) const override;
     void SaveRegistryLong(const QString& name, int32_t value) override;
 
-    QSettings& settings() const { return *m_settings; }
-
 private:
-    // Writes the file now; fails (75) when this write could not be written
-    // (an earlier failed write or a format error of the file as it was read
+    // Sets the value and writes the file now, with every value of this run
+    // not yet written; fails (75) when this write could not be written (an
+    // earlier failed write or a format error of the file as it was read
     // does not count).
-    void writeFile();
+    void write(const QString& name, const QString& value);
 
+    // Makes the QSettings on the store's file, as the store was made.
+    std::function<std::unique_ptr<QSettings>()> m_open;
     std::unique_ptr<QSettings> m_settings;
+    // The values set since the last write that succeeded, as written.
+    QMap<QString, QString> m_unwritten;
 };
 
 // Typed values in memory. A value of the wrong type reads as the default.

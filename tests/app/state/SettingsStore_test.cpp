@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -26,8 +28,12 @@ class IniLongTest : public ::testing::TestWithParam<IniLongCase>
 TEST_P(IniLongTest, ReadsOnlyWhole32BitNumbers)
 {
     QTemporaryDir dir;
+    {
+        QFile file(dir.filePath("korvi.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("[General]\nGridColor=") + GetParam().stored + "\n");
+    }
     app::IniSettingsStore store(dir.filePath("korvi.ini"));
-    store.settings().setValue("GridColor", QString::fromUtf8(GetParam().stored));
     EXPECT_EQ(store.GetRegistryLong("GridColor", -7), GetParam().expected);
 }
 
@@ -138,6 +144,71 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnwritableIniTest,
                                            UnwritableCase{"NumberFileCannotGrow", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Points the program's own settings (user and system-wide) at folders of a
+// test while it lives.
+class ScopedSettingsFolders
+{
+public:
+    ScopedSettingsFolders(const QString& user, const QString& system)
+        : m_user(folderOf(QSettings::UserScope)), m_system(folderOf(QSettings::SystemScope))
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, user);
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, system);
+    }
+    ~ScopedSettingsFolders()
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_user);
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, m_system);
+    }
+
+private:
+    static QString folderOf(QSettings::Scope scope)
+    {
+        const QString file = QSettings(QSettings::IniFormat, scope, "Pfad", "Probe").fileName();
+        return file.left(file.size() - int(strlen("/Pfad/Probe.ini")));
+    }
+
+    QString m_user;
+    QString m_system;
+};
+
+// The program's store reads a value it lacks from the system-wide file. A
+// write that fails loses no value of either: each reads back as before,
+// and the next write that succeeds writes every value of the run.
+TEST(IniSettingsStoreTest, FailedWritesLoseNoValue)
+{
+    QTemporaryDir dir;
+    ScopedSettingsFolders folders(dir.filePath("user"), dir.filePath("system"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("system/Korvi")));
+    {
+        QFile system(dir.filePath("system/Korvi/Korvi.ini"));
+        ASSERT_TRUE(system.open(QIODevice::WriteOnly));
+        system.write("[General]\nUpdateHost=schule.example\n");
+    }
+    app::IniSettingsStore store;
+    ASSERT_EQ(store.GetRegistryString("UpdateHost"), "schule.example");
+    store.SaveRegistryString("BlueJPath", "/opt/bluej/bluej");
+    const auto failing = [&](const std::function<void()>& save) {
+        testsupport::FileSizeLimit limit(0);
+        ASSERT_TRUE(limit.active());
+        EXPECT_THROW(save(), platform::RuntimeError);
+    };
+    failing([&] { store.SaveRegistryLong("GridColor", 255); });
+    failing([&] { store.SaveRegistryLong("GridStyle", 1); });
+    EXPECT_EQ(store.GetRegistryString("UpdateHost"), "schule.example");
+    EXPECT_EQ(store.GetRegistryString("BlueJPath"), "/opt/bluej/bluej");
+    EXPECT_EQ(store.GetRegistryLong("GridColor"), 255);
+    EXPECT_EQ(store.GetRegistryLong("GridStyle"), 1);
+
+    EXPECT_NO_THROW(store.SaveRegistryString("UpdateKey", "c2NobMO8c3NlbA=="));
+    EXPECT_EQ(store.GetRegistryString("UpdateHost"), "schule.example");
+    app::IniSettingsStore reopened(dir.filePath("user/Korvi/Korvi.ini"));
+    EXPECT_EQ(reopened.GetRegistryString("BlueJPath"), "/opt/bluej/bluej");
+    EXPECT_EQ(reopened.GetRegistryLong("GridColor"), 255);
+    EXPECT_EQ(reopened.GetRegistryLong("GridStyle"), 1);
+    EXPECT_EQ(reopened.GetRegistryString("UpdateKey"), "c2NobMO8c3NlbA==");
+}
+
 // A file read with a format error is still written: the writes succeed, and
 // the file reads back with the values written.
 TEST(IniSettingsStoreTest, AFileWithAFormatErrorIsWrittenWithoutAFailure)
@@ -149,8 +220,11 @@ TEST(IniSettingsStoreTest, AFileWithAFormatErrorIsWrittenWithoutAFailure)
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
         damaged.write("[General\nGridStyle=1\n"); // the group's bracket is not closed
     }
+    // Qt reads the same text as a format error (a copy, so that the store
+    // reads the file afresh).
+    ASSERT_TRUE(QFile::copy(file, dir.filePath("copy.ini")));
+    ASSERT_EQ(QSettings(dir.filePath("copy.ini"), QSettings::IniFormat).status(), QSettings::FormatError);
     app::IniSettingsStore store(file);
-    ASSERT_EQ(store.settings().status(), QSettings::FormatError);
     EXPECT_NO_THROW(store.SaveRegistryLong("GridStyle", 2));
     EXPECT_NO_THROW(store.SaveRegistryString("BlueJPath", "/opt/bluej/bluej"));
     app::IniSettingsStore reopened(file);
