@@ -58,21 +58,21 @@ std::optional<QList<QByteArray>> namesIn(int dir)
 
 // Removes everything inside the open folder dir (links are removed, never
 // followed), down to a few levels; false when something stays.
-bool removeContents(int dir, int depth)
+bool removeContents(int dir, int depth, const PrivateFolder::RemoveEntry& remove)
 {
     const std::optional<QList<QByteArray>> names = namesIn(dir);
     if (!names)
         return false;
     bool all = true;
     for (const QByteArray& name : *names) {
-        if (::unlinkat(dir, name.constData(), 0) == 0)
+        if (remove(dir, name.constData(), 0) == 0)
             continue;
         const int sub = depth > 0 ? ::openat(dir, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
                                   : -1;
-        const bool emptied = sub >= 0 && removeContents(sub, depth - 1);
+        const bool emptied = sub >= 0 && removeContents(sub, depth - 1, remove);
         if (sub >= 0)
             ::close(sub);
-        all = emptied && ::unlinkat(dir, name.constData(), AT_REMOVEDIR) == 0 && all;
+        all = emptied && remove(dir, name.constData(), AT_REMOVEDIR) == 0 && all;
     }
     return all;
 }
@@ -100,7 +100,11 @@ bool isRecent(int dir, const QByteArray& name)
 
 } // namespace
 
-PrivateFolder::PrivateFolder(const QString& path) : m_path(QFileInfo(path).absoluteFilePath())
+const char* const PrivateFolder::KeepMarkName = ".behalten";
+
+PrivateFolder::PrivateFolder(const QString& path, RemoveEntry removeEntry)
+    : m_path(QFileInfo(path).absoluteFilePath()),
+      m_remove(removeEntry ? std::move(removeEntry) : RemoveEntry(::unlinkat))
 {
     const QByteArray native = QFile::encodeName(m_path);
     QDir().mkpath(QFileInfo(m_path).absolutePath());
@@ -210,11 +214,11 @@ void PrivateFolder::removeCopy(const QString& copyPath) const
     const QByteArray folderName = QFile::encodeName(folder);
     const int dir = ::openat(m_fd, folderName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (dir >= 0) {
-        ::unlinkat(dir, QFile::encodeName(info.fileName()).constData(), 0);
+        m_remove(dir, QFile::encodeName(info.fileName()).constData(), 0);
         ::close(dir);
     }
-    ::unlinkat(m_fd, folderName.constData(), AT_REMOVEDIR);
-    ::unlinkat(m_fd, markerName(folderName).constData(), 0);
+    m_remove(m_fd, folderName.constData(), AT_REMOVEDIR);
+    m_remove(m_fd, markerName(folderName).constData(), 0);
 }
 
 void PrivateFolder::markRun(const QString& copyPath, qint64 processId) const
@@ -224,9 +228,30 @@ void PrivateFolder::markRun(const QString& copyPath, qint64 processId) const
         return;
     const QByteArray runFolder = QFile::encodeName(folder);
     // The marker still names this process, which ends once the setup runs:
-    // the next start would take the run for ended.
-    if (!writeMarker(runFolder, processId))
-        ::unlinkat(m_fd, markerName(runFolder).constData(), 0);
+    // the next start would take the run for ended. What made the write fail
+    // (a read-only remount, say) may make its removal fail too: the run's
+    // own folder then says to keep it.
+    if (writeMarker(runFolder, processId) || m_remove(m_fd, markerName(runFolder).constData(), 0) == 0 ||
+        errno == ENOENT)
+        return;
+    const int dir = ::openat(m_fd, runFolder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int keep = dir < 0 ? -1
+                             : ::openat(dir, KeepMarkName, O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (keep >= 0)
+        ::close(keep);
+    if (dir >= 0)
+        ::close(dir);
+}
+
+bool PrivateFolder::isKeepMarked(const QByteArray& runFolder) const
+{
+    const int dir = ::openat(m_fd, runFolder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        return false;
+    struct stat st {};
+    const bool marked = ::fstatat(dir, KeepMarkName, &st, AT_SYMLINK_NOFOLLOW) == 0;
+    ::close(dir);
+    return marked;
 }
 
 bool PrivateFolder::writeMarker(const QByteArray& runFolder, qint64 processId) const
@@ -235,7 +260,7 @@ bool PrivateFolder::writeMarker(const QByteArray& runFolder, qint64 processId) c
     // id or the new one.
     const QByteArray marker = markerName(runFolder);
     const QByteArray fresh = marker + ".neu";
-    ::unlinkat(m_fd, fresh.constData(), 0);
+    m_remove(m_fd, fresh.constData(), 0);
     const int fd = ::openat(m_fd, fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
@@ -243,7 +268,7 @@ bool PrivateFolder::writeMarker(const QByteArray& runFolder, qint64 processId) c
     const bool closed = ::close(fd) == 0;
     if (written && closed && ::renameat(m_fd, fresh.constData(), m_fd, marker.constData()) == 0)
         return true;
-    ::unlinkat(m_fd, fresh.constData(), 0);
+    m_remove(m_fd, fresh.constData(), 0);
     return false;
 }
 
@@ -257,24 +282,25 @@ void PrivateFolder::removeEarlierRuns() const
         if (name.startsWith("run-") && !name.contains('.'))
             runs << name;
         else if (name.startsWith("run-") && name.endsWith(".pid.neu"))
-            ::unlinkat(m_fd, name.constData(), 0);
+            m_remove(m_fd, name.constData(), 0);
     }
     for (const QByteArray& run : runs) {
         const auto marker = PrivateFolder::readFile(QString::fromLatin1(markerName(run)), 32);
         bool numbered = false;
         const qint64 processId = marker ? marker->trimmed().toLongLong(&numbered) : 0;
-        if (numbered ? processRuns(processId) : isRecent(m_fd, run))
+        // A keep-marked run's marker is outdated: it is taken as unmarked.
+        if (numbered && !isKeepMarked(run) ? processRuns(processId) : isRecent(m_fd, run))
             continue; // its setup may still run from it
         const int dir = ::openat(m_fd, run.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (dir < 0) {
-            ::unlinkat(m_fd, run.constData(), 0); // no folder: whatever else stands there goes
-            ::unlinkat(m_fd, markerName(run).constData(), 0);
+            m_remove(m_fd, run.constData(), 0); // no folder: whatever else stands there goes
+            m_remove(m_fd, markerName(run).constData(), 0);
             continue;
         }
-        const bool emptied = removeContents(dir, 8);
+        const bool emptied = removeContents(dir, 8, m_remove);
         ::close(dir);
-        if (emptied && ::unlinkat(m_fd, run.constData(), AT_REMOVEDIR) == 0)
-            ::unlinkat(m_fd, markerName(run).constData(), 0);
+        if (emptied && m_remove(m_fd, run.constData(), AT_REMOVEDIR) == 0)
+            m_remove(m_fd, markerName(run).constData(), 0);
     }
 }
 

@@ -8,12 +8,14 @@
 // a verified setup is started from a fresh copy of exactly those bytes, in
 // a folder "run-..." of its own. Beside it, "run-....pid" names the process
 // that runs from it; a copy is removed once that process has ended. A copy
-// without a readable marker (its write failed) is kept for a day, since its
-// setup may still run; after that it is removed.
+// without a readable marker (its write failed), or whose folder holds the
+// keep-mark ".behalten" (an outdated marker could not be removed), is kept
+// for a day, since its setup may still run; after that it is removed.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <optional>
 
 namespace app {
@@ -21,9 +23,17 @@ namespace app {
 class PrivateFolder
 {
 public:
+    // Removes the entry name in the open folder dir, as unlinkat does (flags
+    // 0 or AT_REMOVEDIR): 0, or -1 with errno set.
+    using RemoveEntry = std::function<int(int dir, const char* name, int flags)>;
+    // Put into a run's folder when its outdated marker cannot be removed.
+    static const char* const KeepMarkName; // ".behalten"
+
     // Fails with RuntimeError 76 when the folder cannot be made or used so.
-    explicit PrivateFolder(const QString& path);
-    virtual ~PrivateFolder();
+    // Entries are removed through removeEntry, empty: unlinkat (tests make
+    // it fail).
+    explicit PrivateFolder(const QString& path, RemoveEntry removeEntry = RemoveEntry());
+    ~PrivateFolder();
     PrivateFolder(const PrivateFolder&) = delete;
     PrivateFolder& operator=(const PrivateFolder&) = delete;
 
@@ -35,8 +45,8 @@ public:
     // no regular file, is longer than maxBytes, changes its length while it
     // is read, or when *cancelled turns true meanwhile. Safe to call from
     // another thread while this object lives. Fails (std::bad_alloc) when
-    // the buffer cannot be had; tests put a failing read in its place.
-    virtual std::optional<QByteArray> readFile(const QString& name, qint64 maxBytes,
+    // the buffer cannot be had.
+    std::optional<QByteArray> readFile(const QString& name, qint64 maxBytes,
                                                const QByteArray& head = QByteArray(),
                                                const std::atomic<bool>* cancelled = nullptr) const;
     // Writes bytes as a new executable file `name` (mode 0700) in a new
@@ -47,8 +57,9 @@ public:
     void removeCopy(const QString& copyPath) const;
     // Records the process started from a copy made by writeFreshCopy (until
     // then the copy counts as this process's). When the record cannot be
-    // written, the copy is left unmarked (and so kept for a day) rather
-    // than counted as this process's, which ends soon.
+    // written, the copy is left unmarked, or keep-marked when the old record
+    // cannot be removed either (and so kept for a day), rather than counted
+    // as this process's, which ends soon.
     void markRun(const QString& copyPath, qint64 processId) const;
     // Removes the copies of earlier runs and their folders, except those
     // whose recorded process still runs and those without a record that
@@ -63,8 +74,12 @@ private:
     // stays as it was.
     bool writeMarker(const QByteArray& runFolder, qint64 processId) const;
 
+    // Whether the run's folder holds the keep-mark.
+    bool isKeepMarked(const QByteArray& runFolder) const;
+
     QString m_path;
     int m_fd = -1;
+    RemoveEntry m_remove;
 };
 
 } // namespace app

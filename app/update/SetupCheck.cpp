@@ -6,6 +6,14 @@
 
 namespace app {
 
+SetupCheck::Reader SetupCheck::fileIn(std::shared_ptr<const PrivateFolder> folder, const QString& name,
+                                      qint64 maxBytes)
+{
+    return [folder = std::move(folder), name, maxBytes](const QByteArray& head, const std::atomic<bool>& cancelled) {
+        return folder->readFile(name, maxBytes, head, &cancelled);
+    };
+}
+
 SetupCheck::SetupCheck(QObject* parent) : QObject(parent) {}
 
 SetupCheck::~SetupCheck()
@@ -27,14 +35,14 @@ void SetupCheck::start(Input input)
     m_headLength = input.head.size();
     auto run = std::make_shared<Run>();
     run->input = std::move(input);
-    // The thread's work holds the run (and so the folder) while it lasts.
+    // The thread's work holds the run (and so its reader's folder) while it
+    // lasts.
     run->thread = QThread::create([run] {
         // Whatever fails here (a setup too large for the memory left, for
         // one) leaves the setup unverified: nothing may escape the thread.
         try {
             const Input& in = run->input;
-            std::optional<QByteArray> message =
-                in.folder->readFile(in.fileName, in.maxBytes, in.head, &run->cancelled);
+            std::optional<QByteArray> message = in.read ? in.read(in.head, run->cancelled) : std::nullopt;
             if (message && !run->cancelled && in.network &&
                 SignatureCheck::verify(*in.network, *message, in.signature, in.publicKey))
                 run->message = std::move(message);

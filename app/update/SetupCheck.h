@@ -1,9 +1,10 @@
 #pragma once
 // Checks a downloaded setup against its signature on a thread of its own,
 // so that the window stays responsive while a large setup is read and
-// verified. The setup is read once, through the private folder, straight
-// into the buffer of the signed message (its head lines, then the file's
-// bytes): the check holds the setup in memory once.
+// verified. The setup is read once, by the reader it is given (the private
+// folder's, see fileIn), straight into the buffer of the signed message (its
+// head lines, then the file's bytes): the check holds the setup in memory
+// once.
 //
 // finished() comes on the owner's thread. A cancelled check ends as soon as
 // its read notices and never reports; destroying the check waits for its
@@ -15,6 +16,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,18 +28,24 @@ class SetupCheck : public QObject
 {
     Q_OBJECT
 public:
+    // Reads the signed message: the bytes of head, then the setup's, in one
+    // buffer; none when the setup cannot be read or cancelled turns true
+    // meanwhile. It runs on the check's thread and holds what it reads from.
+    using Reader = std::function<std::optional<QByteArray>(const QByteArray& head, const std::atomic<bool>& cancelled)>;
+
     struct Input
     {
-        std::shared_ptr<const PrivateFolder> folder;
-        QString fileName;
+        Reader read;
         QByteArray head; // the signed message's lines before the setup's bytes
-        qint64 maxBytes = 0;
         QByteArray signature;
         QByteArray publicKey;
         // Holds the Ed25519 check; it must outlive the check's thread.
         // Null: nothing is verified.
         const NetworkServices* network = nullptr;
     };
+
+    // The reader of the file `name` in the folder, of at most maxBytes.
+    static Reader fileIn(std::shared_ptr<const PrivateFolder> folder, const QString& name, qint64 maxBytes);
 
     explicit SetupCheck(QObject* parent = nullptr);
     ~SetupCheck() override;

@@ -464,10 +464,8 @@ void frmUpdate::startCheck(Phase phase)
     m_phase = phase;
     showBusy(true);
     SetupCheck::Input input;
-    input.folder = m_folder;
-    input.fileName = m_setupFileName;
+    input.read = SetupCheck::fileIn(m_folder, m_setupFileName, m_options.maxSetupBytes);
     input.head = head;
-    input.maxBytes = m_options.maxSetupBytes;
     input.signature = m_signature;
     input.network = &m_network;
     input.publicKey =

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
@@ -236,19 +237,47 @@ private:
 
 // The marker of a run names the program that made the copy until the setup
 // started from it is written in: when that write fails, the program ends
-// and the next start must not take the run for ended while its setup runs.
-TEST_F(PrivateFolderFileTest, ACopyWhoseMarkerCannotBeWrittenIsKept)
+// and the next start must not take the run for ended while its setup runs,
+// nor when the old marker cannot be removed either (the same cause, say a
+// read-only remount).
+struct UnwrittenMarkerCase
 {
+    const char* name;
+    bool removalFails;
+};
+
+class PrivateFolderMarkerTest : public ::testing::TestWithParam<UnwrittenMarkerCase>
+{
+};
+
+TEST_P(PrivateFolderMarkerTest, ACopyWhoseMarkerCannotBeWrittenIsKept)
+{
+    QTemporaryDir dir;
+    bool failRemoval = false;
+    PrivateFolder folder(dir.filePath("update"), [&](int at, const char* name, int flags) {
+        if (failRemoval && QByteArray(name).endsWith(".pid")) {
+            errno = EROFS;
+            return -1;
+        }
+        return ::unlinkat(at, name, flags);
+    });
     const QString copy = folder.writeFreshCopy("setup.bin", "abc");
     folder.markRun(copy, EndedProcess); // the program that made it has ended
     {
         NoFileGrowth noGrowth;
         ASSERT_TRUE(noGrowth.active());
+        failRemoval = GetParam().removalFails;
         folder.markRun(copy, ::getppid()); // the setup, still running
+        failRemoval = false;
     }
     PrivateFolder::removeEarlierRunsIn(folder.path());
     EXPECT_TRUE(QFileInfo::exists(copy));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrivateFolderMarkerTest,
+                         ::testing::Values(UnwrittenMarkerCase{"OldMarkerRemoved", false},
+                                           UnwrittenMarkerCase{"OldMarkerCannotBeRemoved", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrivateFolderFileTest, NoFolderIsMadeToRemoveRunsFrom)
 {

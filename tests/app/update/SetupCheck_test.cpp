@@ -2,7 +2,6 @@
 #include "app/update/SetupCheck.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -12,24 +11,6 @@
 namespace {
 
 using testsupport::waitFor;
-
-// A private folder whose read fails as a read of a large setup does when
-// the memory for its buffer cannot be had.
-class FailingFolder : public app::PrivateFolder
-{
-public:
-    FailingFolder(const QString& path, std::function<void()> fail) : PrivateFolder(path), m_fail(std::move(fail)) {}
-
-    std::optional<QByteArray> readFile(const QString&, qint64, const QByteArray&,
-                                       const std::atomic<bool>*) const override
-    {
-        m_fail();
-        return QByteArray("unreachable");
-    }
-
-private:
-    std::function<void()> m_fail;
-};
 
 struct ReadFailureCase
 {
@@ -43,15 +24,16 @@ class SetupCheckReadFailureTest : public ::testing::TestWithParam<ReadFailureCas
 
 TEST_P(SetupCheckReadFailureTest, AReadThatFailsLeavesTheSetupUnverified)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     app::SetupCheck check;
     QSignalSpy finished(&check, &app::SetupCheck::finished);
     app::SetupCheck::Input input;
-    input.folder = std::make_shared<FailingFolder>(dir.filePath("update"), GetParam().fail);
-    input.fileName = QStringLiteral("setup_program.bin");
+    // A read that fails as a read of a large setup does when the memory for
+    // its buffer cannot be had.
+    input.read = [fail = GetParam().fail](const QByteArray&, const std::atomic<bool>&) -> std::optional<QByteArray> {
+        fail();
+        return QByteArray("unreachable");
+    };
     input.head = "head\n";
-    input.maxBytes = 256LL * 1024 * 1024;
     check.start(std::move(input));
     ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }));
     EXPECT_EQ(finished.count(), 1);
