@@ -1,6 +1,7 @@
 #include "app/commands/UpdateCommand.h"
 
 #include "app/state/ModalRunner.h"
+#include "app/update/network/QtNetworkServices.h"
 
 #include <exception>
 
@@ -19,7 +20,8 @@ UpdateCommand::~UpdateCommand() = default;
 void UpdateCommand::mnuHelpUpdate_Click()
 {
     try {
-        frmUpdate dialog(m_settings, m_notices, *m_launcher, m_options, m_owner);
+        // The program's own network services, over Qt Network and libcrypto.
+        frmUpdate dialog(m_settings, m_notices, *m_launcher, QtNetworkServices::standard(), m_options, m_owner);
         if (dialog.Form_Load())
             m_modal.run(dialog);
     } catch (const std::exception&) {

@@ -3,7 +3,8 @@
 // and shows it modally over the owner at once, while its version list
 // loads. Any failure while loading or showing it is ignored; the main
 // window goes on as before. The options' mayEndProgram is asked before a
-// downloaded setup is started and the program ended.
+// downloaded setup is started and the program ended. The dialog reaches the
+// network through the program's own services.
 #include "app/update/Launcher.h"
 #include "app/update/frmUpdate.h"
 

@@ -27,7 +27,7 @@ protected:
     {
         m_savedVersion = QCoreApplication::applicationVersion();
         QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
-        settings.SaveRegistryString(app::frmUpdate::HostSetting, server.host());
+        settings.SaveRegistryString(app::UpdateFlow::HostSetting, server.host());
         options.updateFolder = dir.filePath("update");
         options.cacheFolder = dir.filePath("cache");
         options.libraryVersion = [] { return QStringLiteral("1.0.0.0"); };
@@ -123,7 +123,7 @@ private:
 TEST_F(MainWindowUpdate, MenuItemShowsTheUpdateDialogOverTheMainWindow)
 {
     server.setFile("/korvi_version.ver", "1.0.0\r\n1.0.0.0\r\na\r\nb\r\nc");
-    settings.SaveRegistryString(app::frmUpdate::HostSetting, server.host());
+    settings.SaveRegistryString(app::UpdateFlow::HostSetting, server.host());
     build();
     QWidget* owner = nullptr;
     QString title;
@@ -147,7 +147,7 @@ TEST_F(MainWindowUpdate, MenuItemShowsTheUpdateDialogOverTheMainWindow)
 TEST_F(MainWindowUpdate, ANoBeforeASetupThatDidNotStartIsAskedAgainOnClose)
 {
     server.setFile("/korvi_version.ver", "1.0.0\r\n1.0.0.0\r\na\r\nb\r\nc");
-    settings.SaveRegistryString(app::frmUpdate::HostSetting, server.host());
+    settings.SaveRegistryString(app::UpdateFlow::HostSetting, server.host());
     build();
     window->show();
     auto& labels = window->model().list(1);
@@ -177,7 +177,7 @@ TEST_F(MainWindowUpdate, ANoBeforeASetupThatDidNotStartIsAskedAgainOnClose)
 
 TEST_F(MainWindowUpdate, AFailedListLeavesTheMainWindowAsItWas)
 {
-    settings.SaveRegistryString(app::frmUpdate::HostSetting, server.host());
+    settings.SaveRegistryString(app::UpdateFlow::HostSetting, server.host());
     build();
     int shown = 0;
     modal.setHook([&](QDialog& dialog) {

@@ -5,6 +5,7 @@
 #include "app/update/PrivateFolder.h"
 #include "app/state/SettingsStore.h"
 #include "app/update/frmUpdate.h"
+#include "app/update/network/QtNetworkServices.h"
 #include "components/dFortschritt.h"
 #include "platform/Notices.h"
 
@@ -61,8 +62,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         m_savedVersion = QCoreApplication::applicationVersion();
         QCoreApplication::setApplicationVersion(QStringLiteral("1.2.0"));
-        settings.SaveRegistryString(app::frmUpdate::HostSetting, server.host());
-        settings.SaveRegistryString(app::frmUpdate::KeySetting, signer.publicKeyBase64());
+        settings.SaveRegistryString(app::UpdateFlow::HostSetting, server.host());
+        settings.SaveRegistryString(app::UpdateFlow::KeySetting, signer.publicKeyBase64());
     }
     void TearDown() override { QCoreApplication::setApplicationVersion(m_savedVersion); }
 
@@ -74,7 +75,7 @@ protected:
         options.cacheFolder = dir.filePath("cache");
         options.versionListTimeoutMs = timeoutMs;
         options.libraryVersion = [libraryVersion] { return libraryVersion; };
-        return std::make_unique<app::frmUpdate>(settings, notices, launcher, options);
+        return std::make_unique<app::frmUpdate>(settings, notices, launcher, app::QtNetworkServices::standard(), options);
     }
 
     // Loads the list naming a newer program, downloads its setup and waits
@@ -502,7 +503,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UpdateLibraryOnlyTest,
 
 TEST_F(UpdateDialogTest, UntrustedWhenNoKeyIsConfigured)
 {
-    settings.values.remove(app::frmUpdate::KeySetting);
+    settings.values.remove(app::UpdateFlow::KeySetting);
     serveList("1.3.0", "1.2.0.6");
     serveSetup("/program/setup_program.bin", setupBytes(3000), "1.3.0");
     auto dlg = make();
@@ -822,7 +823,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UpdateEndTest, ::testing::Values(EndCase{"Allowe
 
 TEST_F(UpdateDialogTest, ASetupAboveTheMaximumSettingIsNotFetched)
 {
-    settings.SaveRegistryLong(app::frmUpdate::MaxMegabytesSetting, 1);
+    settings.SaveRegistryLong(app::UpdateFlow::MaxMegabytesSetting, 1);
     auto dlg = downloadProgramSetup(setupBytes(1024 * 1024 + 1));
     EXPECT_EQ(downloads(), QStringList{"/program/setup_program.bin bytes=0-1"});
     EXPECT_TRUE(launcher.started.isEmpty());

@@ -11,6 +11,7 @@
 #include "app/dialogs/frmProjectSettings.h"
 #include "app/update/Launcher.h"
 #include "app/update/frmUpdate.h"
+#include "app/update/network/QtNetworkServices.h"
 #include "app/window/DialogNotices.h"
 #include "controls/CollectionExchange.h"
 #include "controls/ctlButton.h"
@@ -184,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                        app::UpdateOptions options;
                        options.updateFolder = c.folder.filePath(QStringLiteral("update"));
                        options.cacheFolder = c.folder.filePath(QStringLiteral("cache"));
-                       return std::make_unique<app::frmUpdate>(c.settings, c.notices, c.launcher, options);
+                       return std::make_unique<app::frmUpdate>(c.settings, c.notices, c.launcher,
+                                                              app::QtNetworkServices::standard(), options);
                    },
                    nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
