@@ -75,7 +75,8 @@ protected:
         options.cacheFolder = dir.filePath("cache");
         options.versionListTimeoutMs = timeoutMs;
         options.libraryVersion = [libraryVersion] { return libraryVersion; };
-        return std::make_unique<app::frmUpdate>(settings, notices, launcher, app::QtNetworkServices::standard(), options);
+        return std::make_unique<app::frmUpdate>(settings, notices, launcher, app::QtNetworkServices::standard(),
+                                                options);
     }
 
     // Loads the list naming a newer program, downloads its setup and waits
