@@ -12,13 +12,13 @@ cRadioButton cRadioButton::fromEntry(const QString& entry)
     const QStringList fields = entryFields(entry);
     auto number = [&](int index) { return platform::valueToInt16(QVariant(fieldAt(fields, index))); };
     cRadioButton b;
-    b.setObjectName(fieldAt(fields, 0));
-    b.setCaption(fieldAt(fields, 1));
-    b.setWidth(number(2));
-    b.setHeight(number(3));
-    b.setLeft(number(4));
-    b.setTop(number(5));
-    b.setActivated(fieldAt(fields, 6).toLower() == QLatin1String("true"));
+    b.setObjectName(fieldAt(fields, NameField));
+    b.setCaption(fieldAt(fields, CaptionField));
+    b.setWidth(number(WidthField));
+    b.setHeight(number(HeightField));
+    b.setLeft(number(LeftField));
+    b.setTop(number(TopField));
+    b.setActivated(fieldAt(fields, SelectedField).toLower() == QLatin1String("true"));
     return b;
 }
 

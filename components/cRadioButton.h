@@ -35,6 +35,16 @@ public:
     // The entry form of the button, selected as "true" or "false".
     QString toEntry() const;
 
+    // The entry's fields by index from 0: name, caption, width, height,
+    // left, top, selected.
+    static constexpr int NameField = 0;
+    static constexpr int CaptionField = 1;
+    static constexpr int WidthField = 2;
+    static constexpr int HeightField = 3;
+    static constexpr int LeftField = 4;
+    static constexpr int TopField = 5;
+    static constexpr int SelectedField = 6;
+
 private:
     QString m_objectName;
     QString m_caption;

@@ -6,6 +6,7 @@
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -66,18 +67,22 @@ dRegler::dRegler(QWidget* parent) : DesignComponent(parent)
 void dRegler::setMax(int32_t max)
 {
     m_max = max;
+    m_min = std::min(m_min, max);
+    m_value = std::clamp(m_value, m_min, m_max);
     Refresh();
 }
 
 void dRegler::setMin(int32_t min)
 {
     m_min = min;
+    m_max = std::max(m_max, min);
+    m_value = std::clamp(m_value, m_min, m_max);
     Refresh();
 }
 
 void dRegler::setValue(int32_t value)
 {
-    m_value = value;
+    m_value = std::clamp(value, m_min, m_max);
     Refresh();
 }
 

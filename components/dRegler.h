@@ -18,7 +18,9 @@ public:
     QString className() const override { return QStringLiteral("dRegler"); }
     QString javaClass() const override { return QStringLiteral("Regler"); }
 
-    // Stored unchanged, whatever their relation; each repaints.
+    // The setters keep Min <= value <= Max, as the Java slider demands: a
+    // Max below Min takes Min down with it, a Min above Max takes Max up,
+    // and a value outside the range goes to its nearer end. Each repaints.
     int32_t Max() const { return m_max; }
     void setMax(int32_t max);
     int32_t Min() const { return m_min; }

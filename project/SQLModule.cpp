@@ -34,11 +34,11 @@ SqlSettings emptySqlSettings(const SqlSettings& current)
 void InitSQLFunctions(SqlSettings& settings)
 {
     settings.SQLFunctionCode[1] =
-        javaMethod(QStringLiteral("int AnzahlDerTabellen()"), QStringLiteral("hatDatenbank.tabellenAnzahl()"));
+        javaMethod(QStringLiteral("int AnzahlDerTabellen()"), QStringLiteral("hatDatenbank.tabellenanzahl()"));
     settings.SQLFunctionCode[2] = javaMethod(QStringLiteral("String NameDerTabelle(int pIndex)"),
-                                             QStringLiteral("hatDatenbank.tabellenName(pIndex)"));
+                                             QStringLiteral("hatDatenbank.tabellenname(pIndex)"));
     settings.SQLFunctionCode[3] = javaMethod(QStringLiteral("int AnzahlDerEintraege()"),
-                                             QStringLiteral("hatErgebnisliste.zeilenAnzahl()"));
+                                             QStringLiteral("hatErgebnisliste.zeilenanzahl()"));
 }
 
 } // namespace project

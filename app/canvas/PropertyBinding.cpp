@@ -1,6 +1,7 @@
 #include "app/canvas/PropertyBinding.h"
 
 #include "app/canvas/PropertyRowTable.h"
+#include "app/canvas/StoredPlace.h"
 #include "controls/ctlPropertyList.h"
 #include "platform/Collection.h"
 #include "platform/Cp1252Text.h"
@@ -170,7 +171,7 @@ void PropertyBinding::plProperties_PropertyChanged(const QString& nKey, const QV
         if (const PropertyRow* row = PropertyRowTable::row(nKey)) {
             taken = false;
             checkPlacement(row->property, nValue);
-            QVariant value = platform::storableValue(nValue);
+            QVariant value = StoredPlace::asStored(row->property, platform::storableValue(nValue));
             if (row->property == QLatin1String("ObjectName"))
                 checkName(value.toString(), *c, m_model);
             else if (row->property == QLatin1String("OptionButtons"))

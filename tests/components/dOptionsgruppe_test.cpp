@@ -69,6 +69,8 @@ struct PlaceCase
     QString left;
     QString width;
     QString expected; // the argument list up to the caption
+    QString top = QStringLiteral("5");     // the group's top is 10
+    QString height = QStringLiteral("20");
 };
 
 class dOptionsgruppePlaceTest : public ::testing::TestWithParam<PlaceCase>
@@ -81,14 +83,17 @@ class dOptionsgruppePlaceTest : public ::testing::TestWithParam<PlaceCase>
 // but for a decimal comma: Java takes only a point (the tests run German).
 // A whole number beyond the range of int, which Java would refuse as an int
 // literal, is written as a double.
-TEST_P(dOptionsgruppePlaceTest, LeftIsSummedWidthIsCopied)
+TEST_P(dOptionsgruppePlaceTest, PlaceIsSummedSizeIsCopied)
 {
     QWidget canvas;
     auto* g = new dOptionsgruppe(&canvas);
     g->Move(GetParam().groupLeft, 10, 200, 100);
     // The preview cannot draw a button of every size, but the value stays.
     platform::ignoreFailure(
-        [&] { g->setOptionButtons("r|c|" + GetParam().width + "|20|" + GetParam().left + "|5|false"); });
+        [&] {
+            g->setOptionButtons("r|c|" + GetParam().width + "|" + GetParam().height + "|" + GetParam().left + "|" +
+                                GetParam().top + "|false");
+        });
     EXPECT_TRUE(g->CreateInitText(0, 0).contains("new Radioknopf(" + GetParam().expected + ", \"c\");"))
         << g->CreateInitText(0, 0).toStdString();
 }
@@ -102,8 +107,15 @@ INSTANTIATE_TEST_SUITE_P(Numbers, dOptionsgruppePlaceTest,
                                            PlaceCase{100, "8", "99999999999", "108, 15, 99999999999.0, 20"},
                                            PlaceCase{100, "99999999999", "150", "100000000099.0, 15, 150, 20"},
                                            PlaceCase{0, "-2147483648", "2147483647", "-2147483648, 15, 2147483647, 20"},
-                                           PlaceCase{0, "8", "-2147483649", "8, 15, -2147483649.0, 20"}),
-    testsupport::caseNames([](const auto& c) { return "Left" + c.left + "_Width" + c.width; }));
+                                           PlaceCase{0, "8", "-2147483649", "8, 15, -2147483649.0, 20"},
+                                           PlaceCase{0, "8", "150", "8, 100000000009.0, 150, 20", "99999999999"},
+                                           PlaceCase{0, "8", "150", "8, 2147483647, 150, 20", "2147483637"},
+                                           PlaceCase{0, "8", "150", "8, 15, 150, 99999999999.0", "5", "99999999999"},
+                                           PlaceCase{0, "8", "150", "8, 15, 150, -2147483649.0", "5", "-2147483649"},
+                                           PlaceCase{0, "8", "150", "8, 15, 150, 2147483647", "5", "2147483647"}),
+    testsupport::caseNames([](const auto& c) {
+        return "Left" + c.left + "_Top" + c.top + "_Width" + c.width + "_Height" + c.height;
+    }));
 
 TEST_F(dOptionsgruppeTest, TwoEntriesInEntryOrder)
 {

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <limits>
+#include <utility>
+#include <vector>
 
 using components::dRegler;
 
@@ -83,9 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, SliderThumb,
                              // k = 184 / 99 * 49 = 91.07 -> 91; 93.5 -> 94
                              ThumbCase{200, 40, 1, 100, 50, 94}, ThumbCase{200, 40, 1, 100, 1, 2},
                              ThumbCase{200, 40, 1, 100, 100, 186},
-                             // reversed range: k = 92.93 -> 93; 95.5 -> 96
-                             ThumbCase{200, 40, 100, 1, 50, 96}, ThumbCase{200, 40, 100, 1, 100, 2},
-                             ThumbCase{200, 40, 100, 1, 1, 186},
+                             // k = 184 / 200 * 150 = 138; 140.5 -> 140
+                             ThumbCase{200, 40, -100, 100, 50, 140},
                              // vertical: m = 104.5 -> 104, y = 96; Min at the bottom
                              ThumbCase{40, 200, 1, 100, 50, 96}, ThumbCase{40, 200, 1, 100, 1, 186},
                              // square is vertical
@@ -133,11 +134,56 @@ constexpr int32_t Lowest = std::numeric_limits<int32_t>::min();
 constexpr int32_t Highest = std::numeric_limits<int32_t>::max();
 
 INSTANTIATE_TEST_SUITE_P(Edges, SliderWithoutThumb,
-                         ::testing::Values(UndefinedCase{5, 5, 5},              // empty range
-                                           UndefinedCase{Lowest, Highest, 0},   // range beyond 32 bits
-                                           UndefinedCase{Highest, 0, Lowest},   // value - Min beyond 32 bits
-                                           UndefinedCase{0, 1, 100000},         // k beyond 16 bits
-                                           UndefinedCase{0, 1, -100000}),
+                         ::testing::Values(UndefinedCase{5, 5, 5},                   // empty range
+                                           UndefinedCase{Lowest, Highest, 0},        // range beyond 32 bits
+                                           UndefinedCase{Lowest, Highest, Highest}), // value - Min too
+    testsupport::caseNames([](const auto& c) { return "Min" + testsupport::num(c.min) + "_Max" + testsupport::num(c.max) + "_Value" + testsupport::num(c.value); }));
+
+// ---------------------------------------------------------------- range
+
+using Step = std::pair<const char*, int32_t>;
+
+struct RangeCase
+{
+    std::vector<Step> steps;
+    int32_t min, max, value;
+};
+
+class SliderRange : public SliderFixture, public ::testing::WithParamInterface<RangeCase>
+{};
+
+// The Java slider refuses to be built unless Min <= value <= Max.
+TEST_P(SliderRange, KeepsTheValueWithinMinAndMax)
+{
+    const RangeCase c = GetParam();
+    make(200, 40);
+    for (const auto& [name, v] : c.steps)
+        ASSERT_NO_THROW(slider->setProperty(QString::fromLatin1(name), v));
+    EXPECT_EQ(slider->Min(), c.min);
+    EXPECT_EQ(slider->Max(), c.max);
+    EXPECT_EQ(slider->value(), c.value);
+    EXPECT_TRUE(slider->CreateInitText(10, 20).contains(QStringLiteral(", %1, %2, %3);\r\n")
+                                                            .arg(c.value)
+                                                            .arg(c.min)
+                                                            .arg(c.max)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SliderRange,
+    ::testing::Values(
+        RangeCase{{}, 1, 100, 50},
+        // a Max below the value takes the value down with it
+        RangeCase{{{"Max", 10}}, 1, 10, 10},
+        // a value outside the range goes to its nearer end
+        RangeCase{{{"value", 0}}, 1, 100, 1}, RangeCase{{{"value", 999}}, 1, 100, 100},
+        // a Min above Max takes Max up, a Max below Min takes Min down
+        RangeCase{{{"Min", 200}}, 200, 200, 200}, RangeCase{{{"Max", -3}}, -3, -3, -3},
+        RangeCase{{{"Min", 200}, {"Max", 300}, {"value", 250}}, 200, 300, 250},
+        RangeCase{{{"Max", 7}, {"Min", 7}}, 7, 7, 7},
+        // inside the range nothing else moves
+        RangeCase{{{"Min", 40}, {"Max", 60}}, 40, 60, 50},
+        RangeCase{{{"Max", Highest}, {"Min", Lowest}, {"value", Highest}}, Lowest, Highest, Highest},
+        RangeCase{{{"Min", Highest}, {"Max", Lowest}}, Lowest, Lowest, Lowest}),
     testsupport::caseNames([](const auto& c) { return "Min" + testsupport::num(c.min) + "_Max" + testsupport::num(c.max) + "_Value" + testsupport::num(c.value); }));
 
 // ---------------------------------------------------------------- size rules

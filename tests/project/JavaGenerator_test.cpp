@@ -367,12 +367,12 @@ TEST_F(JavaGeneratorTest, DatabaseCodeFollowsComponentsAndMenus)
                   "",
                   "    public int AnzahlDerTabellen()",
                   "    {",
-                  "        return hatDatenbank.tabellenAnzahl();",
+                  "        return hatDatenbank.tabellenanzahl();",
                   "    }",
                   "",
                   "    public int AnzahlDerEintraege()",
                   "    {",
-                  "        return hatErgebnisliste.zeilenAnzahl();",
+                  "        return hatErgebnisliste.zeilenanzahl();",
                   "    }",
                   "",
                   "}",
@@ -532,14 +532,14 @@ const std::vector<std::pair<const char*, const char*>>& libraryStubs()
         {"sum/multimedia/Film.java",
          "package sum.multimedia; public class Film { public Film(String t) { sum.komponenten.Protokoll.merke(t); } }"},
         {"sum/sql/SQLErgebnisliste.java",
-         "package sum.sql; public class SQLErgebnisliste { public int zeilenAnzahl() { return 0; } }"},
+         "package sum.sql; public class SQLErgebnisliste { public int zeilenanzahl() { return 0; } }"},
         {"sum/sql/Datenbank.java",
          "package sum.sql; import sum.komponenten.Protokoll; public class Datenbank {"
          " public String verbindeMySQL(String d, String s, String u, String p) {"
          " Protokoll.merke(d); Protokoll.merke(s); Protokoll.merke(u); Protokoll.merke(p); return \"\"; }"
          " public void sendeSQL(String t) { Protokoll.merke(t); }"
          " public SQLErgebnisliste ergebnis() { return new SQLErgebnisliste(); }"
-         " public int tabellenAnzahl() { return 0; } public String tabellenName(int i) { return \"\"; } }"},
+         " public int tabellenanzahl() { return 0; } public String tabellenname(int i) { return \"\"; } }"},
         {"Start.java",
          "public class Start { public static void main(String[] a) throws Exception { new SuMAnwendung();"
          " for (String t : sum.komponenten.Protokoll.texte) System.out.write((t + \"\\n\").getBytes(\"UTF-8\"));"
@@ -626,6 +626,9 @@ TEST_F(JavaGeneratorTest, TextsCompileAndReachTheProgramAsTyped)
     model.Sql.SqlPassword = QStringLiteral("p\\u0041\\\"w");
     model.Sql.SqlDatabase = QStringLiteral("schule");
     model.Sql.SqlTable = QStringLiteral("\"Kunden\\\"");
+    // The three predefined methods call the library's methods by their
+    // exact names, which the stand-ins declare.
+    model.Sql.SQLFunctionFlags = {false, true, true, true};
     expected << model.Sql.SqlServer << model.Sql.SqlUser << model.Sql.SqlPassword
              << QStringLiteral("SELECT * FROM \"Kunden\\\"");
 

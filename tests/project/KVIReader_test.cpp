@@ -351,6 +351,50 @@ INSTANTIATE_TEST_SUITE_P(Ranges, KVIReaderRangeTest,
                                            Range{"100", "101"}, Range{"-300", "-200"}),
     testsupport::caseNames([](const auto& c) { return "Min" + QString::fromLatin1(c.min) + "_Max" + QString::fromLatin1(c.max); }));
 
+// A slider's record sets Min, Max and value in this order: a range in order
+// comes back as stored, wherever it lies against the new slider's; one out
+// of order opens in order, the later field deciding (a Max below Min takes
+// Min down, the value goes to the nearer end). A progress bar keeps Min
+// below Max: it takes only the bound that keeps the order.
+struct RangeRecord
+{
+    const char* name;
+    int typeCode;
+    const char *min, *max, *value;
+    const char *readMin, *readMax, *readValue;
+};
+
+class KVIReaderRangeOrderTest : public KVIReaderTest, public ::testing::WithParamInterface<RangeRecord>
+{
+};
+
+TEST_P(KVIReaderRangeOrderTest, OpensWithMinUpToValueUpToMax)
+{
+    const RangeRecord& r = GetParam();
+    QByteArrayList record{QByteArray::number(r.typeCode), "0", "0", "200", "40", "hatBereich", r.min, r.max, r.value};
+    if (r.typeCode == 10)
+        record << "Wahr" << "Falsch" << "Falsch";
+    read(projectFile({record.join('\0')}));
+    expectNoReport();
+    ASSERT_EQ(list(r.typeCode).visibleCount(), 1);
+    EXPECT_EQ(property(r.typeCode, 1, "Min"), QString::fromLatin1(r.readMin));
+    EXPECT_EQ(property(r.typeCode, 1, "Max"), QString::fromLatin1(r.readMax));
+    EXPECT_EQ(property(r.typeCode, 1, "value"), QString::fromLatin1(r.readValue));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, KVIReaderRangeOrderTest,
+    ::testing::Values(RangeRecord{"SliderAboveTheNewRange", 10, "200", "300", "250", "200", "300", "250"},
+                      RangeRecord{"SliderBelowTheNewRange", 10, "-500", "-300", "-400", "-500", "-300", "-400"},
+                      RangeRecord{"SliderOnePoint", 10, "100", "100", "100", "100", "100", "100"},
+                      RangeRecord{"SliderMaxBelowValue", 10, "1", "10", "50", "1", "10", "10"},
+                      RangeRecord{"SliderValueBelowMin", 10, "1", "100", "0", "1", "100", "1"},
+                      RangeRecord{"SliderMinAboveMax", 10, "100", "1", "50", "1", "1", "1"},
+                      RangeRecord{"SliderMinAboveMaxAndValue", 10, "200", "100", "150", "100", "100", "100"},
+                      RangeRecord{"ProgressMinAboveMax", 11, "100", "50", "30", "0", "50", "30"},
+                      RangeRecord{"ProgressOnePoint", 11, "5", "5", "5", "5", "100", "5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Values a record carries after its last field only when they differ from
 // a new component's: the component takes those the record holds, and keeps
 // its own for those it lacks.
@@ -449,7 +493,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KeptValueCase{"PasswordAlign", 6, {{"Align", 1}}},
                       KeptValueCase{"PasswordBoth", 6, {{"PassChar", QStringLiteral("x")}, {"Align", 2}}},
                       KeptValueCase{"ProgressValue", 11, {{"Min", -10}, {"Max", 10}, {"value", -5}}},
-                      KeptValueCase{"ProgressValueAtMin", 11, {{"value", 0}}}),
+                      KeptValueCase{"ProgressValueAtMin", 11, {{"value", 0}}},
+                      KeptValueCase{"SliderAboveTheNewRange", 10, {{"Min", 200}, {"Max", 300}, {"value", 250}}},
+                      KeptValueCase{"SliderBelowTheNewRange", 10, {{"Max", -300}, {"Min", -500}, {"value", -400}}},
+                      KeptValueCase{"SliderOnePoint", 10, {{"Max", 0}, {"Min", 0}, {"value", 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // While the file is read, the design keeps the focus it had; once it is

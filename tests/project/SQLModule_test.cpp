@@ -12,17 +12,17 @@ TEST(SQLModuleTest, InitFillsTheThreeMethodTextsWithCrlfLines)
     EXPECT_TRUE(settings.SQLFunctionCode[0].isEmpty());
     EXPECT_EQ(settings.SQLFunctionCode[1], QStringLiteral("    public int AnzahlDerTabellen()\r\n"
                                                           "    {\r\n"
-                                                          "        return hatDatenbank.tabellenAnzahl();\r\n"
+                                                          "        return hatDatenbank.tabellenanzahl();\r\n"
                                                           "    }\r\n"
                                                           "\r\n"));
     EXPECT_EQ(settings.SQLFunctionCode[2], QStringLiteral("    public String NameDerTabelle(int pIndex)\r\n"
                                                           "    {\r\n"
-                                                          "        return hatDatenbank.tabellenName(pIndex);\r\n"
+                                                          "        return hatDatenbank.tabellenname(pIndex);\r\n"
                                                           "    }\r\n"
                                                           "\r\n"));
     EXPECT_EQ(settings.SQLFunctionCode[3], QStringLiteral("    public int AnzahlDerEintraege()\r\n"
                                                           "    {\r\n"
-                                                          "        return hatErgebnisliste.zeilenAnzahl();\r\n"
+                                                          "        return hatErgebnisliste.zeilenanzahl();\r\n"
                                                           "    }\r\n"
                                                           "\r\n"));
 }

@@ -262,8 +262,11 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"ProgressValueClamped", 11, "currentvalue", "500", "value", 100},
         EditCase{"SliderMinAsEntered", 10, "min", "500", "Min", 500},
         EditCase{"SliderMaxAsEntered", 10, "max", "-3", "Max", -3},
-        EditCase{"SliderValueAsEntered", 10, "currentvalue", "999", "value", 999},
-        EditCase{"LeftUnsnapped", 2, "left", "13.5", "Left", 13.5},
+        EditCase{"SliderValueToTheNearerEnd", 10, "currentvalue", "999", "value", 100},
+        // Left and top are not snapped, but kept as the file stores them.
+        EditCase{"LeftUnsnapped", 2, "left", "13", "Left", 13},
+        EditCase{"LeftRoundedAsStored", 2, "left", "13.5", "Left", 14},
+        EditCase{"TopRoundedAsStored", 2, "top", "3.999999", "Top", 4},
         EditCase{"TopNegative", 2, "top", "-7", "Top", -7},
         EditCase{"PassCharFirstCharacter", 6, "passchar", "xyz", "PassChar", "x"},
         EditCase{"PassCharEmptyIsBlank", 6, "passchar", "", "PassChar", " "},
@@ -271,6 +274,58 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"AlignChoice", 3, "align", "2", "Align", 2},
         EditCase{"CheckedBoolean", 7, "checked", true, "Checked", true}),
     [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+// The slider's three rows after an edit of one of them: the grid shows the
+// range the slider adjusted.
+struct SliderEditCase
+{
+    const char* name;
+    const char* key;
+    const char* entered;
+    int min, max, value;
+};
+
+std::ostream& operator<<(std::ostream& os, const SliderEditCase& c) { return os << c.name; }
+
+class SliderEditTest : public ::testing::TestWithParam<SliderEditCase>, public BindingFixture
+{
+};
+
+TEST_P(SliderEditTest, TheGridShowsTheAdjustedRange)
+{
+    const SliderEditCase& e = GetParam();
+    select(place(10));
+    edit(e.key, QString::fromLatin1(e.entered));
+    EXPECT_TRUE(notices.reports.empty());
+    EXPECT_EQ(row("specific", "min")->Value().toInt(), e.min);
+    EXPECT_EQ(row("specific", "max")->Value().toInt(), e.max);
+    EXPECT_EQ(row("specific", "currentvalue")->Value().toInt(), e.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SliderEditTest,
+                         ::testing::Values(SliderEditCase{"MaxBelowTheValue", "max", "10", 1, 10, 10},
+                                           SliderEditCase{"ValueBelowMin", "currentvalue", "0", 1, 100, 1},
+                                           SliderEditCase{"MinAboveMax", "min", "200", 200, 200, 200},
+                                           SliderEditCase{"MaxBelowMin", "max", "-5", -5, -5, -5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A radio button's place typed with a fraction is kept whole, as the
+// preview shows it, so that the Java text places the button there too.
+TEST_F(BindingTest, RadioButtonPlacesAreKeptWhole)
+{
+    DesignComponent* group = place(8);
+    select(group);
+    edit("optionbuttons", QStringLiteral("hatRadioKnopf1|Ja|150.5|20|0.5|3.999999|false") + QChar(0) +
+                              QStringLiteral("hatRadioKnopf2|Nein|150|20|2.5|-1.5|false"));
+    EXPECT_TRUE(notices.reports.empty());
+    EXPECT_EQ(group->getProperty(QStringLiteral("OptionButtons")).toString(),
+              QStringLiteral("hatRadioKnopf1|Ja|150.5|20|0|4|false") + QChar(0) +
+                  QStringLiteral("hatRadioKnopf2|Nein|150|20|2|-2|false"));
+    // The group stands at (10, 20).
+    const QString java = group->CreateInitText(10, 20);
+    EXPECT_TRUE(java.contains(QStringLiteral("new Radioknopf(10, 24, 150.5, 20, \"Ja\");"))) << java.toStdString();
+    EXPECT_TRUE(java.contains(QStringLiteral("new Radioknopf(12, 18, 150, 20, \"Nein\");"))) << java.toStdString();
+}
 
 TEST_F(BindingTest, AnEditTheComponentCannotTakeIsReportedAndChangesNothing)
 {
