@@ -144,6 +144,18 @@ void refreshDatabases(const DesktopEntry::Places& places, const DesktopEntry::Re
         refresh(QStringLiteral("update-desktop-database"), applications);
 }
 
+// Removes those of the folders (below the data folder, relative to it) that
+// are empty, deepest first.
+void removeEmptyFolders(const DesktopEntry::Places& places, QStringList folders)
+{
+    const QDir home(places.dataHome);
+    std::stable_sort(folders.begin(), folders.end(), [](const QString& a, const QString& b) {
+        return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/'));
+    });
+    for (const QString& folder : folders)
+        home.rmdir(folder);
+}
+
 } // namespace
 
 QString DesktopEntry::entryText(const QString& program, const QStringList& madeFolders)
@@ -292,25 +304,41 @@ QString DesktopEntry::install(const Places& places, const QString& program, cons
     const QStringList madeBefore = madeFoldersOf(readFile(entry).value_or(QString()), folders);
     const QDir home(places.dataHome);
     QStringList made;
-    for (const QString& folder : folders)
-        if (madeBefore.contains(folder) || !QFileInfo(home.filePath(folder)).isDir())
+    QStringList missing;
+    for (const QString& folder : folders) {
+        const bool there = QFileInfo(home.filePath(folder)).isDir();
+        if (!there)
+            missing << folder;
+        if (!there || madeBefore.contains(folder))
             made << folder;
+    }
 
+    // The entry comes first: it records the folders the install makes,
+    // whichever step fails after it. When it cannot be written, nothing
+    // records the folders made for it, and they go again.
+    if (!writeFile(entry, entryText(program, made).toUtf8())) {
+        removeEmptyFolders(places, missing);
+        return notWritten(entry);
+    }
+    // A later step that fails leaves what the steps before it wrote, and the
+    // databases learn of that.
+    const auto partly = [&](const QString& file) {
+        refreshDatabases(places, refresh);
+        return notWritten(file) + QStringLiteral(" Korvi ist nur zum Teil eingetragen.");
+    };
     for (int i = 0; i < int(std::size(IconSizes)); ++i) {
         QByteArray png;
         QBuffer sink(&png);
         if (!sink.open(QIODevice::WriteOnly) || !drawProgramIcon(IconSizes[i]).save(&sink, "PNG") ||
             !writeFile(files[i], png))
-            return notWritten(files[i]);
+            return partly(files[i]);
     }
     const QString& mime = files[files.size() - 2];
     if (!writeFile(mime, mimeText().toUtf8()))
-        return notWritten(mime);
-    if (!writeFile(entry, entryText(program, made).toUtf8()))
-        return notWritten(entry);
+        return partly(mime);
     const QString mimeappsAfter = withDefault(*mimeappsBefore);
     if (mimeappsAfter != *mimeappsBefore && !writeFile(mimeapps, mimeappsAfter.toUtf8()))
-        return notWritten(mimeapps);
+        return partly(mimeapps);
     refreshDatabases(places, refresh);
     return QString();
 }
@@ -324,7 +352,7 @@ QString DesktopEntry::uninstall(const Places& places, const Refresh& refresh)
     };
     const QStringList files = installedFiles(places);
     // The entry names the folders the install made; read before it goes.
-    QStringList made = madeFoldersOf(readFile(files.last()).value_or(QString()), installFolders(places));
+    const QStringList made = madeFoldersOf(readFile(files.last()).value_or(QString()), installFolders(places));
     for (const QString& file : files)
         if (QFileInfo::exists(file) && !QFile::remove(file))
             fail(notRemoved(file));
@@ -334,20 +362,19 @@ QString DesktopEntry::uninstall(const Places& places, const Refresh& refresh)
     } else if (!before->isEmpty()) {
         const QString after = withoutDefault(*before);
         if (after != *before) {
-            const bool done = after.trimmed().isEmpty() ? QFile::remove(mimeapps) : writeFile(mimeapps, after.toUtf8());
+            // A link (to a file kept with the user's other settings) stays
+            // and its target keeps what is left, be it nothing.
+            const bool done = after.trimmed().isEmpty() && !QFileInfo(mimeapps).isSymLink()
+                                  ? QFile::remove(mimeapps)
+                                  : writeFile(mimeapps, after.toUtf8());
             if (!done)
                 fail(notWritten(mimeapps));
         }
     }
     refreshDatabases(places, refresh);
-    // The folders the install made, deepest first, as far as they are empty
-    // now (the refreshed databases keep theirs).
-    const QDir home(places.dataHome);
-    std::stable_sort(made.begin(), made.end(), [](const QString& a, const QString& b) {
-        return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/'));
-    });
-    for (const QString& folder : made)
-        home.rmdir(folder);
+    // The folders the install made, as far as they are empty now (the
+    // refreshed databases keep theirs).
+    removeEmptyFolders(places, made);
     return failure;
 }
 

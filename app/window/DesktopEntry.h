@@ -54,14 +54,19 @@ public:
 
     // Writes applications/korvi.desktop, icons/hicolor/<n>x<n>/apps/korvi.png
     // and mime/packages/korvi.xml below the data folder and the default in
-    // mimeapps.list, then refreshes the databases. An empty text when all
-    // was written, else a German message naming the file that failed. A
-    // mimeapps.list that is there but cannot be read is left as it is and
-    // named, and nothing is installed.
+    // mimeapps.list, in that order, then refreshes the databases. An empty
+    // text when all was written, else a German message naming the file that
+    // failed: the entry, which records the folders made, comes first, so
+    // that a failure after it leaves an install the removal takes out (the
+    // databases are refreshed for it and the message says it is partial);
+    // when the entry fails, nothing is installed. A mimeapps.list that is
+    // there but cannot be read is left as it is and named, and nothing is
+    // installed.
     static QString install(const Places& places, const QString& program, const Refresh& refresh = runTool);
     // Removes what install wrote (the folders it made, as the entry names
     // them, where they are left empty) and the entry's line of
-    // mimeapps.list, then refreshes the databases. An empty text when all
+    // mimeapps.list (a file left empty goes, a link stays and its target is
+    // written), then refreshes the databases. An empty text when all
     // is gone, else a German message naming the file that stayed or, for a
     // mimeapps.list that cannot be read and is left as it is, that file.
     static QString uninstall(const Places& places, const Refresh& refresh = runTool);

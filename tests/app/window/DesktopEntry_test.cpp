@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <utility>
@@ -349,18 +350,125 @@ TEST(DesktopEntryTest, AFileThatCannotBeRemovedIsNamed)
     EXPECT_FALSE(QFileInfo::exists(home.filePath("config/mimeapps.list")));
 }
 
-TEST(DesktopEntryTest, AFolderThatCannotBeMadeIsNamed)
+// A step of the install that cannot write its file (a regular file where
+// its folder belongs) is named. What the steps before it wrote stays, is
+// recorded in the entry, which comes first, and is known to the desktop's
+// databases; the removal then leaves the home as it was before.
+struct FailingStepCase
+{
+    const char* name;
+    const char* blocker;   // below the home: a regular file in the way of a folder
+    const char* failing;   // below the home: the file the message names
+    bool partly;           // the entry was written before the failing step
+    QStringList refreshed; // below the home: the folders whose database ran
+};
+
+class DesktopEntryFailingStep : public ::testing::TestWithParam<FailingStepCase>
+{
+};
+
+TEST_P(DesktopEntryFailingStep, IsNamedAndWhatWasWrittenIsRecorded)
+{
+    const FailingStepCase& c = GetParam();
+    QTemporaryDir home;
+    const DesktopEntry::Places places{home.filePath("data"), home.filePath("config")};
+    writeText(home.filePath(c.blocker), QString());
+    ASSERT_TRUE(QDir().mkpath(places.dataHome));
+    const QStringList before = everythingBelow(home.path());
+    RecordedRefresh refresh;
+
+    const QString message = DesktopEntry::install(places, QStringLiteral("/opt/korvi/korvi"), refresh.function());
+
+    const QString failed =
+        QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(home.filePath(c.failing));
+    EXPECT_EQ(message, c.partly ? failed + QStringLiteral(" Korvi ist nur zum Teil eingetragen.") : failed);
+    std::vector<std::pair<QString, QString>> runs;
+    for (const QString& folder : c.refreshed)
+        runs.emplace_back(folder.endsWith("mime") ? "update-mime-database" : "update-desktop-database",
+                          home.filePath(folder));
+    EXPECT_EQ(refresh.runs, runs);
+    if (!c.partly)
+        EXPECT_EQ(everythingBelow(home.path()), before) << "nothing written";
+
+    EXPECT_EQ(DesktopEntry::uninstall(places, refresh.function()), QString());
+    EXPECT_EQ(everythingBelow(home.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesktopEntryFailingStep,
+    ::testing::Values(
+        FailingStepCase{"Entry", "data/applications", "data/applications/korvi.desktop", false, {}},
+        FailingStepCase{"Icon", "data/icons", "data/icons/hicolor/32x32/apps/korvi.png", true, {"data/applications"}},
+        FailingStepCase{"FileType", "data/mime", "data/mime/packages/korvi.xml", true, {"data/applications"}},
+        FailingStepCase{"Mimeapps", "config", "config/mimeapps.list", true, {"data/mime", "data/applications"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The entry's folder made, the entry itself not written (as on a full
+// disk; here its path is longer than the system takes, while the folder's
+// is not): the folder goes again, since nothing records it.
+TEST(DesktopEntryTest, AnEntryThatCannotBeWrittenTakesItsNewFolderAlong)
 {
     QTemporaryDir home;
-    QFile blocker(home.filePath("icons"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where a folder is needed
-    blocker.close();
+    // The longest path the system takes; the folder's path stays below it.
+    constexpr int longestPath = 4095;
+    const int dataLength = longestPath - 5 - int(qstrlen("/applications"));
+    QString data = home.path();
+    while (data.size() < dataLength) {
+        const int rest = dataLength - int(data.size()) - 1;
+        data += QLatin1Char('/') + QString(std::min(200, rest == 201 ? 199 : rest), QLatin1Char('d'));
+    }
+    ASSERT_TRUE(QDir().mkpath(data));
+    const QString entry = data + QStringLiteral("/applications/korvi.desktop");
+    ASSERT_GT(entry.size(), longestPath);
+    const QStringList before = everythingBelow(home.path());
     RecordedRefresh refresh;
-    const QString message =
-        DesktopEntry::install({home.path(), home.filePath("config")}, QStringLiteral("/opt/korvi/korvi"),
-                              refresh.function());
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Die Datei \""))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("korvi.png"))) << message.toStdString();
+
+    EXPECT_EQ(DesktopEntry::install({data, home.filePath("config")}, QStringLiteral("/opt/korvi/korvi"),
+                                    refresh.function()),
+              QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(entry));
+    EXPECT_EQ(everythingBelow(home.path()), before);
+    EXPECT_TRUE(refresh.runs.empty());
 }
+
+// A mimeapps.list that is a link into a folder of the user's (where
+// dotfiles are kept together) stays a link: the install and the removal
+// write through it, also when nothing is left in it.
+struct LinkedMimeappsCase
+{
+    const char* name;
+    const char* own; // the link's target before the install
+};
+
+class DesktopEntryLinkedMimeapps : public ::testing::TestWithParam<LinkedMimeappsCase>
+{
+};
+
+TEST_P(DesktopEntryLinkedMimeapps, StaysALinkAndItsTargetIsWritten)
+{
+    const LinkedMimeappsCase& c = GetParam();
+    QTemporaryDir home;
+    const DesktopEntry::Places places{home.filePath("data"), home.filePath("config")};
+    const QString target = home.filePath("dotfiles/mimeapps.list");
+    const QString link = home.filePath("config/mimeapps.list");
+    writeText(target, QString::fromUtf8(c.own));
+    ASSERT_TRUE(QDir().mkpath(places.configHome));
+    ASSERT_TRUE(QFile::link(target, link));
+    RecordedRefresh refresh;
+
+    ASSERT_EQ(DesktopEntry::install(places, QStringLiteral("/opt/korvi/korvi"), refresh.function()), QString());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    EXPECT_TRUE(readText(target).contains(QStringLiteral("application/x-korvi-project=korvi.desktop")));
+
+    EXPECT_EQ(DesktopEntry::uninstall(places, refresh.function()), QString());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    EXPECT_EQ(readText(target), QString::fromUtf8(c.own));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesktopEntryLinkedMimeapps,
+    ::testing::Values(LinkedMimeappsCase{"NothingElseInIt", ""},
+                      LinkedMimeappsCase{"TheUsersLinesStay",
+                                         "[Default Applications]\ntext/plain=org.example.Editor.desktop\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
