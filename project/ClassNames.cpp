@@ -314,12 +314,47 @@ cMenu::HandlerNames ClassNames::handlerNames(const MenuList& menus, const QSet<Q
     return names;
 }
 
+QSet<QString> ClassNames::methodsBeside(const MenuList& menus,
+                                        const std::vector<const components::DesignComponent*>& components)
+{
+    std::vector<cMenu::HandlerStart> starts;
+    for (std::size_t i = 1; i < menus.size(); ++i)
+        if (menus[i])
+            menus[i]->handlerStarts(starts);
+    QStringList prefixes;
+    for (const cMenu::HandlerStart& start : starts)
+        if (!prefixes.contains(start.prefix))
+            prefixes << start.prefix;
+    // A method starts with a prefix when the component's name does, or
+    // when the prefix starts with the component's name (and goes on into
+    // the ending); a radio group's buttons are looked at one by one.
+    const auto mayMeet = [&prefixes](const QString& name) {
+        for (const QString& prefix : prefixes)
+            if (name.startsWith(prefix) || prefix.startsWith(name))
+                return true;
+        return false;
+    };
+    QSet<QString> methods;
+    if (prefixes.isEmpty())
+        return methods;
+    for (const components::DesignComponent* c : components) {
+        if (!isRadioGroup(*c) && !mayMeet(c->ObjectName()))
+            continue;
+        for (const QString& method : writtenMethods(*c))
+            for (const QString& prefix : prefixes)
+                if (method.startsWith(prefix)) {
+                    methods.insert(method);
+                    break;
+                }
+    }
+    return methods;
+}
+
 cMenu::HandlerNames ClassNames::menuHandlers(bool withDatabase) const
 {
-    QSet<QString> methods;
-    for (const components::DesignComponent* c : m_model.visibleComponents())
-        for (const QString& method : writtenMethods(*c))
-            methods.insert(method);
+    const auto visible = m_model.visibleComponents();
+    QSet<QString> methods =
+        methodsBeside(m_model.Menus, std::vector<const components::DesignComponent*>(visible.begin(), visible.end()));
     if (withDatabase)
         methods.unite(databaseMethods(m_model.Sql, true));
     return handlerNames(m_model.Menus, methods);

@@ -93,6 +93,11 @@ public:
     // numbered from 2 when it is the menu's name alone, a word of Java, an
     // inherited method, one of `methods` or the name of an earlier handler.
     static cMenu::HandlerNames handlerNames(const MenuList& menus, const QSet<QString>& methods);
+    // The event methods the components write that a handler of the bar
+    // could meet: every handler starts with its prefix, so only a method
+    // starting with a prefix counts.
+    static QSet<QString> methodsBeside(const MenuList& menus,
+                                       const std::vector<const components::DesignComponent*>& components);
     // The handlers as the generator writes them: numbered away from the
     // event methods the components write and, with the database code, from
     // its methods.

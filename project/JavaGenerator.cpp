@@ -200,10 +200,9 @@ QString JavaGenerator::text(const SqlSettings& sql, int width, int height) const
     // of its other methods has is numbered away.
     cMenu::HandlerNames handlers;
     if (m_menuModel) {
-        QSet<QString> methods = m_database ? ClassNames::databaseMethods(*m_database, true) : QSet<QString>();
-        for (const components::DesignComponent* component : m_components)
-            for (const QString& method : ClassNames::writtenMethods(*component))
-                methods.insert(method);
+        QSet<QString> methods = ClassNames::methodsBeside(m_menuModel->Menus, m_components);
+        if (m_database)
+            methods.unite(ClassNames::databaseMethods(*m_database, true));
         handlers = ClassNames::handlerNames(m_menuModel->Menus, methods);
         text += GetMenuCode(m_menuModel->Menus, QStringLiteral("init"), handlers);
     }

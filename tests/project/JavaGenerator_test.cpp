@@ -798,6 +798,8 @@ INSTANTIATE_TEST_SUITE_P(
                          true, false, "hatMenueDateineuNeuGeklickt2"},
         HandlerClashCase{"TextFieldFocus", "hatMenue", "Text Fokus Erhalten", 3, "hatMenueText", "EventGotFocus", true,
                          false, "hatMenueTextFokusErhalten2"},
+        HandlerClashCase{"MenuNameRunsIntoTheEnding", "hatMenueTextFokus", "Erhalten", 3, "hatMenueText",
+                         "EventGotFocus", true, false, "hatMenueTextFokusErhalten2"},
         HandlerClashCase{"RadioButtonClick", "hatMenueX", "Ja Geklickt", 8, "hatMenueXJa", "", false, false,
                          "hatMenueXJaGeklickt2"},
         // Java that compiled stays as it was.
