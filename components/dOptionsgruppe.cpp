@@ -25,6 +25,8 @@ void readEntry(const QString& entry)
 }
 } // namespace
 
+const QString& dOptionsgruppe::ButtonEnding() { return Clicked; }
+
 dOptionsgruppe::dOptionsgruppe(QWidget* parent) : DesignComponent(parent)
 {
     registerOptionBitmaps();

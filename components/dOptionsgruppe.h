@@ -20,6 +20,9 @@ public:
     QString className() const override { return QStringLiteral("dOptionsgruppe"); }
     QString javaClass() const override { return QStringLiteral("Radiogruppe"); }
 
+    // The ending of each button's click method (button name + ending).
+    static const QString& ButtonEnding();
+
     const QString& OptionButtons() const { return m_optionButtons; }
     // Stores the value and repaints; a value the preview cannot read fails
     // after it is stored. Within a repaint batch only the entries not read

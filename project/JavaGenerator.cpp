@@ -3,6 +3,7 @@
 #include "components/ComponentList.h"
 #include "components/DesignComponent.h"
 #include "platform/NumberText.h"
+#include "project/ClassNames.h"
 #include "project/DesignModel.h"
 #include "project/ReportedText.h"
 
@@ -16,6 +17,7 @@ namespace project {
 using components::CRLF;
 
 const QString GenerateCodeTag = QStringLiteral("Main.File.Java.GenerateCode");
+const QString ConnectionMethod = QStringLiteral("VerbindeMitDatenbank");
 
 namespace {
 
@@ -47,7 +49,7 @@ QString databaseStart(const SqlSettings& sql)
         QStringLiteral("        hatDatenbank = new Datenbank();"),
         QStringLiteral("        hatErgebnisliste = null;"),
         QString(),
-        QStringLiteral("        if (VerbindeMitDatenbank())"),
+        QStringLiteral("        if (") + ConnectionMethod + QStringLiteral("())"),
         QStringLiteral("        {"),
         QStringLiteral("            hatDatenbank.sendeSQL(") + quoted(QStringLiteral("SELECT * FROM ") + sql.SqlTable) +
             QStringLiteral(");"),
@@ -70,7 +72,7 @@ QString databaseMethods(const SqlSettings& sql)
     const QStringList connection{quoted(sql.SqlDatabase), quoted(sql.SqlServer), quoted(sql.SqlUser),
                                  quoted(sql.SqlPassword)};
     QString text = lines({
-        QStringLiteral("    public boolean VerbindeMitDatenbank()"),
+        QStringLiteral("    public boolean ") + ConnectionMethod + QStringLiteral("()"),
         QStringLiteral("    {"),
         QStringLiteral("        String lFehler;"),
         QStringLiteral("        lFehler = hatDatenbank.verbindeMySQL(") + connection.join(QStringLiteral(", ")) +
@@ -194,8 +196,16 @@ QString JavaGenerator::text(const SqlSettings& sql, int width, int height) const
     }
     const qsizetype componentText = text.size() - declarationsStart + init.size() + events.size();
 
-    if (m_menuModel)
-        text += GetMenuCode(m_menuModel->Menus, QStringLiteral("init"));
+    // The menu handlers are methods of the class as well: a name that one
+    // of its other methods has is numbered away.
+    cMenu::HandlerNames handlers;
+    if (m_menuModel) {
+        QSet<QString> methods = ClassNames::methodsBeside(m_menuModel->Menus, m_components);
+        if (m_database)
+            methods.unite(ClassNames::databaseMethods(*m_database, true));
+        handlers = ClassNames::handlerNames(m_menuModel->Menus, methods);
+        text += GetMenuCode(m_menuModel->Menus, QStringLiteral("init"), handlers);
+    }
     if (m_database)
         text += databaseFields();
     text += CRLF;
@@ -210,7 +220,7 @@ QString JavaGenerator::text(const SqlSettings& sql, int width, int height) const
     initFailure.rethrow();
     text += init;
     if (m_menuModel)
-        text += GetMenuCode(m_menuModel->Menus, QStringLiteral("main"));
+        text += GetMenuCode(m_menuModel->Menus, QStringLiteral("main"), handlers);
     if (m_database)
         text += databaseStart(*m_database);
     text += lines({QStringLiteral("    }"), QString()});
@@ -218,7 +228,7 @@ QString JavaGenerator::text(const SqlSettings& sql, int width, int height) const
     eventFailure.rethrow();
     text += events;
     if (m_menuModel)
-        text += GetMenuCode(m_menuModel->Menus, QStringLiteral("events"));
+        text += GetMenuCode(m_menuModel->Menus, QStringLiteral("events"), handlers);
     if (m_database)
         text += databaseMethods(*m_database);
     text += QLatin1Char('}');

@@ -2,6 +2,7 @@
 
 #include "components/JavaText.h"
 #include "platform/Collection.h"
+#include "project/ClassNames.h"
 #include "project/JavaNames.h"
 
 #include <algorithm>
@@ -162,39 +163,21 @@ QString cMenu::handlerPrefix() const
     }
 }
 
-void cMenu::nameHandlers(QSet<QString>& written, HandlerNames& names) const
+void cMenu::handlerStarts(std::vector<HandlerStart>& starts) const
 {
     const QString prefix = handlerPrefix();
     for (int i = 1; i <= childCount(); ++i) {
         const cMenu* child = m_children[i].get();
         if (!child)
             continue;
-        if (child->m_entryType == Submenu) {
-            child->nameHandlers(written, names);
-            continue;
-        }
-        if (child->m_entryType != Item)
-            continue;
-        const QString name = prefix + JavaNames::identifierCharacters(CleanString(child->m_caption));
-        QString unique = name;
-        for (int n = 2; unique == prefix || written.contains(unique); ++n)
-            unique = name + QString::number(n);
-        written.insert(unique);
-        names[child] = unique;
+        if (child->m_entryType == Submenu)
+            child->handlerStarts(starts);
+        else if (child->m_entryType == Item)
+            starts.push_back({child, prefix, prefix + JavaNames::identifierCharacters(CleanString(child->m_caption))});
     }
 }
 
-cMenu::HandlerNames cMenu::ownHandlerNames() const
-{
-    QSet<QString> written;
-    HandlerNames names;
-    nameHandlers(written, names);
-    return names;
-}
-
 QString cMenu::GenerateMenuInitCode() const { return QStringLiteral("    Menue ") + m_name + QLatin1Char(';') + crlf; }
-
-QString cMenu::GenerateMenuCode() const { return menuCode(ownHandlerNames()); }
 
 QString cMenu::menuCode(const HandlerNames& names) const
 {
@@ -229,8 +212,6 @@ QString cMenu::menuCode(const HandlerNames& names) const
     }
     return text;
 }
-
-QString cMenu::GenerateMenuEventCode() const { return menuEventCode(ownHandlerNames()); }
 
 QString cMenu::menuEventCode(const HandlerNames& names) const
 {
@@ -305,18 +286,16 @@ void cMenu::appendChildLines(QString& text, int level, LinePlace& at) const
 
 QString GetMenuCode(const MenuList& menus, const QString& part)
 {
+    return GetMenuCode(menus, part, ClassNames::handlerNames(menus, {}));
+}
+
+QString GetMenuCode(const MenuList& menus, const QString& part, const cMenu::HandlerNames& names)
+{
     const bool init = part == QLatin1String("init");
     const bool main = part == QLatin1String("main");
     const bool events = part == QLatin1String("events");
     if (!init && !main && !events)
         return QString();
-
-    // The handlers of all menus are methods of one class: no name twice.
-    QSet<QString> written;
-    cMenu::HandlerNames names;
-    for (std::size_t i = 1; i < menus.size(); ++i)
-        if (menus[i])
-            menus[i]->nameHandlers(written, names);
 
     QString text = init ? QStringLiteral("    Menue hatMenueTemp;") + crlf : QString();
     for (std::size_t i = 1; i < menus.size(); ++i) {

@@ -1,7 +1,6 @@
 #pragma once
 // One node of the designed menu bar: a top-level menu, a submenu, an item or
 // a separator. A node owns its children; the parent link does not own.
-#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -55,22 +54,25 @@ public:
     // Java text, every line ended by CRLF.
     // The declaration of a top-level menu's variable.
     QString GenerateMenuInitCode() const;
-    // The statements that build this node and its entries.
-    QString GenerateMenuCode() const;
-    // Empty handler methods for the items below this node.
-    QString GenerateMenuEventCode() const;
 
     // A caption turned into the tail of a handler name: umlauts and sharp s
     // spelled out, blanks, "-", ".", "\" and "#" dropped.
     static QString CleanString(const QString& text);
 
-    // The handler name of each item below this node, in menu order: the
-    // prefix and the cleaned caption without the characters no Java
-    // identifier may hold. A name already in `written`, or the prefix
-    // alone, takes the smallest number from 2 that makes it new. Every name
-    // given is added to `written`.
+    // The handler names of the items of the menu bar (ClassNames gives
+    // them out: they are methods of the whole class).
     using HandlerNames = std::unordered_map<const cMenu*, QString>;
-    void nameHandlers(QSet<QString>& written, HandlerNames& names) const;
+    // Where an item's handler name starts: the prefix (the name of the
+    // menu holding it, or holding its submenu) and the cleaned caption
+    // without the characters no Java identifier may hold.
+    struct HandlerStart
+    {
+        const cMenu* item;
+        QString prefix;
+        QString start;
+    };
+    // The handler starts of the items below this node, in menu order.
+    void handlerStarts(std::vector<HandlerStart>& starts) const;
 
     // Removes the node with that tag, with its subtree, from its parent.
     void DeletePerTag(const QString& tag);
@@ -86,7 +88,7 @@ public:
     QString CreateKIVString(int depth) const;
 
 private:
-    friend QString GetMenuCode(const MenuList& menus, const QString& part);
+    friend QString GetMenuCode(const MenuList& menus, const QString& part, const HandlerNames& names);
 
     // Where the reader of the project file's menu lines stands: the node a
     // line adds to and the depth it expects for that.
@@ -118,8 +120,6 @@ private:
     QString target() const;
     // The start of the handler names of the children's items.
     QString handlerPrefix() const;
-    // The handler names of this subtree alone.
-    HandlerNames ownHandlerNames() const;
     QString menuCode(const HandlerNames& names) const;
     QString menuEventCode(const HandlerNames& names) const;
 
@@ -133,6 +133,10 @@ private:
 
 // The menu bar's Java text for the generator: part "init" (declarations),
 // "main" (construction) or "events" (handlers); any other part gives "".
+// The items' handlers take the given names.
+QString GetMenuCode(const MenuList& menus, const QString& part, const cMenu::HandlerNames& names);
+// The same with the handler names the menu bar gives alone, as in a class
+// without components or database code.
 QString GetMenuCode(const MenuList& menus, const QString& part);
 
 } // namespace project

@@ -5,6 +5,7 @@
 #include "platform/Cp1252Text.h"
 #include "platform/Notices.h"
 #include "platform/Units.h"
+#include "project/ClassNames.h"
 #include "project/DesignModel.h"
 #include "project/JavaNames.h"
 
@@ -266,13 +267,9 @@ void frmMenuGenerator::showMessage(const QString& text)
 
 QString frmMenuGenerator::defaultMenuName(const QString& caption)
 {
-    QString name = caption;
-    name.remove(QLatin1Char(' '));
-    name.replace(QStringLiteral("\u00e4"), QStringLiteral("ae"));
-    name.replace(QStringLiteral("\u00f6"), QStringLiteral("oe"));
-    name.replace(QStringLiteral("\u00fc"), QStringLiteral("ue"));
-    // The name is a Java variable: it keeps only what an identifier holds.
-    return menuNameStart + JavaNames::identifierCharacters(name);
+    // Umlauts spelled out as in the handler names; the name is a Java
+    // variable: it keeps only what an identifier holds.
+    return menuNameStart + JavaNames::identifierCharacters(cMenu::CleanString(caption));
 }
 
 // ---------------------------------------------------------------- handlers
@@ -376,7 +373,7 @@ void frmMenuGenerator::optType_Click(int index)
 void frmMenuGenerator::txtCaption_Change()
 {
     if (chosenType() == cMenu::Menu)
-        txtName->setText(defaultMenuName(txtCaption->text()));
+        txtName->setText(ClassNames(m_model).freeMenuName(defaultMenuName(txtCaption->text())));
 }
 
 void frmMenuGenerator::cmdAdd_Click()
@@ -410,7 +407,7 @@ void frmMenuGenerator::cmdAdd_Click()
             return showMessage(QStringLiteral("Bitte geben Sie einen Men\u00fcnamen an!"));
         if (const auto refusal = platform::composeForCp1252({caption, name}))
             return showMessage(*refusal);
-        const QString fault = JavaNames::nameFault(name, JavaNames::designNames(m_model));
+        const QString fault = ClassNames(m_model).menuNameFault(name);
         if (!fault.isEmpty())
             return showMessage(fault);
         if (static_cast<int>(m_model.Menus.size()) - 1 >= cMenu::MaxChildren)

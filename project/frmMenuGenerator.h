@@ -70,7 +70,8 @@ public:
     // The chosen kind of entry 0..3, or -1 when none is chosen.
     int chosenType() const;
 
-    // The default variable name of a menu with this caption.
+    // The variable name a menu with this caption is offered, before it is
+    // numbered away from the names already taken.
     static QString defaultMenuName(const QString& caption);
 
     // ---- controls, named as in the window

@@ -5,8 +5,8 @@
 #include "app/canvas/CreationTable.h"
 #include "components/DesignComponent.h"
 #include "platform/NumberText.h"
+#include "project/ClassNames.h"
 #include "project/DesignModel.h"
-#include "project/JavaNames.h"
 
 namespace app {
 
@@ -109,11 +109,12 @@ components::DesignComponent* CanvasGestures::create(int tool)
     const int n = list.count();
     if (n > MaxElement)
         return nullptr;
-    // The name takes the first number from n upward that no other name of
-    // the design has (a gap, a rename or an import may have taken n).
-    const int number =
-        project::JavaNames::firstFreeNumber(row->namePrefix, n, project::JavaNames::designNames(m_model));
     components::DesignComponent* c = list.load(n);
+    // The name takes the first number from n upward that no other name of
+    // the design has (a gap, a rename or an import may have taken n), and
+    // whose event methods no other method of the class has.
+    const int number = project::ClassNames(m_model).freeComponentNumber(row->namePrefix, n,
+                                                                         project::ClassNames::eventEndings(*c));
     const BandGeometry& band = m_band.geometryPx();
     if (row->fixedSize)
         c->Move(band.Left, band.Top, FixedSize, FixedSize);

@@ -8,14 +8,11 @@
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
+#include "project/ClassNames.h"
 #include "project/DesignModel.h"
-#include "project/JavaNames.h"
 
-#include <QHash>
 #include <QWidget>
 #include <optional>
-
-#include <vector>
 
 namespace app {
 
@@ -39,13 +36,12 @@ void checkPlacement(const QString& property, const QVariant& value)
 }
 
 // Refuses (380) a new name that cannot be the component's Java variable:
-// no identifier, a word of Java, a variable of the generated class, or a
-// name the design has given out already. The name it holds may stay.
+// no identifier, a word of Java, a variable of the generated class, a name
+// the design has given out already, or a name that brings an event method
+// the class has already. The name it holds may stay.
 void checkName(const QString& name, const components::DesignComponent& component, const project::DesignModel& model)
 {
-    if (name == component.ObjectName())
-        return;
-    const QString fault = project::JavaNames::nameFault(name, project::JavaNames::designNames(model, &component));
+    const QString fault = project::ClassNames(model).componentNameFault(name, component);
     if (!fault.isEmpty())
         throw platform::RuntimeError(380, fault);
 }
@@ -58,38 +54,20 @@ void checkName(const QString& name, const components::DesignComponent& component
 QString namedRadioButtons(const QString& value, const components::DesignComponent& group,
                           const project::DesignModel& model)
 {
-    const QString& start = PropertyRowTable::newRadioButtonName();
     QStringList entries = platform::splitEntries(value);
-    const auto nameOf = [&entries](int i) { return platform::splitFields(entries[i]).value(0); };
-    QSet<QString> taken = project::JavaNames::designNames(model, &group, true);
-    taken.insert(group.ObjectName());
-    QHash<QString, int> held;
-    for (const QString& entry : platform::splitEntries(group.getProperty(QStringLiteral("OptionButtons")).toString()))
-        ++held[platform::splitFields(entry).value(0)];
-    std::vector<bool> kept(entries.size());
-    for (int i = 0; i < entries.size(); ++i) {
-        int& count = held[nameOf(i)];
-        kept[i] = count > 0;
-        if (kept[i]) {
-            --count;
-            taken.insert(nameOf(i));
-        }
-    }
-    for (int i = 0; i < entries.size(); ++i) {
-        if (kept[i] || nameOf(i) == start)
+    QStringList names;
+    for (const QString& entry : entries)
+        names << platform::splitFields(entry).value(0);
+    const project::ClassNames::RadioButtonNames named =
+        project::ClassNames(model).nameRadioButtons(group, names, PropertyRowTable::newRadioButtonName());
+    if (named.refused >= 0)
+        throw platform::RuntimeError(380, QStringLiteral("Radioknopf %1: ").arg(named.refused + 1) + named.fault);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (named.names[i] == names[i])
             continue;
-        const QString fault = project::JavaNames::nameFault(nameOf(i), taken);
-        if (!fault.isEmpty())
-            throw platform::RuntimeError(380, QStringLiteral("Radioknopf %1: ").arg(i + 1) + fault);
-        taken.insert(nameOf(i));
-    }
-    for (QString& entry : entries) {
-        QStringList fields = platform::splitFields(entry);
-        if (fields.value(0) != start)
-            continue;
-        fields[0] = start + QString::number(project::JavaNames::firstFreeNumber(start, 1, taken));
-        taken.insert(fields[0]);
-        entry = platform::joinFields(fields);
+        QStringList fields = platform::splitFields(entries[i]);
+        fields[0] = named.names[i];
+        entries[i] = platform::joinFields(fields);
     }
     return platform::joinEntries(entries);
 }

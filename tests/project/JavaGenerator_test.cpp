@@ -734,4 +734,87 @@ INSTANTIATE_TEST_SUITE_P(
         FailureOrderCase{"EarlierConstructionFirstReversed", ShortEntry, BadOffset, 9}),
     testsupport::caseNames([](const auto& c) { return QString::fromLatin1(c.name); }));
 
+// ---------------------------------------------------------------- menu handlers among the other methods
+
+// Every method of the class has no parameters: a menu handler named like
+// another method of the class, or like one it inherits, is numbered from 2;
+// one that meets no method the Java holds keeps its name.
+struct HandlerClashCase
+{
+    const char* name;
+    const char* menuName;
+    const char* caption;
+    // A component of the design: type code and name (none when 0), with
+    // one of its flags set to `flagOn`.
+    int type;
+    const char* componentName;
+    const char* flag;
+    bool flagOn;
+    bool withDatabase; // database code included, the first predefined method chosen
+    const char* handler;
+};
+
+std::ostream& operator<<(std::ostream& os, const HandlerClashCase& c) { return os << c.name; }
+
+class MenuHandlerClashTest : public JavaGeneratorTest, public ::testing::WithParamInterface<HandlerClashCase>
+{
+};
+
+TEST_P(MenuHandlerClashTest, HandlerIsNumberedAwayFromTheClassMethods)
+{
+    const HandlerClashCase& c = GetParam();
+    if (c.type == 8) {
+        place(8, QStringLiteral("hatRadiogruppe1"), 10, 10, 100, 50)
+            ->setProperty(QStringLiteral("OptionButtons"),
+                          QString::fromLatin1(c.componentName) + QStringLiteral("|Ja|60|20|0|0|false"));
+    } else if (c.type != 0) {
+        place(c.type, QString::fromLatin1(c.componentName), 10, 10, 100, 20)
+            ->setProperty(QString::fromLatin1(c.flag), c.flagOn);
+    }
+    addEntry(addMenu(QString::fromLatin1(c.menuName), QStringLiteral("Men\u00fc")), QString::fromLatin1(c.caption),
+             cMenu::Item);
+    if (c.withDatabase) {
+        model.Sql.SqlServer = QStringLiteral("localhost");
+        model.Sql.SQLFunctionFlags = {false, true, false, false};
+    }
+    const QString code = GenerateCode(model, true, c.withDatabase);
+    const QString handler = QString::fromLatin1(c.handler);
+    EXPECT_TRUE(code.contains(QStringLiteral(", \"") + handler + QStringLiteral("\");\r\n"))) << code.toStdString();
+    EXPECT_TRUE(code.contains(QStringLiteral("    public void ") + handler + QStringLiteral("()\r\n    {\r\n\r\n")))
+        << code.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MenuHandlerClashTest,
+    ::testing::Values(
+        // protected boolean fuehrtAus() cannot be overridden by public void.
+        HandlerClashCase{"InheritedFuehrtAus", "fuehrt", "Aus", 0, "", "", false, false, "fuehrtAus2"},
+        HandlerClashCase{"InheritedBesitztFokus", "besitzt", "Fokus", 0, "", "", false, false, "besitztFokus2"},
+        HandlerClashCase{"InheritedRun", "r", "un", 0, "", "", false, false, "run2"},
+        HandlerClashCase{"InheritedToString", "to", "String", 0, "", "", false, false, "toString2"},
+        HandlerClashCase{"InheritedHandler", "bearbeite", "Leerlauf", 0, "", "", false, false, "bearbeiteLeerlauf2"},
+        HandlerClashCase{"Keyword", "in", "t", 0, "", "", false, false, "int2"},
+        HandlerClashCase{"ConnectionMethod", "Verbinde", "Mit Datenbank", 0, "", "", false, true,
+                         "VerbindeMitDatenbank2"},
+        HandlerClashCase{"PredefinedMethod", "Anzahl", "Der Tabellen", 0, "", "", false, true, "AnzahlDerTabellen2"},
+        HandlerClashCase{"ButtonClick", "hatMenueDateineu", "Neu Geklickt", 2, "hatMenueDateineuNeu", "EventClick",
+                         true, false, "hatMenueDateineuNeuGeklickt2"},
+        HandlerClashCase{"TextFieldFocus", "hatMenue", "Text Fokus Erhalten", 3, "hatMenueText", "EventGotFocus", true,
+                         false, "hatMenueTextFokusErhalten2"},
+        HandlerClashCase{"MenuNameRunsIntoTheEnding", "hatMenueTextFokus", "Erhalten", 3, "hatMenueText",
+                         "EventGotFocus", true, false, "hatMenueTextFokusErhalten2"},
+        HandlerClashCase{"RadioButtonClick", "hatMenueX", "Ja Geklickt", 8, "hatMenueXJa", "", false, false,
+                         "hatMenueXJaGeklickt2"},
+        // Java that compiled stays as it was.
+        HandlerClashCase{"ConnectionMethodWithoutDatabase", "Verbinde", "Mit Datenbank", 0, "", "", false, false,
+                         "VerbindeMitDatenbank"},
+        HandlerClashCase{"PredefinedMethodNotChosen", "Anzahl", "Der Eintraege", 0, "", "", false, true,
+                         "AnzahlDerEintraege"},
+        HandlerClashCase{"ButtonClickNotTicked", "hatMenueDateineu", "Neu Geklickt", 2, "hatMenueDateineuNeu",
+                         "EventClick", false, false, "hatMenueDateineuNeuGeklickt"},
+        HandlerClashCase{"ComponentNameAlone", "hatMenueDatei", "Neu", 2, "hatMenueDateiNeu", "EventClick", true, false,
+                         "hatMenueDateiNeu"},
+        HandlerClashCase{"InheritedWithParameters", "mel", "de", 0, "", "", false, false, "melde"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -120,12 +120,15 @@ TEST(cMenuCodeTest, NoMenusGiveTheDeclarationAloneAndUnknownPartsNothing)
 
 TEST(cMenuCodeTest, MenuWithoutEntriesGivesOneLineEach)
 {
-    cMenu menu;
-    menu.setName(QStringLiteral("hatMenueHilfe"));
-    menu.setCaption(QStringLiteral("Hilfe \"?\""));
-    EXPECT_EQ(menu.GenerateMenuCode(), QStringLiteral("        hatMenueHilfe = new Menue(\"Hilfe \\\"?\\\"\");\r\n"));
-    EXPECT_EQ(menu.GenerateMenuEventCode(), QString());
-    EXPECT_EQ(menu.CreateKIVString(0), kivLine({"0", "0", "hatMenueHilfe", "Hilfe \"?\""}));
+    MenuList menus = project::newMenuList();
+    auto menu = std::make_shared<cMenu>();
+    menu->setName(QStringLiteral("hatMenueHilfe"));
+    menu->setCaption(QStringLiteral("Hilfe \"?\""));
+    menus.push_back(menu);
+    EXPECT_EQ(project::GetMenuCode(menus, QStringLiteral("main")),
+              QStringLiteral("        hatMenueHilfe = new Menue(\"Hilfe \\\"?\\\"\");\r\n"));
+    EXPECT_EQ(project::GetMenuCode(menus, QStringLiteral("events")), QString());
+    EXPECT_EQ(menu->CreateKIVString(0), kivLine({"0", "0", "hatMenueHilfe", "Hilfe \"?\""}));
 }
 
 TEST(cMenuCodeTest, SeveralMenusFollowInMenuBarOrderAndEqualHandlerNamesAreNumbered)
@@ -426,8 +429,6 @@ TEST_P(cMenuHandlerNameTest, IsAJavaNameOfItsOwn)
         if (line.contains(QStringLiteral(".haengeZeileAn(")))
             named << line.section(QLatin1Char('"'), -2, -2);
     EXPECT_EQ(named, GetParam().handlers);
-    // The menu's own calls give the same names.
-    EXPECT_EQ(file->GenerateMenuEventCode(), events);
 }
 
 INSTANTIATE_TEST_SUITE_P(

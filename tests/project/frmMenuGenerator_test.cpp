@@ -157,12 +157,13 @@ TEST_P(DefaultMenuNameTest, TypedCaptionGivesTheName)
     EXPECT_EQ(dialog.txtName->text(), QString::fromUtf16(GetParam().name));
 }
 
-// Blanks and the small umlauts change, capitals and sharp s stay, and what
-// a Java name cannot hold is dropped.
+// Blanks go, umlauts and sharp s are spelled out as in the handler names,
+// and what a Java name cannot hold is dropped.
 INSTANTIATE_TEST_SUITE_P(Captions, DefaultMenuNameTest,
                          ::testing::Values(NameCase{u"B\u00fccher", u"hatMenueBuecher"},
-                                           NameCase{u"\u00d6ffnen Datei", u"hatMenue\u00d6ffnenDatei"},
-                                           NameCase{u"Gr\u00f6\u00dfe \u00e4ndern", u"hatMenueGroe\u00dfeaendern"},
+                                           NameCase{u"\u00d6ffnen Datei", u"hatMenueOeffnenDatei"},
+                                           NameCase{u"Gr\u00f6\u00dfe \u00e4ndern", u"hatMenueGroesseaendern"},
+                                           NameCase{u"\u00c4rger \u00dcbel", u"hatMenueAergerUebel"},
                                            NameCase{u"  Ab-c.#  ", u"hatMenueAbc"},
                                            NameCase{u"Datei (neu)", u"hatMenueDateineu"},
                                            NameCase{u"Info & Hilfe?", u"hatMenueInfoHilfe"},
@@ -270,11 +271,34 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedNameCase{"SubmenuVariable", QStringLiteral("hatMenueTemp"), "erzeugte Java-Code"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MenuGeneratorTest, NameTakenByTheDefaultOfTheSameCaptionIsRefused)
+// The name offered for a caption is numbered when another variable has it:
+// a second menu "Datei" is added as hatMenueDatei2, a third as
+// hatMenueDatei3, and a component's name counts as well.
+TEST_F(MenuGeneratorTest, OfferedNameTakenAlreadyIsNumbered)
+{
+    components::ComponentList& buttons = model.list(2);
+    components::DesignComponent* button = buttons.load(buttons.count());
+    button->setObjectName(QStringLiteral("hatMenueHilfe"));
+    button->setVisible(true);
+    for (int i = 0; i < 3; ++i) {
+        addMenu(QStringLiteral("Datei"));
+        dialog.cmdLevelUp_Click();
+    }
+    addMenu(QStringLiteral("Hilfe"));
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('\n')).toStdString();
+    QStringList names;
+    for (std::size_t i = 1; i < model.Menus.size(); ++i)
+        names << model.Menus[i]->Name();
+    EXPECT_EQ(names, (QStringList{"hatMenueDatei", "hatMenueDatei2", "hatMenueDatei3", "hatMenueHilfe2"}));
+}
+
+// A name typed over the offer is not numbered: taken, it is refused.
+TEST_F(MenuGeneratorTest, TypedNameTakenAlreadyIsRefused)
 {
     addMenu(QStringLiteral("Datei"));
     dialog.cmdLevelUp_Click();
-    addMenu(QStringLiteral("Datei"));
+    const QString typed = QStringLiteral("hatMenueDatei");
+    add(cMenu::Menu, QStringLiteral("Datei"), &typed);
     EXPECT_EQ(menuNames(), QStringList{QStringLiteral("Datei")});
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages()[0].contains(QStringLiteral("schon vergeben")));

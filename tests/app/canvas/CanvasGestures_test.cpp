@@ -308,6 +308,8 @@ struct TakenNameCase
     int tool;
     const char* expectedName;
     QString expectedCaption;
+    // An item of the menu, whose handler is a method of the class.
+    const char* menuItem = "";
 };
 
 std::ostream& operator<<(std::ostream& os, const TakenNameCase& c) { return os << c.name; }
@@ -331,6 +333,8 @@ TEST_P(TakenNameTest, NewComponentTakesTheFirstFreeNumber)
     if (*c.menu) {
         auto menu = std::make_shared<project::cMenu>();
         menu->setName(QString::fromLatin1(c.menu));
+        if (*c.menuItem)
+            menu->AddEntry(QString::fromLatin1(c.menuItem), project::cMenu::Item, QStringLiteral("-1"));
         model.Menus.push_back(menu);
     }
     appState.SelectedTool = c.tool;
@@ -357,6 +361,9 @@ INSTANTIATE_TEST_SUITE_P(
                       7, "hatSchalter5", QStringLiteral("Schalter 5")},
         TakenNameCase{"DeletedNameIsFree", {{1, "hatEtikett1"}, {1, "hatEtikett3"}, {1, ""}}, "", "", 1, "hatEtikett4",
                       QStringLiteral("Etikett 4")},
+        // The menu's handler hatKnopf1Geklickt would be the new button's click method.
+        TakenNameCase{"TakenByAMenuHandler", {}, "", "hatKnopf", 2, "hatKnopf2", QStringLiteral("2"), "1 Geklickt"},
+        TakenNameCase{"MenuHandlerOfAnotherEnding", {}, "", "hatKnopf", 2, "hatKnopf1", QStringLiteral("1"), "1 Geaendert"},
         TakenNameCase{"FreeNumberStays", {{2, "hatKnopf1"}}, "", "", 2, "hatKnopf2", QStringLiteral("2")},
         TakenNameCase{"NoCaptionType", {{12, "hatTabelle1"}, {12, "hatTabelle2"}, {1, "hatTabelle3"}}, "", "", 12,
                       "hatTabelle4", QString()}),

@@ -646,6 +646,90 @@ INSTANTIATE_TEST_SUITE_P(
         RadioRefusalCase{"OwnGroup", {}, {}, {"hatOptionsgruppe2"}, "Radioknopf 1: Der Name \u201ehatOptionsgruppe2"}),
     [](const ::testing::TestParamInfo<RadioRefusalCase>& info) { return std::string(info.param.name); });
 
+// Every method of the generated class has no parameters: a name is refused
+// when one of the event methods it brings (ticked or not) is a method the
+// class has already, its own or inherited; a name that merely equals a
+// method is a variable beside it and taken.
+struct MethodClashCase
+{
+    const char* name;
+    int otherType; // another component of the design (none when 0)
+    const char* otherName;
+    const char* otherFlagOff; // a flag of it switched off ("" for none)
+    const char* menuName;     // a menu with one item (none when "")
+    const char* menuItem;
+    int type; // the selected component
+    const char* key;
+    QString entered;
+    const char* why; // a piece of the refusal's message; nullptr when taken
+};
+
+std::ostream& operator<<(std::ostream& os, const MethodClashCase& c) { return os << c.name; }
+
+class MethodClashTest : public ::testing::TestWithParam<MethodClashCase>, public BindingFixture
+{};
+
+TEST_P(MethodClashTest, NameBringingATakenMethodIsRefused)
+{
+    const MethodClashCase& c = GetParam();
+    if (c.otherType) {
+        DesignComponent* other = place(c.otherType);
+        other->setObjectName(QString::fromLatin1(c.otherName));
+        if (*c.otherFlagOff)
+            other->setProperty(QString::fromLatin1(c.otherFlagOff), false);
+    }
+    if (*c.menuName) {
+        auto menu = std::make_shared<project::cMenu>();
+        menu->setName(QString::fromLatin1(c.menuName));
+        menu->AddEntry(QString::fromLatin1(c.menuItem), project::cMenu::Item, QStringLiteral("-1"));
+        model.Menus.push_back(menu);
+    }
+    DesignComponent* selected = place(c.type);
+    const QString property = QString::fromLatin1(*c.key == 'n' ? "ObjectName" : "OptionButtons");
+    const QVariant before = selected->getProperty(property);
+    select(selected);
+    edit(c.key, c.entered);
+    if (!c.why) {
+        EXPECT_TRUE(notices.reports.empty()) << notices.reports[0].description.toStdString();
+        EXPECT_EQ(selected->getProperty(property), c.entered);
+        return;
+    }
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].number, 380);
+    EXPECT_TRUE(notices.reports[0].description.contains(QString::fromUtf8(c.why)))
+        << notices.reports[0].description.toStdString();
+    EXPECT_EQ(selected->getProperty(property), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MethodClashTest,
+    ::testing::Values(
+        // hatPasswortfeld1 + InhaltGeaendert and hatPasswortfeld1Inhalt + Geaendert.
+        MethodClashCase{"DropDownBesidePasswordField", 6, "hatPasswortfeld1", "", "", "", 9, "name",
+                        QStringLiteral("hatPasswortfeld1Inhalt"),
+                        "erg\u00e4be die Methode \u201ehatPasswortfeld1InhaltGeaendert\u201c, die es schon gibt."},
+        MethodClashCase{"PasswordFieldBesideDropDown", 9, "hatAuswahlInhalt", "", "", "", 6, "name",
+                        QStringLiteral("hatAuswahl"), "\u201ehatAuswahlInhaltGeaendert\u201c"},
+        MethodClashCase{"DropDownBesideTable", 12, "hatTabelle1", "", "", "", 9, "name",
+                        QStringLiteral("hatTabelle1Markierung"), "\u201ehatTabelle1MarkierungGeaendert\u201c"},
+        MethodClashCase{"FlagOffCountsToo", 6, "hatPasswortfeld1", "EventChanged", "", "", 9, "name",
+                        QStringLiteral("hatPasswortfeld1Inhalt"), "\u201ehatPasswortfeld1InhaltGeaendert\u201c"},
+        MethodClashCase{"ButtonBesideMenuItem", 0, "", "", "hatMenueDateineu", "Neu Geklickt", 2, "name",
+                        QStringLiteral("hatMenueDateineuNeu"), "\u201ehatMenueDateineuNeuGeklickt\u201c"},
+        MethodClashCase{"InheritedFocusMethod", 0, "", "", "", "", 2, "name", QStringLiteral("bearbeite"),
+                        "erg\u00e4be die Methode \u201ebearbeiteFokusErhalten\u201c, die die Klasse schon von "
+                        "EBAnwendung erbt."},
+        MethodClashCase{"RadioButtonBesideMenuItem", 0, "", "", "hatMenueX", "Ja Geklickt", 8, "optionbuttons",
+                        QStringLiteral("hatMenueXJa|x|150|20|0|0|False"),
+                        "Radioknopf 1: Der Name \u201ehatMenueXJa\u201c erg\u00e4be die Methode "
+                        "\u201ehatMenueXJaGeklickt\u201c"},
+        MethodClashCase{"LabelBringsNoMethod", 0, "", "", "", "", 1, "name", QStringLiteral("bearbeite"), nullptr},
+        MethodClashCase{"VariableBesideInheritedMethod", 0, "", "", "", "", 2, "name", QStringLiteral("toString"),
+                        nullptr},
+        MethodClashCase{"VariableBesideMenuHandler", 0, "", "", "hatMenueDatei", "Neu", 2, "name",
+                        QStringLiteral("hatMenueDateiNeu"), nullptr}),
+    [](const ::testing::TestParamInfo<MethodClashCase>& info) { return std::string(info.param.name); });
+
 // Pasted into the grid's editor and committed with Enter, as a user does.
 TEST_F(BindingTest, TextPastedIntoTheGridIsRefusedByName)
 {

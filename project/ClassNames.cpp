@@ -1,0 +1,363 @@
+#include "project/ClassNames.h"
+
+#include "components/DesignComponent.h"
+#include "components/dOptionsgruppe.h"
+#include "platform/Collection.h"
+#include "project/DesignModel.h"
+#include "project/JavaGenerator.h"
+#include "project/JavaNames.h"
+#include "project/SQLModule.h"
+
+#include <QHash>
+
+namespace project {
+
+namespace {
+
+QSet<QString> nameSet(std::initializer_list<const char*> names)
+{
+    QSet<QString> set;
+    for (const char* name : names)
+        set.insert(QString::fromLatin1(name));
+    return set;
+}
+
+const QString radioGroupClass = QStringLiteral("dOptionsgruppe");
+
+bool isRadioGroup(const components::DesignComponent& c) { return c.className() == radioGroupClass; }
+
+// The names of the group's radio buttons, in entry order.
+QStringList radioButtonNames(const components::DesignComponent& group)
+{
+    QStringList names;
+    for (const QString& entry : platform::splitEntries(group.getProperty(QStringLiteral("OptionButtons")).toString()))
+        names << platform::splitFields(entry).value(0);
+    return names;
+}
+
+const QStringList& radioButtonEndings()
+{
+    static const QStringList endings{components::dOptionsgruppe::ButtonEnding()};
+    return endings;
+}
+
+// The name of the method the Java text declares first, when it takes no
+// parameters ("    public int AnzahlDerTabellen()"); "" otherwise.
+QString parameterlessMethod(const QString& code)
+{
+    const qsizetype open = code.indexOf(QLatin1Char('('));
+    if (open < 0 || code.mid(open + 1, 1) != QLatin1String(")"))
+        return QString();
+    const QString head = code.left(open).trimmed();
+    return head.mid(head.lastIndexOf(QLatin1Char(' ')) + 1);
+}
+
+QString quoted(const QString& text) { return QStringLiteral("\u201e") + text + QStringLiteral("\u201c"); }
+
+QString characterText(char32_t c)
+{
+    if (c == U' ')
+        return QStringLiteral("ein Leerzeichen");
+    return QStringLiteral("das Zeichen ") + quoted(QString::fromUcs4(&c, 1));
+}
+
+} // namespace
+
+ClassNames::ClassNames(const DesignModel& model) : m_model(model) {}
+
+// ---------------------------------------------------------------- fixed names
+
+bool ClassNames::isKeyword(const QString& name)
+{
+    static const QSet<QString> words = nameSet(
+        {"abstract", "assert", "boolean", "break", "byte", "case", "catch", "char", "class", "const",
+         "continue", "default", "do", "double", "else", "enum", "extends", "final", "finally", "float",
+         "for", "goto", "if", "implements", "import", "instanceof", "int", "interface", "long", "native",
+         "new", "package", "private", "protected", "public", "return", "short", "static", "strictfp",
+         "super", "switch", "synchronized", "this", "throw", "throws", "transient", "try", "void",
+         "volatile", "while", "_", "true", "false", "null"});
+    return words.contains(name);
+}
+
+bool ClassNames::isGeneratedName(const QString& name)
+{
+    // The menu code's submenu variable, the database fields, and the class
+    // whose name a variable would hide in the connection method.
+    static const QSet<QString> names = nameSet({"hatMenueTemp", "hatDatenbank", "hatErgebnisliste", "System"});
+    return names.contains(name);
+}
+
+bool ClassNames::isInheritedMethod(const QString& name)
+{
+    // EBAnwendung and Ereignisanwendung, then java.lang.Object.
+    static const QSet<QString> names =
+        nameSet({"bearbeiteLeerlauf", "bearbeiteUpdate", "bearbeiteFokusErhalten", "bearbeiteFokusVerloren",
+                 "bildschirm", "fuehreAus", "halteAn", "beenden", "fuehrtAus", "run", "besitztFokus", "setzeFokus",
+                 "gibFrei", "getClass", "hashCode", "clone", "toString", "notify", "notifyAll", "wait", "finalize"});
+    return names.contains(name);
+}
+
+QSet<QString> ClassNames::databaseMethods(const SqlSettings& sql, bool chosenOnly)
+{
+    QSet<QString> methods{ConnectionMethod};
+    for (int i = 1; i <= 3; ++i) {
+        const QString name = parameterlessMethod(sql.SQLFunctionCode[i]);
+        if (!name.isEmpty() && (sql.SQLFunctionFlags[i] || !chosenOnly))
+            methods.insert(name);
+    }
+    return methods;
+}
+
+// ---------------------------------------------------------------- components
+
+QStringList ClassNames::eventEndings(const components::DesignComponent& component)
+{
+    QStringList endings;
+    for (const components::HandlerFlag& h : component.handlers())
+        endings << h.suffix;
+    return endings;
+}
+
+QStringList ClassNames::writtenMethods(const components::DesignComponent& component)
+{
+    QStringList methods;
+    if (isRadioGroup(component)) {
+        for (const QString& name : radioButtonNames(component))
+            methods << name + components::dOptionsgruppe::ButtonEnding();
+        return methods;
+    }
+    for (const components::HandlerFlag& h : component.handlers())
+        if (h.on)
+            methods << component.ObjectName() + h.suffix;
+    return methods;
+}
+
+// ---------------------------------------------------------------- gathering
+
+void ClassNames::Taken::add(const QString& name, const QStringList& endings)
+{
+    variables.insert(name);
+    for (const QString& ending : endings)
+        methods.insert(name + ending);
+}
+
+ClassNames::Taken ClassNames::taken(const components::DesignComponent* except, Leave leave) const
+{
+    Taken t;
+    for (const components::DesignComponent* c : m_model.visibleComponents()) {
+        if (c != except || leave != Leave::Name)
+            t.add(c->ObjectName(), eventEndings(*c));
+        if (!isRadioGroup(*c) || (c == except && leave == Leave::Buttons))
+            continue;
+        for (const QString& name : radioButtonNames(*c))
+            t.add(name, radioButtonEndings());
+    }
+    for (std::size_t i = 1; i < m_model.Menus.size(); ++i)
+        if (m_model.Menus[i])
+            t.variables.insert(m_model.Menus[i]->Name());
+    for (const auto& [item, handler] : menuHandlers(true))
+        t.methods.insert(handler);
+    t.methods.unite(databaseMethods(m_model.Sql, false));
+    return t;
+}
+
+// ---------------------------------------------------------------- checks
+
+QString ClassNames::fault(const QString& name, const QStringList& endings, const Taken& taken)
+{
+    if (name.isEmpty())
+        return QStringLiteral("Der Name darf nicht leer sein.");
+    const QString head = QStringLiteral("Der Name ") + quoted(name);
+    const QList<uint> characters = name.toUcs4();
+    if (!JavaNames::isIdentifierStart(characters.front()))
+        return head + QStringLiteral(" ist kein Java-Name: Er muss mit einem Buchstaben, \u201e_\u201c oder "
+                                     "\u201e$\u201c beginnen.");
+    for (const uint c : characters)
+        if (!JavaNames::isIdentifierPart(c))
+            return head + QStringLiteral(" ist kein Java-Name: ") + characterText(c) +
+                   QStringLiteral(" darf darin nicht vorkommen, nur Buchstaben, Ziffern, \u201e_\u201c und "
+                                  "\u201e$\u201c.");
+    if (isKeyword(name))
+        return head + QStringLiteral(" ist ein reserviertes Wort von Java.");
+    if (isGeneratedName(name))
+        return head + QStringLiteral(" verwendet der erzeugte Java-Code schon selbst.");
+    if (taken.variables.contains(name))
+        return head + QStringLiteral(" ist schon vergeben.");
+    for (const QString& ending : endings) {
+        const QString method = name + ending;
+        const QString brings = head + QStringLiteral(" erg\u00e4be die Methode ") + quoted(method);
+        if (isInheritedMethod(method))
+            return brings + QStringLiteral(", die die Klasse schon von EBAnwendung erbt.");
+        if (taken.methods.contains(method))
+            return brings + QStringLiteral(", die es schon gibt.");
+    }
+    return QString();
+}
+
+bool ClassNames::isFree(const QString& name, const QStringList& endings, const Taken& taken)
+{
+    if (isKeyword(name) || isGeneratedName(name) || taken.variables.contains(name))
+        return false;
+    for (const QString& ending : endings)
+        if (isInheritedMethod(name + ending) || taken.methods.contains(name + ending))
+            return false;
+    return true;
+}
+
+int ClassNames::freeComponentNumber(const QString& prefix, int from, const QStringList& endings) const
+{
+    const Taken t = taken();
+    int n = from;
+    while (!isFree(prefix + QString::number(n), endings, t))
+        ++n;
+    return n;
+}
+
+QString ClassNames::freeMenuName(const QString& proposal) const
+{
+    const Taken t = taken();
+    QString name = proposal;
+    for (int n = 2; !isFree(name, {}, t); ++n)
+        name = proposal + QString::number(n);
+    return name;
+}
+
+QString ClassNames::componentNameFault(const QString& name, const components::DesignComponent& component) const
+{
+    if (name == component.ObjectName())
+        return QString();
+    return fault(name, eventEndings(component), taken(&component, Leave::Name));
+}
+
+QString ClassNames::menuNameFault(const QString& name) const { return fault(name, {}, taken()); }
+
+std::vector<bool> ClassNames::keptEntries(const components::DesignComponent& group, const QStringList& names)
+{
+    QHash<QString, int> held;
+    for (const QString& name : radioButtonNames(group))
+        ++held[name];
+    std::vector<bool> kept(static_cast<std::size_t>(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        int& count = held[names[i]];
+        kept[static_cast<std::size_t>(i)] = count > 0;
+        if (count > 0)
+            --count;
+    }
+    return kept;
+}
+
+QString ClassNames::radioButtonFault(const components::DesignComponent& group, const QStringList& names, int i,
+                                     const QString& fresh) const
+{
+    if (i < 0 || i >= names.size() || names[i] == fresh || keptEntries(group, names)[static_cast<std::size_t>(i)])
+        return QString();
+    Taken t = taken(&group, Leave::Buttons);
+    for (qsizetype j = 0; j < names.size(); ++j)
+        if (j != i && names[j] != fresh)
+            t.add(names[j], radioButtonEndings());
+    return fault(names[i], radioButtonEndings(), t);
+}
+
+ClassNames::RadioButtonNames ClassNames::nameRadioButtons(const components::DesignComponent& group,
+                                                          const QStringList& names, const QString& fresh) const
+{
+    RadioButtonNames result{names};
+    Taken t = taken(&group, Leave::Buttons);
+    const std::vector<bool> kept = keptEntries(group, names);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (kept[static_cast<std::size_t>(i)])
+            t.add(names[i], radioButtonEndings());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (kept[static_cast<std::size_t>(i)] || names[i] == fresh)
+            continue;
+        const QString why = fault(names[i], radioButtonEndings(), t);
+        if (!why.isEmpty()) {
+            result.refused = static_cast<int>(i);
+            result.fault = why;
+            return result;
+        }
+        t.add(names[i], radioButtonEndings());
+    }
+    for (QString& name : result.names) {
+        if (name != fresh)
+            continue;
+        int n = 1;
+        while (!isFree(fresh + QString::number(n), radioButtonEndings(), t))
+            ++n;
+        name = fresh + QString::number(n);
+        t.add(name, radioButtonEndings());
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------- menu handlers
+
+cMenu::HandlerNames ClassNames::handlerNames(const MenuList& menus, const QSet<QString>& methods)
+{
+    std::vector<cMenu::HandlerStart> starts;
+    for (std::size_t i = 1; i < menus.size(); ++i)
+        if (menus[i])
+            menus[i]->handlerStarts(starts);
+    QSet<QString> written;
+    const auto taken = [&](const QString& name, const QString& prefix) {
+        return name == prefix || written.contains(name) || methods.contains(name) || isInheritedMethod(name) ||
+               isKeyword(name);
+    };
+    cMenu::HandlerNames names;
+    for (const cMenu::HandlerStart& s : starts) {
+        QString unique = s.start;
+        for (int n = 2; taken(unique, s.prefix); ++n)
+            unique = s.start + QString::number(n);
+        written.insert(unique);
+        names[s.item] = unique;
+    }
+    return names;
+}
+
+QSet<QString> ClassNames::methodsBeside(const MenuList& menus,
+                                        const std::vector<const components::DesignComponent*>& components)
+{
+    std::vector<cMenu::HandlerStart> starts;
+    for (std::size_t i = 1; i < menus.size(); ++i)
+        if (menus[i])
+            menus[i]->handlerStarts(starts);
+    QStringList prefixes;
+    for (const cMenu::HandlerStart& start : starts)
+        if (!prefixes.contains(start.prefix))
+            prefixes << start.prefix;
+    // A method starts with a prefix when the component's name does, or
+    // when the prefix starts with the component's name (and goes on into
+    // the ending); a radio group's buttons are looked at one by one.
+    const auto mayMeet = [&prefixes](const QString& name) {
+        for (const QString& prefix : prefixes)
+            if (name.startsWith(prefix) || prefix.startsWith(name))
+                return true;
+        return false;
+    };
+    QSet<QString> methods;
+    if (prefixes.isEmpty())
+        return methods;
+    for (const components::DesignComponent* c : components) {
+        if (!isRadioGroup(*c) && !mayMeet(c->ObjectName()))
+            continue;
+        for (const QString& method : writtenMethods(*c))
+            for (const QString& prefix : prefixes)
+                if (method.startsWith(prefix)) {
+                    methods.insert(method);
+                    break;
+                }
+    }
+    return methods;
+}
+
+cMenu::HandlerNames ClassNames::menuHandlers(bool withDatabase) const
+{
+    const auto visible = m_model.visibleComponents();
+    QSet<QString> methods =
+        methodsBeside(m_model.Menus, std::vector<const components::DesignComponent*>(visible.begin(), visible.end()));
+    if (withDatabase)
+        methods.unite(databaseMethods(m_model.Sql, true));
+    return handlerNames(m_model.Menus, methods);
+}
+
+} // namespace project

@@ -1,0 +1,128 @@
+#pragma once
+// Every name the generated class SuMAnwendung declares or inherits, and the
+// one place that answers questions about them. The class declares variables
+// (the components, the radio buttons, the menus and its own fields) and
+// methods without parameters (each component's event methods, the menu
+// handlers, the database methods); it inherits methods without parameters
+// from EBAnwendung, Ereignisanwendung and Object. Two variables of one name,
+// two methods of one name, or a method named like an inherited one break
+// the Java (or silently replace the library's behaviour); a variable may
+// share its name with a method.
+//
+// Placing, the property grid, the collection editor, the menu editor and
+// the generator ask here; nobody else gathers names.
+#include "project/cMenu.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace components {
+class DesignComponent;
+}
+
+namespace project {
+
+class DesignModel;
+struct SqlSettings;
+
+class ClassNames
+{
+public:
+    // The names of the design as it stands at each question.
+    explicit ClassNames(const DesignModel& model);
+
+    // ---- what no design gives out
+    // A word Java keeps for itself, the literals among them.
+    static bool isKeyword(const QString& name);
+    // A variable the generated class declares or uses of its own.
+    static bool isGeneratedName(const QString& name);
+    // A method without parameters the class inherits.
+    static bool isInheritedMethod(const QString& name);
+
+    // ---- what a component brings
+    // The endings of every event method the component can bring, whether
+    // or not its flag is ticked now: ticking one later must not make a
+    // clash. A radio group brings none of its own; its buttons bring
+    // radio-button methods.
+    static QStringList eventEndings(const components::DesignComponent& component);
+    // The event methods the component's Java declares as it stands: those
+    // of its ticked flags, or for a radio group those of its buttons.
+    static QStringList writtenMethods(const components::DesignComponent& component);
+
+    // ---- new names
+    // The first number from `from` upward that makes prefix + number a
+    // name for a new component bringing these endings: free as a variable,
+    // and every method it brings free.
+    int freeComponentNumber(const QString& prefix, int from, const QStringList& endings) const;
+    // The name for a new menu: the proposal when it is free, else the
+    // proposal with the first number from 2 that makes it free.
+    QString freeMenuName(const QString& proposal) const;
+
+    // ---- typed names: "" when the name may be taken, else why not, as a
+    // German sentence. A component's own name, typed again, is always taken.
+    QString componentNameFault(const QString& name, const components::DesignComponent& component) const;
+    // A name typed for a new menu.
+    QString menuNameFault(const QString& name) const;
+
+    // The group's radio buttons as the collection editor hands them back,
+    // `names` holding the name of each entry. The names the group holds
+    // already may stay, as often as it holds them; an entry named `fresh`
+    // is one the editor added and takes a number later. Entry i's fault
+    // against the design and the group's other entries as typed; "" when
+    // it may stay.
+    QString radioButtonFault(const components::DesignComponent& group, const QStringList& names, int i,
+                             const QString& fresh) const;
+    // The names to store: each typed name checked against the design, the
+    // held names and the names typed before it; each fresh entry then
+    // numbered from 1 with the first number free. `refused` is the first
+    // refused entry (-1 when none) and `fault` why.
+    struct RadioButtonNames
+    {
+        QStringList names;
+        int refused = -1;
+        QString fault;
+    };
+    RadioButtonNames nameRadioButtons(const components::DesignComponent& group, const QStringList& names,
+                                      const QString& fresh) const;
+
+    // ---- menu handlers
+    // The handler name of every item of the menu bar, in menu-bar order:
+    // the start the item gives (its menu's name and the cleaned caption),
+    // numbered from 2 when it is the menu's name alone, a word of Java, an
+    // inherited method, one of `methods` or the name of an earlier handler.
+    static cMenu::HandlerNames handlerNames(const MenuList& menus, const QSet<QString>& methods);
+    // The event methods the components write that a handler of the bar
+    // could meet: every handler starts with its prefix, so only a method
+    // starting with a prefix counts.
+    static QSet<QString> methodsBeside(const MenuList& menus,
+                                       const std::vector<const components::DesignComponent*>& components);
+    // The handlers as the generator writes them: numbered away from the
+    // event methods the components write and, with the database code, from
+    // its methods.
+    cMenu::HandlerNames menuHandlers(bool withDatabase) const;
+    // The database methods without parameters that the generator writes:
+    // the connection method and the predefined methods, only the chosen
+    // ones with `chosenOnly`.
+    static QSet<QString> databaseMethods(const SqlSettings& sql, bool chosenOnly);
+
+private:
+    // The variables and methods given out, but for those left out.
+    struct Taken
+    {
+        QSet<QString> variables;
+        QSet<QString> methods;
+        void add(const QString& name, const QStringList& endings);
+    };
+    enum class Leave { Nothing, Name, Buttons };
+    Taken taken(const components::DesignComponent* except = nullptr, Leave leave = Leave::Nothing) const;
+    static QString fault(const QString& name, const QStringList& endings, const Taken& taken);
+    static bool isFree(const QString& name, const QStringList& endings, const Taken& taken);
+    // Which of the group's entries keep a name the group holds.
+    static std::vector<bool> keptEntries(const components::DesignComponent& group, const QStringList& names);
+
+    const DesignModel& m_model;
+};
+
+} // namespace project
