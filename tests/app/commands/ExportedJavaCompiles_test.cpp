@@ -2,9 +2,13 @@
 // mouse, edited and renamed in the property grid and its collection editor,
 // deleted with the Delete key, a menu bar from the menu editor, database
 // settings from the SQL wizard, saved and opened again), are exported as
-// Java and compiled with javac against stand-ins of the teaching library's
-// classes that declare what the generated Java calls and nothing more.
+// Java, compiled with javac against stand-ins of the teaching library's
+// classes, which declare its methods as the library does, and started with
+// java as the pupil's program starts: its constructor runs, and an exception
+// there, a method that silently replaces one of the library's, or a handler
+// the class does not declare fails the design.
 #include "canvas/CanvasTestSupport.h"
+#include "commands/TeachingLibraryStandIns.h"
 
 #include "app/commands/CodeCommands.h"
 #include "app/commands/CodeOptions.h"
@@ -24,7 +28,9 @@
 #include "platform/CommonDialog.h"
 #include "platform/Notices.h"
 #include "project/DesignModel.h"
+#include "project/JavaNames.h"
 #include "project/SQLModule.h"
+#include "project/cMenu.h"
 #include "project/frmMenuGenerator.h"
 #include "project/frmSQLGenerator.h"
 
@@ -51,101 +57,6 @@
 namespace {
 
 using components::DesignComponent;
-
-// ---------------------------------------------------------------- stand-ins
-
-// The parameters of a component's place and size.
-const QString Box = QStringLiteral("double pLinks, double pOben, double pBreite, double pHoehe");
-
-QStringList handlers(std::initializer_list<const char*> suffixes)
-{
-    QStringList members;
-    for (const char* suffix : suffixes)
-        members << QStringLiteral("void setzeBearbeiter%1(String pMethode) {}").arg(QLatin1String(suffix));
-    return members;
-}
-
-struct StandIn
-{
-    QString package;
-    QString name;
-    QStringList members; // without "public "
-};
-
-// One class per file, every member public and empty.
-QString standInText(const StandIn& s)
-{
-    QString text = QStringLiteral("package sum.%1;\n\npublic class %2\n{\n").arg(s.package, s.name);
-    for (const QString& member : s.members)
-        text += QStringLiteral("    public ") + member + QLatin1Char('\n');
-    return text + QStringLiteral("}\n");
-}
-
-std::vector<StandIn> standIns()
-{
-    const QStringList focus = handlers({"FokusErhalten", "FokusVerloren"});
-    const QStringList content = handlers({"InhaltGeaendert"});
-    const auto ctor = [](const char* name, const QString& parameters) {
-        return QStringLiteral("%1(%2) {}").arg(QLatin1String(name), parameters);
-    };
-    const QString text = Box + QStringLiteral(", String pText");
-    return {
-        {QStringLiteral("ereignis"), QStringLiteral("EBAnwendung"), {ctor("EBAnwendung", "int pBreite, int pHoehe")}},
-        {QStringLiteral("komponenten"), QStringLiteral("Etikett"),
-         {ctor("Etikett", text), QStringLiteral("void setzeAusrichtung(int pAusrichtung) {}"),
-          QStringLiteral("void setzeSchriftgroesse(int pGroesse) {}")}},
-        {QStringLiteral("komponenten"), QStringLiteral("Knopf"),
-         QStringList{ctor("Knopf", text)} + focus + handlers({"Geklickt"})},
-        {QStringLiteral("komponenten"), QStringLiteral("Textfeld"),
-         QStringList{ctor("Textfeld", text)} + focus + content + handlers({"EingabeBestaetigt"})},
-        {QStringLiteral("komponenten"), QStringLiteral("Zeichenbereich"),
-         QStringList{ctor("Zeichenbereich", text)} + focus + content + handlers({"MarkierungGeaendert"})},
-        {QStringLiteral("komponenten"), QStringLiteral("Zeilenbereich"),
-         QStringList{ctor("Zeilenbereich", text)} + focus + content + handlers({"MarkierungGeaendert"})},
-        {QStringLiteral("komponenten"), QStringLiteral("Kennwortfeld"),
-         QStringList{ctor("Kennwortfeld", Box + QStringLiteral(", char pZeichen")),
-                     QStringLiteral("void setzeInhalt(String pInhalt) {}")} +
-             focus + content + handlers({"EingabeBestaetigt"})},
-        {QStringLiteral("komponenten"), QStringLiteral("Schalter"),
-         QStringList{ctor("Schalter", text), QStringLiteral("void schalteAn() {}")} + focus + handlers({"Geklickt"})},
-        {QStringLiteral("komponenten"), QStringLiteral("Radiogruppe"),
-         {ctor("Radiogruppe", QString()), QStringLiteral("void fuegeEin(Radioknopf pKnopf) {}")}},
-        {QStringLiteral("komponenten"), QStringLiteral("Radioknopf"),
-         QStringList{ctor("Radioknopf", text)} + handlers({"Geklickt"})},
-        {QStringLiteral("komponenten"), QStringLiteral("Auswahl"),
-         QStringList{ctor("Auswahl", Box), QStringLiteral("void haengeAn(String pEintrag) {}")} + focus +
-             handlers({"Geaendert"})},
-        {QStringLiteral("komponenten"), QStringLiteral("Regler"),
-         QStringList{ctor("Regler", Box + QStringLiteral(", int pWert, int pMin, int pMax"))} + focus +
-             handlers({"Geaendert"})},
-        {QStringLiteral("komponenten"), QStringLiteral("Fortschrittsbalken"),
-         {ctor("Fortschrittsbalken", Box + QStringLiteral(", int pMin, int pMax")),
-          QStringLiteral("void setzeWert(int pWert) {}")}},
-        {QStringLiteral("komponenten"), QStringLiteral("Tabelle"),
-         QStringList{ctor("Tabelle", Box + QStringLiteral(", int pZeilen, int pSpalten")),
-                     QStringLiteral("void setzeSpaltentitelAn(String pTitel, int pSpalte) {}")} +
-             focus + content + handlers({"MarkierungGeaendert"})},
-        {QStringLiteral("komponenten"), QStringLiteral("Menue"),
-         {ctor("Menue", QStringLiteral("String pText")),
-          QStringLiteral("void haengeZeileAn(String pText, String pMethode) {}"),
-          QStringLiteral("void haengeTrennungAn() {}"),
-          QStringLiteral("Menue neuesUntermenue(String pText) { return null; }")}},
-        {QStringLiteral("multimedia"), QStringLiteral("Bild"), {ctor("Bild", Box + QStringLiteral(", String pDatei"))}},
-        {QStringLiteral("multimedia"), QStringLiteral("Ton"),
-         {ctor("Ton", QString()), QStringLiteral("void ladeTon(String pDatei) {}"),
-          QStringLiteral("void spieleTon() {}")}},
-        {QStringLiteral("multimedia"), QStringLiteral("Film"), {ctor("Film", QStringLiteral("String pDatei"))}},
-        {QStringLiteral("sql"), QStringLiteral("Datenbank"),
-         {ctor("Datenbank", QString()),
-          QStringLiteral("String verbindeMySQL(String pDatenbank, String pServer, String pBenutzer, String pKennwort) "
-                         "{ return null; }"),
-          QStringLiteral("void sendeSQL(String pAnweisung) {}"),
-          QStringLiteral("SQLErgebnisliste ergebnis() { return null; }"),
-          QStringLiteral("int tabellenAnzahl() { return 0; }"),
-          QStringLiteral("String tabellenName(int pIndex) { return null; }")}},
-        {QStringLiteral("sql"), QStringLiteral("SQLErgebnisliste"), {QStringLiteral("int zeilenAnzahl() { return 0; }")}},
-    };
-}
 
 // ---------------------------------------------------------------- texts a user types
 
@@ -191,6 +102,18 @@ const QStringList Names = {
     QStringLiteral("hatDatenbank"),
     QStringLiteral("hatErgebnisliste"),
     QStringLiteral("\u00e4 \u00f6"),
+    // Named like a method of the library's application classes, or so that
+    // a handler is: "bearbeite" + "FokusErhalten", "hatMenueDateineuNeu" +
+    // "Geklickt" beside the menu item "Neu Geklickt" of "Datei (neu)".
+    QStringLiteral("fuehrtAus"),
+    QStringLiteral("toString"),
+    QStringLiteral("run"),
+    QStringLiteral("besitztFokus"),
+    QStringLiteral("bearbeite"),
+    QStringLiteral("hatMenueDateineuNeu"),
+    QStringLiteral("VerbindeMitDatenbank"),
+    QStringLiteral("AnzahlDerTabellen"),
+    QStringLiteral("hatBildschirm"),
 };
 
 const QStringList MenuCaptions = {
@@ -211,6 +134,45 @@ const QStringList MenuCaptions = {
     QStringLiteral("123"),
     QStringLiteral("class"),
     QStringLiteral("\u00dcber"),
+    QStringLiteral("Aus"),
+    QStringLiteral("Fokus"),
+    QStringLiteral("Mit Datenbank"),
+    QStringLiteral("Neu Geklickt"),
+    QStringLiteral("Neu Geaendert"),
+    QStringLiteral("Neu Fokus Erhalten"),
+    QStringLiteral("Frei"),
+};
+
+// A menu name and the caption of an item in it whose handler is named like
+// a method of the library's application classes (a compile error or a
+// silent override), like the connection method or a predefined database
+// method, or like a component's handler.
+struct MenuClash
+{
+    const char* menuName;
+    const char* itemCaption;
+};
+const std::vector<MenuClash> MenuClashes = {
+    {"fuehrt", "Aus"},           // protected boolean fuehrtAus()
+    {"besitzt", "Fokus"},        // public boolean besitztFokus()
+    {"to", "String"},            // public String toString()
+    {"hash", "Code"},            // public int hashCode()
+    {"fuehre", "Aus"},           // public void fuehreAus()
+    {"gib", "Frei"},             // public void gibFrei()
+    {"bearbeite", "Leerlauf"},   // public void bearbeiteLeerlauf()
+    {"halte", "An"},             // protected void halteAn()
+    {"r", "un"},                 // public void run()
+    {"Verbinde", "Mit Datenbank"},
+    {"Anzahl", "Der Tabellen"},
+    {"Anzahl", "Der Eintraege"},
+    // Items whose handlers a component renamed "hatMenueDateineuNeu" (or
+    // "hatMenueNeu") meets: "...NeuGeklickt", "...NeuFokusErhalten".
+    {"hatMenueDateineu", "Neu Geklickt"},
+    {"hatMenueDateineu", "Neu Fokus Erhalten"},
+    {"hatMenueNeu", "Neu Inhalt Geaendert"},
+    {"hatMenueNeu", "Neu Geaendert"},
+    {"hatKnopf", "1 Geklickt"},            // the first button's handler
+    {"hatTextfeld", "1 Inhalt Geaendert"}, // the first text field's handler
 };
 
 // Numbers as typed into a number field: the field commits them in its own
@@ -272,6 +234,8 @@ public:
             code.mnuFunctionsMenuGenerator_Click();
         if (m_dice.chance(60))
             code.mnuFunctionsSQLGenerator_Click();
+        // Renames once the menus are there.
+        work(5 + m_dice.below(10));
     }
 
     // More of the same on the design opened again.
@@ -385,10 +349,16 @@ private:
         return keys.isEmpty() ? QStringLiteral("name") : keys.at(m_dice.below(static_cast<int>(keys.size())));
     }
 
-    // A name typed by the user: one from the list, or that of another
-    // component or a menu of the design.
+    // A name typed by the user: one from the list, that of another
+    // component or a menu of the design, or one that gives the selected
+    // component's handler the name of another's.
     QString typedName()
     {
+        if (state.SelectedComponent && m_dice.chance(30)) {
+            const QString name = clashingName(*state.SelectedComponent);
+            if (!name.isEmpty())
+                return name;
+        }
         if (m_dice.chance(20)) {
             const std::vector<DesignComponent*> all = placed();
             if (!all.empty())
@@ -397,6 +367,68 @@ private:
         if (m_dice.chance(10) && model.Menus.size() > 1)
             return model.Menus.at(1 + m_dice.below(static_cast<int>(model.Menus.size()) - 1))->Name();
         return m_dice.pick(Names);
+    }
+
+    // A name that gives one of the component's handlers the name of another
+    // component's handler or of a menu item's handler: for a drop-down
+    // list's "Geaendert", "hatTextfeld1Inhalt" beside the text field's
+    // "hatTextfeld1InhaltGeaendert"; for a button's "Geklickt",
+    // "hatMenueDateineuNeu" beside the item "Neu Geklickt" of the menu
+    // "hatMenueDateineu".
+    QString clashingName(const DesignComponent& selected)
+    {
+        QStringList menuItems;
+        for (std::size_t i = 1; i < model.Menus.size(); ++i)
+            if (model.Menus[i])
+                menuHandlers(*model.Menus[i], model.Menus[i]->Name(), menuItems);
+        QStringList components;
+        QStringList menus;
+        for (const auto& own : selected.handlers()) {
+            const QString& ending = own.suffix;
+            for (DesignComponent* other : placed())
+                for (const auto& handler : other->handlers())
+                    if (handler.suffix.endsWith(ending) && handler.suffix != ending)
+                        components << other->ObjectName() + handler.suffix.chopped(ending.size());
+            for (const QString& item : menuItems)
+                if (item.endsWith(ending) && item != ending)
+                    menus << item.chopped(ending.size());
+        }
+        if (!menus.isEmpty() && (components.isEmpty() || m_dice.chance(50)))
+            return m_dice.pick(menus);
+        return components.isEmpty() ? QString() : m_dice.pick(components);
+    }
+
+    // The handler names of a menu's items, near enough: the menu's name and
+    // the caption's identifier characters.
+    static void menuHandlers(const project::cMenu& node, const QString& prefix, QStringList& names)
+    {
+        for (const auto& child : node.Children()) {
+            if (!child)
+                continue;
+            if (child->EntryType() == project::cMenu::Item)
+                names << prefix + project::JavaNames::identifierCharacters(child->Caption());
+            else if (child->EntryType() == project::cMenu::Submenu)
+                menuHandlers(*child, prefix, names);
+        }
+    }
+
+    // A number that breaks a slider's or progress bar's range: a maximum
+    // below the minimum or the start value, a minimum above them, a start
+    // value outside.
+    QString rangeBreaking(const QString& key)
+    {
+        const DesignComponent& c = *state.SelectedComponent;
+        const qlonglong min = c.getProperty(QStringLiteral("Min")).toLongLong();
+        const qlonglong max = c.getProperty(QStringLiteral("Max")).toLongLong();
+        const qlonglong value = c.getProperty(QStringLiteral("value")).toLongLong();
+        std::vector<qlonglong> choices;
+        if (key == QLatin1String("max"))
+            choices = {min - 1, value - 1, min};
+        else if (key == QLatin1String("min"))
+            choices = {max + 1, value + 1, max};
+        else
+            choices = {min - 1, max + 1};
+        return QString::number(m_dice.pick(choices));
     }
 
     void edit(const QString& key, const QVariant& value)
@@ -416,10 +448,14 @@ private:
                                             QStringLiteral("top"),   QStringLiteral("fontsize"), QStringLiteral("min"),
                                             QStringLiteral("max"),   QStringLiteral("currentvalue"),
                                             QStringLiteral("rows")};
+        static const QStringList ranges = {QStringLiteral("min"), QStringLiteral("max"),
+                                           QStringLiteral("currentvalue")};
         if (key == QLatin1String("name"))
             edit(key, typedName());
         else if (booleans.contains(key))
             edit(key, m_dice.chance(50));
+        else if (ranges.contains(key) && m_dice.chance(50))
+            edit(key, vantrel::NumberCommit::committedText(rangeBreaking(key)));
         else if (numbers.contains(key))
             edit(key, vantrel::NumberCommit::committedText(m_dice.pick(Numbers)));
         else if (key == QLatin1String("align"))
@@ -512,7 +548,9 @@ private:
         editor.Form_Load();
         for (int step = 6 + m_dice.below(14); step > 0; --step) {
             const int action = m_dice.below(100);
-            if (action < 55) {
+            if (action < 7) {
+                addClash(editor, m_dice.pick(MenuClashes));
+            } else if (action < 55) {
                 const int kind = editor.MenuDepth() == 0 ? 0 : (m_dice.chance(10) ? 0 : 1 + m_dice.below(3));
                 editor.optType[kind]->click();
                 editor.txtCaption->setText(m_dice.pick(MenuCaptions));
@@ -532,6 +570,23 @@ private:
         }
         editor.cmdOK->click();
         return QDialog::Accepted;
+    }
+
+    // A menu on the menu bar with the clash's name, and, with the new menu
+    // clicked in the list (its row is the last), its item.
+    void addClash(project::frmMenuGenerator& editor, const MenuClash& clash)
+    {
+        for (int up = 0; up < 2; ++up)
+            editor.cmdLevelUp->click();
+        editor.optType[project::cMenu::Menu]->click();
+        editor.txtCaption->setText(m_dice.pick(MenuCaptions));
+        editor.txtName->setText(QLatin1String(clash.menuName));
+        editor.cmdAdd->click();
+        if (const int rows = editor.lstEntries->topLevelItemCount(); rows > 0)
+            editor.lstEntries->setCurrentItem(editor.lstEntries->topLevelItem(rows - 1));
+        editor.optType[project::cMenu::Item]->click();
+        editor.txtCaption->setText(QLatin1String(clash.itemCaption));
+        editor.cmdAdd->click();
     }
 
     int enterDatabase(project::frmSQLGenerator& wizard)
@@ -581,15 +636,21 @@ public:
     app::ExportCommands exports{model, appState, fileDialog, options};
 };
 
-// ---------------------------------------------------------------- javac
+// ---------------------------------------------------------------- javac and java
 
-struct CompiledDesign
+struct ExportedDesign
 {
     int number;
     QString stage;
     QString file;    // the exported Java
-    QString unit;    // the copy that javac compiles
     QString notices; // what the designer said on the way
+    QString unit;    // the copy that javac compiles; empty without an export
+    bool compiled = false;
+
+    // Every design in a package of its own, so that one javac run compiles
+    // them all and one java run starts them all.
+    QString package() const { return QStringLiteral("entwurf%1%2").arg(number).arg(stage); }
+    QString javaClass() const { return package() + QStringLiteral(".SuMAnwendung"); }
 };
 
 // javac's messages per compiled file: each message starts with a line
@@ -608,6 +669,51 @@ std::map<QString, QStringList> messagesPerFile(const QString& output)
     return messages;
 }
 
+// The starter's findings per class: each block starts with a line
+// "@@ CLASS" and runs until the next such line.
+std::map<QString, QStringList> findingsPerClass(const QString& output)
+{
+    static const QString mark = QStringLiteral("@@ ");
+    std::map<QString, QStringList> findings;
+    QString current;
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        if (line.startsWith(mark))
+            current = line.mid(mark.size()).trimmed();
+        else
+            findings[current] << line;
+    }
+    return findings;
+}
+
+struct ProcessResult
+{
+    bool succeeded = false;
+    QString output;
+};
+
+ProcessResult runProcess(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    // The bounds only catch a program that never starts or never ends.
+    if (!process.waitForStarted(60000) || !process.waitForFinished(600000)) {
+        process.kill();
+        process.waitForFinished(10000);
+        return {false, program + QStringLiteral(" lief nicht zu Ende: ") + process.errorString()};
+    }
+    return {process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+            QString::fromLocal8Bit(process.readAll())};
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
 uint32_t baseSeed()
 {
     bool ok = false;
@@ -617,7 +723,16 @@ uint32_t baseSeed()
 
 constexpr int DesignCount = 24;
 
-TEST(ExportedJava, CompilesForRandomDesigns)
+std::string designTitle(uint32_t seed, const ExportedDesign& design)
+{
+    return QStringLiteral("Startwert %1, Entwurf %2 (%3), %4")
+        .arg(seed)
+        .arg(design.number)
+        .arg(design.stage, design.file)
+        .toStdString();
+}
+
+TEST(ExportedJava, CompilesAndStartsForRandomDesigns)
 {
     const QString javac = QStandardPaths::findExecutable(QStringLiteral("javac"));
     if (javac.isEmpty())
@@ -625,18 +740,20 @@ TEST(ExportedJava, CompilesForRandomDesigns)
 
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/korvi java XXXXXX"));
     ASSERT_TRUE(dir.isValid());
-    QStringList sources;
-    for (const StandIn& s : standIns()) {
-        const QString path = dir.filePath(QStringLiteral("stand-ins/sum/%1/%2.java").arg(s.package, s.name));
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(standInText(s).toLatin1());
-        sources << path;
+    QStringList library;
+    for (const javatest::JavaSource& source : javatest::teachingLibraryStandIns())
+        library << dir.filePath(QStringLiteral("stand-ins/") + source.path);
+    const javatest::JavaSource starter = javatest::designStarter();
+    library << dir.filePath(QStringLiteral("stand-ins/") + starter.path);
+    {
+        std::vector<javatest::JavaSource> sources = javatest::teachingLibraryStandIns();
+        sources.push_back(starter);
+        for (std::size_t i = 0; i < sources.size(); ++i)
+            ASSERT_TRUE(writeFile(library.at(static_cast<qsizetype>(i)), sources[i].text.toLatin1()));
     }
 
     const uint32_t seed = baseSeed();
-    std::vector<CompiledDesign> designs;
+    std::vector<ExportedDesign> designs;
     for (int d = 1; d <= DesignCount; ++d) {
         const QString folder = dir.filePath(QStringLiteral("entwurf%1").arg(d));
         ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/vorher")));
@@ -645,7 +762,7 @@ TEST(ExportedJava, CompilesForRandomDesigns)
         const auto exported = [&](const QString& stage) {
             const QString file = folder + QLatin1Char('/') + stage + QStringLiteral("/SuMAnwendung.java");
             designer.exportJava(file);
-            designs.push_back({d, stage, file, QString(), designer.noticesText()});
+            designs.push_back({d, stage, file, designer.noticesText()});
         };
         designer.build();
         exported(QStringLiteral("vorher"));
@@ -658,57 +775,86 @@ TEST(ExportedJava, CompilesForRandomDesigns)
             << "Startwert " << seed << ", Entwurf " << d << ":\n" << designer.failures().join('\n').toStdString();
     }
 
-    // Every design in a package of its own, so that one javac run compiles
-    // them all: the package clause goes in front of the first line, which
-    // keeps javac's line numbers those of the exported file.
-    for (CompiledDesign& design : designs) {
+    // The package clause goes in front of the first line, which keeps
+    // javac's and java's line numbers those of the exported file.
+    QStringList units;
+    for (ExportedDesign& design : designs) {
         QFile exported(design.file);
         if (!exported.open(QIODevice::ReadOnly)) {
-            ADD_FAILURE() << "Startwert " << seed << ", Entwurf " << design.number << " ("
-                          << design.stage.toStdString() << "): kein Java exportiert\n"
-                          << design.notices.toStdString();
+            ADD_FAILURE() << designTitle(seed, design) << ": kein Java exportiert\n" << design.notices.toStdString();
             continue;
         }
-        const QByteArray java = exported.readAll();
-        design.unit = dir.filePath(QStringLiteral("javac/entwurf%1%2/SuMAnwendung.java").arg(design.number).arg(design.stage));
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(design.unit).path()));
-        QFile unit(design.unit);
-        ASSERT_TRUE(unit.open(QIODevice::WriteOnly));
-        unit.write(QStringLiteral("package entwurf%1%2; ").arg(design.number).arg(design.stage).toLatin1() + java);
-        sources << design.unit;
+        design.unit = dir.filePath(QStringLiteral("javac/%1/SuMAnwendung.java").arg(design.package()));
+        ASSERT_TRUE(writeFile(design.unit, QStringLiteral("package %1; ").arg(design.package()).toLatin1() +
+                                               exported.readAll()));
+        units << design.unit;
     }
 
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(javac, QStringList{QStringLiteral("-encoding"), QStringLiteral("windows-1252"),
-                                     QStringLiteral("-nowarn"), QStringLiteral("-Xmaxerrs"), QStringLiteral("100000"),
-                                     QStringLiteral("-d"), dir.filePath(QStringLiteral("classes"))} +
-                         sources);
-    ASSERT_TRUE(process.waitForStarted(60000));
-    // The bound only catches a javac that never ends.
-    ASSERT_TRUE(process.waitForFinished(600000));
-    const QString output = QString::fromLocal8Bit(process.readAll());
-    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-        return;
+    const QString classes = dir.filePath(QStringLiteral("classes"));
+    const auto compile = [&](const QStringList& designUnits) {
+        return runProcess(javac, QStringList{QStringLiteral("-encoding"), QStringLiteral("windows-1252"),
+                                             QStringLiteral("-nowarn"), QStringLiteral("-Xmaxerrs"),
+                                             QStringLiteral("100000"), QStringLiteral("-d"), classes} +
+                                     library + designUnits);
+    };
+    const ProcessResult compiled = compile(units);
+    if (compiled.succeeded) {
+        for (ExportedDesign& design : designs)
+            design.compiled = !design.unit.isEmpty();
+    } else {
+        std::map<QString, QStringList> messages = messagesPerFile(compiled.output);
+        QStringList clean;
+        for (ExportedDesign& design : designs) {
+            if (design.unit.isEmpty())
+                continue;
+            const auto found = messages.find(QDir::cleanPath(design.unit));
+            if (found == messages.end()) {
+                design.compiled = true;
+                clean << design.unit;
+                continue;
+            }
+            ADD_FAILURE() << designTitle(seed, design) << ":\n" << found->second.join('\n').toStdString();
+            messages.erase(found);
+        }
+        // Messages outside the designs (in a stand-in, or of javac itself)
+        // leave nothing to start.
+        messages.erase(QString());
+        if (!messages.empty() || clean.size() == units.size())
+            FAIL() << "javac (Startwert " << seed << "):\n" << compiled.output.toStdString();
+        // javac may stop before it writes the classes of the units without
+        // errors: they are compiled again on their own, to be started.
+        const ProcessResult again = compile(clean);
+        ASSERT_TRUE(again.succeeded) << "javac (Startwert " << seed << "):\n" << again.output.toStdString();
+    }
 
-    std::map<QString, QStringList> messages = messagesPerFile(output);
+    const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
+    if (java.isEmpty())
+        GTEST_SKIP() << "java fehlt: die Entw\u00fcrfe sind nur \u00fcbersetzt";
+    QStringList started;
+    for (const ExportedDesign& design : designs)
+        if (design.compiled)
+            started << design.javaClass();
+    if (started.isEmpty())
+        return;
+    const ProcessResult run =
+        runProcess(java, QStringList{QStringLiteral("-Djava.awt.headless=true"), QStringLiteral("-cp"), classes,
+                                     QStringLiteral("Start")} +
+                             started);
+    if (run.succeeded)
+        return;
+    std::map<QString, QStringList> findings = findingsPerClass(run.output);
     bool named = false;
-    for (const CompiledDesign& design : designs) {
-        if (design.unit.isEmpty())
-            continue;
-        const auto found = messages.find(QDir::cleanPath(design.unit));
-        if (found == messages.end())
+    for (const ExportedDesign& design : designs) {
+        const auto found = findings.find(design.javaClass());
+        if (!design.compiled || found == findings.end())
             continue;
         named = true;
-        ADD_FAILURE() << "Startwert " << seed << ", Entwurf " << design.number << " ("
-                      << design.stage.toStdString() << "), " << design.file.toStdString() << ":\n"
-                      << found->second.join('\n').toStdString();
-        messages.erase(found);
+        ADD_FAILURE() << designTitle(seed, design) << ", beim Start:\n" << found->second.join('\n').toStdString();
+        findings.erase(found);
     }
-    // Messages outside the designs (in a stand-in, or of javac itself).
-    messages.erase(QString());
-    if (!named || !messages.empty())
-        ADD_FAILURE() << "javac (Startwert " << seed << "):\n" << output.toStdString();
+    // Output outside the blocks (of java itself, or printed by a design).
+    if (!named || findings.size() > 1 || (findings.size() == 1 && findings.begin()->first != QString()))
+        ADD_FAILURE() << "java (Startwert " << seed << "):\n" << run.output.toStdString();
 }
 
 } // namespace
