@@ -148,6 +148,8 @@ struct MnemonicCase
     QString kept; // the value A holds afterwards
 };
 
+std::ostream& operator<<(std::ostream& os, const MnemonicCase& c) { return os << c.name; }
+
 class MnemonicLeavingTheTextBox : public GuardedGrid, public ::testing::WithParamInterface<MnemonicCase>
 {};
 
@@ -214,6 +216,8 @@ struct SubjectCase
     const char* name;
     bool gone; // subject A no longer exists when the grid comes back
 };
+
+std::ostream& operator<<(std::ostream& os, const SubjectCase& c) { return os << c.name; }
 
 class RefusedValueOfAnotherSubject : public GuardedGrid, public ::testing::WithParamInterface<SubjectCase>
 {};

@@ -415,6 +415,8 @@ struct FieldRefusalCase
     QString message; // "" for a text that is taken
 };
 
+std::ostream& operator<<(std::ostream& os, const FieldRefusalCase& c) { return os << c.name; }
+
 class FieldLeftForUebernehmen : public ShownCollectionEditor, public ::testing::WithParamInterface<FieldRefusalCase>
 {};
 
@@ -482,6 +484,8 @@ struct DropCase
     int asked;
     bool closes;
 };
+
+std::ostream& operator<<(std::ostream& os, const DropCase& c) { return os << c.name; }
 
 class LeavingTheCollectionEditor : public ShownCollectionEditor, public ::testing::WithParamInterface<DropCase>
 {};
