@@ -8,7 +8,11 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
 #include <memory>
@@ -536,3 +540,54 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// The question itself: a message box over the editor with "Ja" and "Nein",
+// where "Nein" is the default. It is answered here by a click on "Nein".
+TEST(CollectionEditorDropQuestion, AsksWithJaAndNeinAndKeepsTheEntriesOnNein)
+{
+    CollectionTemplate() = Items;
+    CollectionValue() = QStringLiteral("eins");
+    frmCollection dialog;
+    dialog.Load();
+    dialog.show();
+    QTest::mouseClick(dialog.cmdNew(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+
+    QString text, defaultButton;
+    QStringList captions;
+    QWidget* parent = nullptr;
+    int tries = 0;
+    QTimer answer;
+    answer.setInterval(0);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            // A bound only against a hang: the box is shown before its loop.
+            if (++tries > 1000)
+                answer.stop();
+            return;
+        }
+        answer.stop();
+        text = box->text();
+        parent = box->parentWidget();
+        for (QAbstractButton* b : box->buttons())
+            captions << b->text();
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QLatin1String("Nein"))
+                b->click();
+    });
+    answer.start();
+    QCoreApplication::processEvents();
+    answer.stop();
+
+    EXPECT_EQ(text, frmCollection::DropQuestionText);
+    EXPECT_EQ(text, QStringLiteral("Die Änderungen an den Einträgen verwerfen?"));
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{"Ja", "Nein"}));
+    EXPECT_EQ(defaultButton, "Nein");
+    EXPECT_EQ(parent, &dialog);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.EntryValues().size(), 2);
+    CollectionValue().clear();
+}
