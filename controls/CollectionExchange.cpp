@@ -14,4 +14,10 @@ QString& CollectionValue()
     return text;
 }
 
+CollectionCheck& CollectionFieldCheck()
+{
+    static CollectionCheck check;
+    return check;
+}
+
 } // namespace vantrel

@@ -25,10 +25,7 @@
 #include <QLineEdit>
 #include <QToolTip>
 #include <QMouseEvent>
-#include <QScopeGuard>
-#include <QTimer>
 #include <QWheelEvent>
-#include <QWindow>
 #include <utility>
 
 namespace vantrel {
@@ -79,8 +76,12 @@ ctlPropertyList::ctlPropertyList(QWidget* parent)
             [this](qint16& index) { platform::guarded([this, index] { commitList(index); }); });
     connect(m_cmdBrowse, &ctlButton::Click, this, [this] { platform::guarded([this] { browse(); }); });
     connect(qApp, &QApplication::focusChanged, this, &ctlPropertyList::onFocusChanged);
-    // The text field's focus and keys, and the presses and shortcut keys of
-    // the whole window, while an editor is shown.
+    m_guard = std::make_unique<TextBoxGuard>(
+        *this, *m_txtText,
+        TextBoxGuard::Grid{[this] { return changedTextEdit(); }, [this] { commitText(); },
+                           [this](const TextBoxGuard::TypedEdit& edit) { return reopenTextEditor(edit); }});
+    // The text field's and the list's keys, and the shortcut keys of the
+    // whole window, while an editor is shown.
     m_txtText->txtText()->installEventFilter(this);
     m_cmbEnum->installEventFilter(this);
     qApp->installEventFilter(this);
@@ -91,6 +92,7 @@ ctlPropertyList::~ctlPropertyList()
     // The children and the application outlive this object's members:
     // deleting a focused editor moves the focus while the grid is half gone.
     // Nothing may reach the grid from now on.
+    m_guard.reset();
     disconnect(qApp, nullptr, this, nullptr);
     qApp->removeEventFilter(this);
     m_txtText->txtText()->removeEventFilter(this);
@@ -676,125 +678,38 @@ void ctlPropertyList::onFocusChanged(QWidget* old, QWidget* now)
         platform::guarded([this] { Refresh(false); });
 }
 
-bool ctlPropertyList::textEditPending() const
+std::optional<TextBoxGuard::TypedEdit> ctlPropertyList::changedTextEdit() const
 {
-    return !m_committing && !m_txtText->isHidden() && m_txtText->Text() != m_openedText;
-}
-
-std::optional<ctlPropertyList::TypedEdit> ctlPropertyList::storeTypedEdit()
-{
-    if (!textEditPending())
+    if (m_txtText->isHidden() || m_txtText->Text() == m_openedText)
         return std::nullopt;
     const auto property = selectedProperty();
     if (!property)
         return std::nullopt;
-    TypedEdit edit{property->Key(), m_txtText->Text()};
-    m_committing = true;
-    m_refused = false;
-    const auto stored = qScopeGuard([this] { m_committing = false; });
-    commitText();
-    if (!m_refused)
-        return std::nullopt;
-    return edit;
+    return TextBoxGuard::TypedEdit{property->Key(), m_txtText->Text()};
 }
 
-bool ctlPropertyList::leaveTextEditor()
+void ctlPropertyList::refuseChange(TextBoxGuard::Tell tell, TextBoxGuard::Restore restore)
 {
-    std::optional<TypedEdit> refused;
-    m_tellLater = true;
-    platform::guarded([&] { refused = storeTypedEdit(); });
-    m_tellLater = false;
-    std::function<void()> tell = std::exchange(m_pendingTell, {});
-    if (!refused)
-        return true;
-    // Qt is still handling the event that took the keyboard (a shortcut, a
-    // press, a focus change): a modal message from in here would let it go
-    // on with state that the message changed.
-    QTimer::singleShot(0, this, [this, edit = *refused, tell = std::move(tell)] {
-        platform::guarded([&] { returnToRefusedEdit(edit, tell); });
-    });
-    return false;
+    m_guard->refuse(std::move(tell), std::move(restore));
 }
 
-void ctlPropertyList::returnToRefusedEdit(const TypedEdit& edit, const std::function<void()>& tell)
-{
-    // A menu that opened as the keyboard left does not go on.
-    while (QWidget* popup = QApplication::activePopupWidget()) {
-        popup->close();
-        if (QApplication::activePopupWidget() == popup)
-            break;
-    }
-    reopenTextEditor(edit);
-    if (tell)
-        tell();
-}
+bool ctlPropertyList::storeOpenEdit() { return m_guard->storeNow(); }
 
-void ctlPropertyList::refuseChange(std::function<void()> tell)
-{
-    m_refused = true;
-    if (m_tellLater)
-        m_pendingTell = std::move(tell);
-    else if (tell)
-        tell();
-}
-
-bool ctlPropertyList::storeOpenEdit()
-{
-    const auto refused = storeTypedEdit();
-    if (!refused)
-        return true;
-    // The host has shown the component's value again; the user gets the
-    // typed text back to correct it.
-    reopenTextEditor(*refused);
-    return false;
-}
-
-void ctlPropertyList::reopenTextEditor(const TypedEdit& edit)
+bool ctlPropertyList::reopenTextEditor(const TextBoxGuard::TypedEdit& edit)
 {
     int row = 0;
     for (int i = 1; i < m_rowKeys.size() && row == 0; ++i)
         if (PropertyRows::isPropertyRow(m_rowKeys[i]) && PropertyRows::itemKey(m_rowKeys[i]) == edit.key)
             row = i;
     if (row == 0)
-        return;
+        return false;
     selectRow(row);
     const auto property = selectedProperty();
     if (!property || (property->PropType() != tString && property->PropType() != tNumber))
-        return;
+        return false;
     openEditor(*property, (m_selectedIndex - firstRow()) * G::RowHeight + 1);
     m_txtText->setText(edit.text);
-}
-
-bool ctlPropertyList::leavesTextEditor(const QWidget* target) const
-{
-    // Presses in other windows (a dialog, the editor's own context menu)
-    // leave nothing.
-    return !m_txtText->isHidden() && target->window() == window() && target != m_txtText &&
-           !m_txtText->isAncestorOf(target);
-}
-
-QWidget* ctlPropertyList::pressedWidget(QObject* watched, const QEvent& press) const
-{
-    if (watched->isWidgetType())
-        return static_cast<QWidget*>(watched);
-    QWidget* top = window();
-    if (watched != top->windowHandle())
-        return nullptr;
-    QWidget* child = top->childAt(static_cast<const QMouseEvent&>(press).position().toPoint());
-    return child ? child : top;
-}
-
-bool ctlPropertyList::focusLeavesTextEditor(Qt::FocusReason reason) const
-{
-    if (reason == Qt::ActiveWindowFocusReason)
-        return false;
-    if (reason == Qt::PopupFocusReason) {
-        // A menu opening; the text field's own context menu is part of it.
-        const QWidget* popup = QApplication::activePopupWidget();
-        return !(popup && ownsWidget(popup->parentWidget()));
-    }
-    // The focus has already moved on when the old widget hears of it.
-    return !ownsWidget(QApplication::focusWidget());
+    return true;
 }
 
 bool ctlPropertyList::holdsShortcut(const QKeyEvent& key) const
@@ -813,49 +728,6 @@ bool ctlPropertyList::eventFilter(QObject* watched, QEvent* event)
             event->accept();
             return true;
         }
-        break;
-    case QEvent::Shortcut:
-        // A mnemonic of the menu bar: the value is stored before the menu
-        // opens, and a refused one keeps it shut.
-        if (watched->isWidgetType() && leavesTextEditor(static_cast<QWidget*>(watched)) && !leaveTextEditor())
-            return true;
-        break;
-    case QEvent::MouseButtonPress:
-        m_holdMouse = false;
-        [[fallthrough]];
-    case QEvent::MouseButtonDblClick: {
-        // Also presses on widgets that take no focus: the toolbox, the menu
-        // bar, a scroll bar. The window hears of a press before Qt gives the
-        // pressed widget the focus, so that a refused value keeps the
-        // selection.
-        const QWidget* pressed = pressedWidget(watched, *event);
-        if (!pressed || pressed->window() != window())
-            break;
-        if (m_holdMouse || (leavesTextEditor(pressed) && !leaveTextEditor())) {
-            m_holdMouse = true;
-            return true;
-        }
-        break;
-    }
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease: {
-        // The rest of a dropped press: drags and the release.
-        const QWidget* target = m_holdMouse ? pressedWidget(watched, *event) : nullptr;
-        if (!target || target->window() != window())
-            break;
-        const bool held = static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
-        if (!held)
-            m_holdMouse = false;
-        if (held || event->type() == QEvent::MouseButtonRelease)
-            return true;
-        break;
-    }
-    case QEvent::FocusOut:
-        // The focus has moved on already: what took it cannot be stopped,
-        // but the refused value comes back once the move is over.
-        if (watched == m_txtText->txtText() &&
-            focusLeavesTextEditor(static_cast<QFocusEvent*>(event)->reason()))
-            leaveTextEditor();
         break;
     case QEvent::KeyPress:
         if ((watched == m_txtText->txtText() || watched == m_cmbEnum) &&

@@ -18,10 +18,11 @@
 // any editor without storing it. Switching to another window leaves the
 // editor open.
 // A value the host refuses while the keyboard leaves the text box stops what
-// took it away: the press or shortcut is dropped (and a menu that opened on
-// the way is closed). Once the event is over, the text box opens again on
-// its row with the typed text, and the host's message is shown then, never
-// from inside the event.
+// took it away (TextBoxGuard): the press or shortcut is dropped, and a menu
+// that opened on the way is closed. Once the event is over, the host brings
+// the edit's subject back into the grid, the text box opens again on its
+// row with the typed text, and the host's message is shown then, never from
+// inside the event.
 //
 // The grid draws only in Refresh. Only Refresh(true) recomputes the scroll
 // range, and it scrolls back to the first row. The wheel scrolls three rows
@@ -33,6 +34,7 @@
 // closes the selected category, as do Right and Left. In an open list of
 // values Up and Down choose, Enter takes the choice and Escape drops it.
 #include "controls/HostedControl.h"
+#include "controls/TextBoxGuard.h"
 #include "controls/VantrelExport.h"
 #include "controls/clsCategories.h"
 #include "platform/SurfaceWidget.h"
@@ -127,8 +129,11 @@ public:
     // Called by the host from its PropertyChanged handler when the component
     // did not take the value; `tell` shows the user why. The grid calls it at
     // once, or, when the keyboard was leaving the text box, once the event
-    // under way has finished.
-    void refuseChange(std::function<void()> tell = {});
+    // under way has finished: first `restore` brings the subject of the edit
+    // back into the grid (it selects the component again when the grid shows
+    // another one by then, and says false when it is gone), then the text
+    // box opens again on the row, and `tell` learns whether it did.
+    void refuseChange(TextBoxGuard::Tell tell = {}, TextBoxGuard::Restore restore = {});
 
     ctlScrollV* vScroll() const { return m_vScroll; }
     ctlTextBox* txtText() const { return m_txtText; }
@@ -179,38 +184,18 @@ private:
     void openEditor(const clsProperty& property, double pressY);
     void fillEnumList(const clsProperty& property);
     void commitText();
-    // A text edit is open, its text changed, and no store is under way.
-    bool textEditPending() const;
-    // What was typed into the text box, and the key of its row.
-    struct TypedEdit
-    {
-        QString key;
-        QString text;
-    };
-    // Stores a changed text edit as Enter does; the edit when the host
-    // refused it.
-    std::optional<TypedEdit> storeTypedEdit();
-    // Opens the text box on the property row of that key, with that text.
-    void reopenTextEditor(const TypedEdit& edit);
-    // After the event in which the keyboard left a refused edit: closes a
-    // menu that opened on the way, opens the text box again and tells why.
-    void returnToRefusedEdit(const TypedEdit& edit, const std::function<void()>& tell);
+    // The open text edit when its text differs from the value it opened
+    // with.
+    std::optional<TextBoxGuard::TypedEdit> changedTextEdit() const;
+    // Opens the text box on the property row of that key, with that text;
+    // false when there is no such row.
+    bool reopenTextEditor(const TextBoxGuard::TypedEdit& edit);
     void commitList(qint16 index);
     void browse();
     void browseCollection(const clsProperties::Ptr& property);
     void browseFile(const clsProperties::Ptr& property);
     void report(const clsProperty& property);
     void onFocusChanged(QWidget* old, QWidget* now);
-    // Stores a changed text edit as Enter does, once the user turns to
-    // another part of the window. False when the host refused it: the
-    // caller drops the event if it can, and the rest follows after it.
-    bool leaveTextEditor();
-    // A press on, or a shortcut of, that widget turns away from the text box.
-    bool leavesTextEditor(const QWidget* target) const;
-    // The widget of this window under a press that the window itself
-    // receives (before Qt hands the focus to that widget), or that widget.
-    QWidget* pressedWidget(QObject* watched, const QEvent& press) const;
-    bool focusLeavesTextEditor(Qt::FocusReason reason) const;
     // A key that the window would take as a shortcut goes to the shown
     // editor instead.
     bool holdsShortcut(const QKeyEvent& key) const;
@@ -234,16 +219,8 @@ private:
     CollectionEditorOpener m_opener;
     // The text the text box showed when it opened.
     QString m_openedText;
-    bool m_committing = false;
     platform::FocusFrame* m_focusFrame;
-    // Set by refuseChange while a change is reported.
-    bool m_refused = false;
-    // While the keyboard leaves the text box, the host's message waits here
-    // until the event is over.
-    bool m_tellLater = false;
-    std::function<void()> m_pendingTell;
-    // A press dropped for a refused edit: its moves and release go nowhere.
-    bool m_holdMouse = false;
+    std::unique_ptr<TextBoxGuard> m_guard;
 };
 
 } // namespace vantrel

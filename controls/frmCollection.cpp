@@ -13,6 +13,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 
 namespace vantrel {
 
@@ -59,10 +63,27 @@ ctlButton* button(QWidget* parent, const QString& caption, int x, int y, int w)
     return b;
 }
 
+// The question before changed entries are dropped, as a message box with
+// "Ja" and "Nein"; "Nein" is the default and answers Escape.
+bool askWithMessageBox(QWidget* dialog)
+{
+    QMessageBox box(QMessageBox::Question, dialog->windowTitle(), frmCollection::DropQuestionText,
+                    QMessageBox::NoButton, dialog);
+    QAbstractButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 } // namespace
+
+const QString frmCollection::DropQuestionText = QStringLiteral("Die Änderungen an den Einträgen verwerfen?");
 
 frmCollection::frmCollection(QWidget* owner)
     : QDialog(owner),
+      m_dropQuestion(askWithMessageBox),
       m_lstEntries(new QListWidget(this)),
       m_propList(new ctlPropertyList(this)),
       m_cmdNew(button(this, QStringLiteral("Neues Element"), 8, 288, 101)),
@@ -95,7 +116,8 @@ frmCollection::frmCollection(QWidget* owner)
     connect(m_cmdNew, &ctlButton::Click, this, [this] { platform::guarded([this] { addEntry(); }); });
     connect(m_cmdDelete, &ctlButton::Click, this, [this] { platform::guarded([this] { deleteEntry(); }); });
     connect(m_cmdAccept, &ctlButton::Click, this, [this] { platform::guarded([this] { acceptEntries(); }); });
-    connect(m_cmdCancel, &ctlButton::Click, this, &QDialog::reject);
+    // "Abbrechen" says what it does: it drops the changes without asking.
+    connect(m_cmdCancel, &ctlButton::Click, this, [this] { QDialog::reject(); });
 }
 
 void frmCollection::ShowModal(QWidget* owner)
@@ -110,6 +132,7 @@ const QString& frmCollection::EntryName() const { return lastEntryName(); }
 void frmCollection::Load()
 {
     m_template = CollectionTemplate();
+    m_openedValue = CollectionValue();
     m_entryValues.clear();
     {
         const QSignalBlocker block(m_lstEntries);
@@ -182,19 +205,78 @@ void frmCollection::writeBack()
             continue;
         }
         QString text = PropertyValueText::asText(property->Value());
-        const std::optional<QString> refusal = platform::composeForCp1252({text});
-        if (refusal || !CollectionFormat::fieldTextFits(text, fieldCount)) {
-            // A "|" would split this field in two when the value is read
-            // back, and a character the files cannot hold would be saved as
-            // "?": the edit is refused and the field keeps its text.
-            text = CollectionFormat::fieldText(stored, p - 1);
-            property->setValue(text);
-            if (refusal)
-                throw platform::RuntimeError(380, *refusal);
+        const QString before = CollectionFormat::fieldText(stored, p - 1);
+        if (text != before) {
+            if (const std::optional<QString> refusal = fieldRefusal(row, p, text)) {
+                // The field keeps its text; the grid gives the typed one
+                // back once the event that stored it is over.
+                property->setValue(before);
+                refuse(row, property->Caption(), *refusal);
+                return;
+            }
         }
         fields << text;
     }
     m_entryValues[row] = platform::joinFields(fields);
+}
+
+void frmCollection::refuse(int row, const QString& caption, const QString& refusal)
+{
+    const platform::RuntimeError error(380, refusal);
+    // Where the entry is gone by then, the message says which field of
+    // which entry the text was typed for.
+    const QString subject = CollectionFormat::rowCaption(EntryName(), row + 1) + QStringLiteral(", ") + caption +
+                            QStringLiteral(": ");
+    m_propList->refuseChange(
+        [error, subject](bool rowBack) {
+            platform::reportToSink(rowBack ? error
+                                           : platform::RuntimeError(error.number(), subject + error.description()));
+        },
+        [this, row] {
+            if (row >= m_entryValues.size())
+                return false;
+            if (m_lstEntries->currentRow() != row)
+                selectRow(row);
+            return true;
+        });
+}
+
+std::optional<QString> frmCollection::fieldRefusal(int row, int field, QString& text) const
+{
+    // Composed, as the files hold it; a character they cannot hold would be
+    // saved as "?".
+    if (const std::optional<QString> refusal = platform::composeForCp1252({text}))
+        return refusal;
+    // A "|" would split the field in two when the value is read back.
+    if (!CollectionFormat::fieldTextFits(text, CollectionFormat::fieldCount(m_template)))
+        return QStringLiteral("Das Zeichen „|“ trennt die Felder eines Eintrags und kann in keinem Feld stehen.");
+    if (const CollectionCheck& check = CollectionFieldCheck()) {
+        const QString fault = check(m_entryValues, row, field, text);
+        if (!fault.isEmpty())
+            return fault;
+    }
+    return std::nullopt;
+}
+
+void frmCollection::reject()
+{
+    if (platform::joinEntries(m_entryValues) == m_openedValue) {
+        QDialog::reject();
+        return;
+    }
+    // Escape and the close box are events still under way: the question
+    // comes after them.
+    if (m_asking)
+        return;
+    m_asking = true;
+    QTimer::singleShot(0, this, [this] { platform::guarded([this] { askToDrop(); }); });
+}
+
+void frmCollection::askToDrop()
+{
+    const auto asked = qScopeGuard([this] { m_asking = false; });
+    if (m_dropQuestion(this))
+        QDialog::reject();
 }
 
 void frmCollection::addEntry()

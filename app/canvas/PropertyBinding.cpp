@@ -1,7 +1,9 @@
 #include "app/canvas/PropertyBinding.h"
 
+#include "app/canvas/OptionButtonsCheck.h"
 #include "app/canvas/PropertyRowTable.h"
 #include "app/canvas/StoredPlace.h"
+#include "controls/CollectionExchange.h"
 #include "controls/ctlPropertyList.h"
 #include "platform/Collection.h"
 #include "platform/Cp1252Text.h"
@@ -11,6 +13,7 @@
 #include "project/ClassNames.h"
 #include "project/DesignModel.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
@@ -72,6 +75,18 @@ QString namedRadioButtons(const QString& value, const components::DesignComponen
     return platform::joinEntries(entries);
 }
 
+// Names the component and the grid row of a refused value, for a message
+// shown when the row cannot come back: "Etikett1, Links: ".
+QString refusedSubject(const vantrel::ctlPropertyList& grid, const components::DesignComponent* c,
+                       const QString& key)
+{
+    QString caption = key;
+    for (int i = 1; i <= grid.Categories().Count(); ++i)
+        if (const auto property = grid.Categories().GetCategory(i)->Properties()->GetProperty(key))
+            caption = property->Caption();
+    return QStringLiteral("%1, %2: ").arg(c ? c->ObjectName() : QString(), caption);
+}
+
 // Runs the body; a failure comes back as the error to report.
 std::optional<platform::RuntimeError> failureOf(const std::function<void()>& body)
 {
@@ -112,6 +127,7 @@ void PropertyBinding::LoadProperties()
         // One redraw for the whole rebuild, not one per category.
         vantrel::ctlPropertyList::Rebuild rebuild(m_grid);
         m_grid.Categories().Clear();
+        vantrel::CollectionFieldCheck() = nullptr;
         components::DesignComponent* c = m_state.SelectedComponent.data();
         if (!c) {
             m_grid.AddCategory(PropertyRowTable::noObject().key, PropertyRowTable::noObject().caption);
@@ -132,6 +148,8 @@ void PropertyBinding::LoadProperties()
             if (shown.parameter)
                 category->Properties()->GetProperty(row.key)->SetParameter(shown.parameter->type,
                                                                             shown.parameter->text);
+            if (row.property == QLatin1String("OptionButtons"))
+                installOptionButtonsCheck(*c);
         }
         m_grid.Refresh();
         rebuild.finish();
@@ -161,17 +179,54 @@ void PropertyBinding::plProperties_PropertyChanged(const QString& nKey, const QV
     });
     if (!failure)
         return;
-    auto tell = [this, error = *failure] { m_model.reportFailure(PropertyChangedTag, error, m_owner); };
     if (taken) {
-        tell();
+        m_model.reportFailure(PropertyChangedTag, *failure, m_owner);
         return;
     }
     // The grid has already written the refused value into its row: it shows
     // the component's own value again, and learns that the value was not
     // taken. It tells the user why at once, or once the event in which the
-    // keyboard left its text box is over.
-    m_grid.refuseChange(tell);
+    // keyboard left its text box is over; by then the keyboard may have
+    // selected another component, and this one may be gone.
+    components::DesignComponent* c = m_state.SelectedComponent.data();
+    const QString subject = refusedSubject(m_grid, c, nKey);
+    const QPointer<PropertyBinding> self(this);
+    auto tell = [self, error = *failure, subject](bool rowBack) {
+        if (!self)
+            return;
+        const platform::RuntimeError shown =
+            rowBack ? error : platform::RuntimeError(error.number(), subject + error.description());
+        self->m_model.reportFailure(PropertyChangedTag, shown, self->m_owner);
+    };
+    auto restore = [self, component = QPointer<components::DesignComponent>(c)] {
+        return self && self->reselect(component.data());
+    };
+    m_grid.refuseChange(tell, restore);
     LoadProperties();
+}
+
+void PropertyBinding::installOptionButtonsCheck(components::DesignComponent& group)
+{
+    // The collection editor opens from this grid row only: it checks each
+    // typed name of the group's buttons as it takes it.
+    vantrel::CollectionFieldCheck() = [self = QPointer<PropertyBinding>(this),
+                                       component = QPointer<components::DesignComponent>(&group)](
+                                          const QStringList& entries, int row, int field, const QString& text) {
+        if (!self || !component)
+            return QString();
+        return optionButtonsFieldFault(entries, row, field, text, *component, self->m_model);
+    };
+}
+
+bool PropertyBinding::reselect(components::DesignComponent* c)
+{
+    // A deleted component is hidden until the list unloads it.
+    if (!c || c->isHidden())
+        return false;
+    // Focus on a component selects it and rebuilds the grid.
+    if (m_state.SelectedComponent != c)
+        c->SetFocus();
+    return m_state.SelectedComponent == c;
 }
 
 } // namespace app

@@ -13,7 +13,12 @@
 // rest of the step; after a refused edit the grid is told so and rebuilt,
 // so that it shows what the component holds. The grid shows the report of a
 // refused edit when it may: at once after Enter, but only after the event
-// when the keyboard was leaving its text box.
+// when the keyboard was leaving its text box. By then the keyboard may have
+// selected another component: the refused one is selected again, so that
+// the typed text goes back to its own row, and where it is gone the report
+// names it and the row.
+// With a radio group selected, the collection editor checks each name typed
+// for its buttons as it takes it (CollectionFieldCheck).
 #include "app/state/CanvasState.h"
 
 #include <QObject>
@@ -44,6 +49,12 @@ public:
     void plProperties_PropertyChanged(const QString& nKey, const QVariant& nValue);
 
 private:
+    // Selects that component again, unless it is selected or gone; whether
+    // it is the selected one now.
+    bool reselect(components::DesignComponent* c);
+    // Has the collection editor check the names typed for that group's
+    // radio buttons.
+    void installOptionButtonsCheck(components::DesignComponent& group);
     void trapped(const QString& tag, const std::function<void()>& body);
 
     vantrel::ctlPropertyList& m_grid;

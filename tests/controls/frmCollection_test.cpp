@@ -1,4 +1,5 @@
 #include "PropertyGridTestSupport.h"
+#include "WindowInput.h"
 #include "controls/CollectionExchange.h"
 #include "controls/CollectionFormat.h"
 #include "controls/PropertyValueText.h"
@@ -7,8 +8,13 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <memory>
 #include <optional>
 
@@ -32,6 +38,11 @@ protected:
         CollectionTemplate() = templ;
         CollectionValue() = value;
         dialog = std::make_unique<frmCollection>();
+        // No test may block on the question before changes are dropped.
+        dialog->setDropQuestion([this](QWidget*) {
+            ++asked;
+            return dropAnswer;
+        });
         dialog->Load();
         dialog->show();
     }
@@ -56,6 +67,8 @@ protected:
     }
 
     std::unique_ptr<frmCollection> dialog;
+    int asked = 0;
+    bool dropAnswer = true;
 };
 
 } // namespace
@@ -298,7 +311,8 @@ class EscapeInTheCollectionEditor : public CollectionEditorTest, public ::testin
 {};
 
 // Escape cancels as "Abbrechen" does: the value handed over comes back
-// unchanged. In an open field editor the first Escape closes only the editor.
+// unchanged, once the question whether to drop the new entry is answered
+// "Ja". In an open field editor the first Escape closes only the editor.
 TEST_P(EscapeInTheCollectionEditor, CancelsTheDialog)
 {
     const QString value = entries({"a|1|true|false"});
@@ -329,6 +343,8 @@ TEST_P(EscapeInTheCollectionEditor, CancelsTheDialog)
         ASSERT_NE(target, nullptr);
     }
     QTest::keyClick(target, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 1);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(CollectionValue(), value);
@@ -340,3 +356,238 @@ INSTANTIATE_TEST_SUITE_P(Cases, EscapeInTheCollectionEditor,
                                            EscapeCase{"EntryList", EscapeTarget::EntryList},
                                            EscapeCase{"Dialog", EscapeTarget::Dialog}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+const QString RadioButtons =
+    QStringLiteral("Radioknopf|Name|tString|hatRadioKnopf|Beschriftung|tString||Breite|tNumber|150");
+
+struct Report
+{
+    int number;
+    QString description;
+    bool insideAnEvent;
+};
+
+// The editor shown and active, its events sent through its window as a
+// user's are; what reaches the error sink is recorded.
+class ShownCollectionEditor : public CollectionEditorTest
+{
+protected:
+    void SetUp() override
+    {
+        open(RadioButtons, entries({"knopf1|Ja|150"}));
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        input = std::make_unique<controltest::WindowInput>(*dialog);
+        platform::setErrorSink([this](const platform::RuntimeError& e) {
+            reports.push_back({e.number(), e.description(), input->delivering()});
+        });
+    }
+    void TearDown() override
+    {
+        platform::setErrorSink({});
+        CollectionFieldCheck() = nullptr;
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+
+    void clickButton(ctlButton* button) { input->click(*button, QPoint(5, 5)); }
+    // Selects the first entry and puts the text into field k as a paste
+    // does, without Enter.
+    void typeIntoField(int k, const QString& text)
+    {
+        input->click(*dialog->lstEntries()->viewport(), QPoint(20, 8));
+        ASSERT_EQ(dialog->lstEntries()->currentRow(), 0);
+        ctlPropertyList& grid = *dialog->propList();
+        input->click(grid, QPoint(150, rowY(k + 1)));
+        ASSERT_TRUE(grid.txtText()->isVisible());
+        input->keyClick(Qt::Key_A, Qt::ControlModifier);
+        input->paste(text);
+        ASSERT_EQ(grid.txtText()->Text(), text);
+    }
+
+    std::unique_ptr<controltest::WindowInput> input;
+    std::vector<Report> reports;
+};
+
+struct FieldRefusalCase
+{
+    const char* name;
+    int field;
+    QString typed;
+    QString message; // "" for a text that is taken
+};
+
+std::ostream& operator<<(std::ostream& os, const FieldRefusalCase& c) { return os << c.name; }
+
+class FieldLeftForUebernehmen : public ShownCollectionEditor, public ::testing::WithParamInterface<FieldRefusalCase>
+{};
+
+// A typed field is taken by "Übernehmen" as Enter takes it. One that cannot
+// be stored, or that the host refuses, stops the press: the dialog stays
+// open with the entry as it was, the message comes after the press, and the
+// text box opens again with the typed text.
+TEST_P(FieldLeftForUebernehmen, TakesTheFieldOrStopsThePress)
+{
+    const FieldRefusalCase& c = GetParam();
+    const QString before = CollectionValue();
+    CollectionFieldCheck() = [](const QStringList& entries, int row, int field, const QString& text) {
+        EXPECT_EQ(entries, QStringList{"knopf1|Ja|150"});
+        EXPECT_EQ(row, 0);
+        return field == 1 && text == QLatin1String("vergeben") ? QStringLiteral("Der Name ist vergeben.") : QString();
+    };
+    typeIntoField(c.field, c.typed);
+    clickButton(dialog->cmdAccept());
+    QCoreApplication::processEvents();
+
+    if (c.message.isEmpty()) {
+        EXPECT_TRUE(reports.empty());
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        QStringList fields{"knopf1", "Ja", "150"};
+        fields[c.field - 1] = c.typed;
+        EXPECT_EQ(CollectionValue(), fields.join('|'));
+        return;
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].number, 380);
+    EXPECT_EQ(reports[0].description, c.message);
+    EXPECT_FALSE(reports[0].insideAnEvent);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(CollectionValue(), before);
+    EXPECT_EQ(dialog->EntryValues(), QStringList{"knopf1|Ja|150"});
+    ctlPropertyList& grid = *dialog->propList();
+    ASSERT_TRUE(grid.txtText()->isVisible());
+    EXPECT_EQ(grid.txtText()->Text(), c.typed);
+    EXPECT_EQ(grid.SelectedIndex(), c.field + 1);
+    EXPECT_EQ(QApplication::focusWidget(), grid.txtText()->txtText());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldLeftForUebernehmen,
+    ::testing::Values(
+        FieldRefusalCase{"TakenCaption", 2, QStringLiteral("Hallo"), QString()},
+        FieldRefusalCase{"TakenName", 1, QStringLiteral("frei"), QString()},
+        FieldRefusalCase{"EmojiInTheCaption", 2, QStringLiteral("Hallo \U0001F600"),
+                         platform::outsideCp1252Message(U'\U0001F600')},
+        FieldRefusalCase{"PipeInTheCaption", 2, QStringLiteral("a|b"),
+                         QStringLiteral("Das Zeichen „|“ trennt die Felder eines Eintrags und kann in keinem Feld "
+                                        "stehen.")},
+        FieldRefusalCase{"NameTheHostRefuses", 1, QStringLiteral("vergeben"), QStringLiteral("Der Name ist vergeben.")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+enum class Leave { EscapeKey, CloseBox };
+
+struct DropCase
+{
+    const char* name;
+    bool changed; // a new entry was added
+    Leave how;
+    bool answer;  // to the question
+    int asked;
+    bool closes;
+};
+
+std::ostream& operator<<(std::ostream& os, const DropCase& c) { return os << c.name; }
+
+class LeavingTheCollectionEditor : public ShownCollectionEditor, public ::testing::WithParamInterface<DropCase>
+{};
+
+// Escape and the close box leave at once while the entries are unchanged;
+// with changes they ask first (after the key or the close, not inside it),
+// and only "Ja" drops them.
+TEST_P(LeavingTheCollectionEditor, AsksBeforeDroppingChangedEntries)
+{
+    const DropCase& c = GetParam();
+    const QString before = CollectionValue();
+    bool askedInsideAnEvent = false;
+    dialog->setDropQuestion([&](QWidget* owner) {
+        EXPECT_EQ(owner, dialog.get());
+        askedInsideAnEvent = askedInsideAnEvent || input->delivering();
+        ++asked;
+        return c.answer;
+    });
+    if (c.changed)
+        clickButton(dialog->cmdNew());
+    ASSERT_EQ(dialog->EntryValues().size(), c.changed ? 2 : 1);
+    if (c.how == Leave::EscapeKey)
+        input->keyClick(Qt::Key_Escape, {}, QString(QChar(27)));
+    else
+        input->deliverOnly([&] {
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(input->window());
+        });
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_FALSE(askedInsideAnEvent);
+    EXPECT_EQ(dialog->isVisible(), !c.closes);
+    EXPECT_EQ(CollectionValue(), before);
+    if (c.closes)
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    else
+        EXPECT_EQ(dialog->EntryValues().size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeavingTheCollectionEditor,
+    ::testing::Values(DropCase{"UnchangedEscape", false, Leave::EscapeKey, false, 0, true},
+                      DropCase{"UnchangedCloseBox", false, Leave::CloseBox, false, 0, true},
+                      DropCase{"ChangedEscapeJa", true, Leave::EscapeKey, true, 1, true},
+                      DropCase{"ChangedEscapeNein", true, Leave::EscapeKey, false, 1, false},
+                      DropCase{"ChangedCloseBoxJa", true, Leave::CloseBox, true, 1, true},
+                      DropCase{"ChangedCloseBoxNein", true, Leave::CloseBox, false, 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+// The question itself: a message box over the editor with "Ja" and "Nein",
+// where "Nein" is the default. It is answered here by a click on "Nein".
+TEST(CollectionEditorDropQuestion, AsksWithJaAndNeinAndKeepsTheEntriesOnNein)
+{
+    CollectionTemplate() = Items;
+    CollectionValue() = QStringLiteral("eins");
+    frmCollection dialog;
+    dialog.Load();
+    dialog.show();
+    QTest::mouseClick(dialog.cmdNew(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+
+    QString text, defaultButton;
+    QStringList captions;
+    QWidget* parent = nullptr;
+    int tries = 0;
+    QTimer answer;
+    answer.setInterval(0);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            // A bound only against a hang: the box is shown before its loop.
+            if (++tries > 1000)
+                answer.stop();
+            return;
+        }
+        answer.stop();
+        text = box->text();
+        parent = box->parentWidget();
+        for (QAbstractButton* b : box->buttons())
+            captions << b->text();
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QLatin1String("Nein"))
+                b->click();
+    });
+    answer.start();
+    QCoreApplication::processEvents();
+    answer.stop();
+
+    EXPECT_EQ(text, frmCollection::DropQuestionText);
+    EXPECT_EQ(text, QStringLiteral("Die Änderungen an den Einträgen verwerfen?"));
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{"Ja", "Nein"}));
+    EXPECT_EQ(defaultButton, "Nein");
+    EXPECT_EQ(parent, &dialog);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.EntryValues().size(), 2);
+    CollectionValue().clear();
+}

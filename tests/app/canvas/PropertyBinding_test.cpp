@@ -3,6 +3,7 @@
 #include "app/state/CanvasState.h"
 #include "app/canvas/PropertyRowTable.h"
 #include "components/DesignComponent.h"
+#include "controls/CollectionExchange.h"
 #include "controls/clsCategories.h"
 #include "controls/ctlPropertyList.h"
 #include "controls/ctlTextBox.h"
@@ -729,6 +730,65 @@ INSTANTIATE_TEST_SUITE_P(
         MethodClashCase{"VariableBesideMenuHandler", 0, "", "", "hatMenueDatei", "Neu", 2, "name",
                         QStringLiteral("hatMenueDateiNeu"), nullptr}),
     [](const ::testing::TestParamInfo<MethodClashCase>& info) { return std::string(info.param.name); });
+
+struct FieldCheckCase
+{
+    const char* name;
+    QStringList others;  // radio buttons of the group hatOptionsgruppe1
+    QStringList before;  // the selected group's buttons
+    QStringList editing; // the names in the editor
+    int row;             // from 0
+    int field;           // from 1
+    const char* typed;
+    const char* why;     // the start of the refusal; "" when taken
+};
+
+std::ostream& operator<<(std::ostream& os, const FieldCheckCase& c) { return os << c.name; }
+
+class OptionButtonsFieldCheck : public ::testing::TestWithParam<FieldCheckCase>, public RadioFixture
+{};
+
+// With a radio group selected, the collection editor checks each typed name
+// of its buttons as the group checks them when the editor hands them back.
+TEST_P(OptionButtonsFieldCheck, RefusesANameTheGroupWouldRefuse)
+{
+    const FieldCheckCase& c = GetParam();
+    selectGroup(c.others, c.before);
+    const vantrel::CollectionCheck& check = vantrel::CollectionFieldCheck();
+    ASSERT_TRUE(check);
+    const QString fault = check(buttons(c.editing).split(QChar(0)), c.row, c.field, QString::fromUtf8(c.typed));
+    if (*c.why)
+        EXPECT_TRUE(fault.startsWith(QString::fromUtf8(c.why))) << fault.toStdString();
+    else
+        EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionButtonsFieldCheck,
+    ::testing::Values(
+        FieldCheckCase{"FreeName", {}, {"ja"}, {"ja", "hatRadioKnopf"}, 1, 1, "nein", ""},
+        FieldCheckCase{"NewButtonsName", {}, {}, {"ja", "x"}, 1, 1, "hatRadioKnopf", ""},
+        FieldCheckCase{"HeldNameStays", {}, {"a b"}, {"hatRadioKnopf"}, 0, 1, "a b", ""},
+        FieldCheckCase{"OtherFieldsAreNotNames", {}, {}, {"ja"}, 0, 2, "int", ""},
+        FieldCheckCase{"Keyword", {}, {}, {"hatRadioKnopf"}, 0, 1, "int", "Der Name \u201eint\u201c ist ein reserviertes"},
+        FieldCheckCase{"TwiceInTheGroup", {}, {}, {"ja", "hatRadioKnopf"}, 1, 1, "ja", "Der Name \u201eja\u201c ist schon"},
+        FieldCheckCase{"OtherGroupsButton", {"ja"}, {}, {"hatRadioKnopf"}, 0, 1, "ja", "Der Name \u201eja\u201c ist schon"},
+        FieldCheckCase{"OwnGroup", {}, {}, {"hatRadioKnopf"}, 0, 1, "hatOptionsgruppe2",
+                       "Der Name \u201ehatOptionsgruppe2"}),
+    [](const ::testing::TestParamInfo<FieldCheckCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BindingTest, OnlyARadioGroupHasTheCollectionEditorCheckNames)
+{
+    DesignComponent* label = place(1);
+    DesignComponent* group = place(8);
+    select(group);
+    EXPECT_TRUE(vantrel::CollectionFieldCheck());
+    select(label);
+    EXPECT_FALSE(vantrel::CollectionFieldCheck());
+    select(group);
+    select(nullptr);
+    EXPECT_FALSE(vantrel::CollectionFieldCheck());
+}
 
 // Pasted into the grid's editor and committed with Enter, as a user does.
 TEST_F(BindingTest, TextPastedIntoTheGridIsRefusedByName)

@@ -104,6 +104,8 @@ TEST_P(DialogEscape, ClosesTheDialogAsAbbrechenDoes)
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     QWidget* target = GetParam().work ? GetParam().work(*dialog) : QApplication::focusWidget();
     QTest::keyClick(target ? target : dialog.get(), Qt::Key_Escape);
+    // A question before changes are dropped comes after the key.
+    QCoreApplication::processEvents();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_TRUE(Stored::of(context) == before);
@@ -150,6 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"CollectionEditorInTheList",
                    [](Context&) -> std::unique_ptr<QDialog> {
                        auto d = std::make_unique<vantrel::frmCollection>();
+                       // A new entry is dropped once the question is
+                       // answered "Ja".
+                       d->setDropQuestion([](QWidget*) { return true; });
                        d->Load();
                        return d;
                    },

@@ -620,6 +620,8 @@ void GestureWalk::gestureIn(QDialog& dialog)
 void GestureWalk::openCollectionEditor(QWidget* owner)
 {
     vantrel::frmCollection editor(owner);
+    // Escape or the close box after changes asks whether to drop them.
+    editor.setDropQuestion([this](QWidget*) { return chance(50); });
     editor.Load();
     answer(editor);
 }

@@ -52,6 +52,14 @@ public:
         key(QEvent::KeyRelease, letter, Qt::AltModifier, text);
         key(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     }
+    // A key press delivered without running what it queued: the test acts
+    // before the queued work runs.
+    void keyPressOnly(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        m_delivering = true;
+        qt_handleKeyEvent(m_window, QEvent::KeyPress, key, modifiers);
+        m_delivering = false;
+    }
     void click(QPoint at)
     {
         mouse(at, Qt::LeftButton, QEvent::MouseButtonPress);
@@ -285,5 +293,100 @@ TEST_P(TakenValueOnShortcut, IsStoredAndTheGestureGoesOn)
 INSTANTIATE_TEST_SUITE_P(Cases, TakenValueOnShortcut,
                          ::testing::ValuesIn(gestures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A label and a button: Shift+Tab leaves the label's text box for the
+// button, which focus on it selects.
+class LeavingForAnotherComponent : public ShownMainWindow
+{
+protected:
+    void SetUp() override
+    {
+        ShownMainWindow::SetUp();
+        auto& buttons = window->model().list(2);
+        button = buttons.load(buttons.count());
+        button->Move(20, 100, 100, 30);
+        button->setVisible(true);
+        label->SetFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->SelectedComponent == label; }, 30000));
+        window->model().markUnchanged();
+    }
+
+    void shiftTab()
+    {
+        input->key(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+        input->key(QEvent::KeyRelease, Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    // Types text where the keyboard is, key by key.
+    void type(const QString& text)
+    {
+        for (const QChar c : text) {
+            input->key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            input->key(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        }
+    }
+
+    QPointer<components::DesignComponent> button;
+    const Refusal overflow{"OverflowInLeft", "left", "Left", QStringLiteral("99999999999"), 6};
+};
+
+TEST_F(LeavingForAnotherComponent, ATakenValueIsStoredAndTheButtonSelected)
+{
+    enter({"Left", "left", "Left", QStringLiteral("35"), 0});
+    shiftTab();
+    settle();
+    EXPECT_EQ(messages, 0);
+    EXPECT_EQ(label->Left(), 35.0f);
+    EXPECT_EQ(window->SelectedComponent, button);
+}
+
+// The refused value goes back to the label's row, not to the button's: the
+// label is selected again, and the value corrected there moves the label.
+TEST_F(LeavingForAnotherComponent, ARefusedValueComesBackOnTheLabelsRow)
+{
+    enter(overflow);
+    shiftTab();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages > 0; }, 30000));
+    settle();
+    EXPECT_FALSE(input->openedInsideAnEvent());
+    ASSERT_EQ(messages, 1);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(window->SelectedComponent, label);
+    vantrel::ctlPropertyList* grid = window->plProperties();
+    ASSERT_TRUE(grid->txtText()->isVisible());
+    EXPECT_EQ(grid->txtText()->Text(), overflow.typed);
+    EXPECT_EQ(grid->RowKeys().value(grid->SelectedIndex()), QStringLiteral("*left"));
+    EXPECT_EQ(window->focusWidget(), grid->txtText()->txtText());
+
+    input->key(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    input->key(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("200"));
+    input->key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    input->key(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(label->Left(), 200.0f);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->Left(), 20.0f);
+    EXPECT_EQ(messages, 1);
+}
+
+// Where the label is gone by the time the grid comes back to the value, the
+// grid opens nothing on the button's rows, and the message says which
+// component and row the value was typed for.
+TEST_F(LeavingForAnotherComponent, ARefusedValueOfAGoneComponentIsOnlyReported)
+{
+    enter(overflow);
+    const QString name = label->ObjectName();
+    input->keyPressOnly(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(window->SelectedComponent, button);
+    label->setVisible(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages > 0; }, 30000));
+    settle();
+    EXPECT_FALSE(input->openedInsideAnEvent());
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains(name + QStringLiteral(", Links: "))) << reports[0].toStdString();
+    EXPECT_FALSE(window->plProperties()->txtText()->isVisible());
+    EXPECT_EQ(window->SelectedComponent, button);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->Left(), 20.0f);
+}
 
 } // namespace
