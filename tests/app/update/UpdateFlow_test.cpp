@@ -1,5 +1,6 @@
 #include "LoopbackServer.h"
 #include "TestSigner.h"
+#include "UpdateServerFixture.h"
 #include "UpdateTestSupport.h"
 #include "app/state/SettingsStore.h"
 #include "app/update/Launcher.h"
@@ -44,22 +45,16 @@ public:
 };
 
 // The flow alone, with no window: what it reports comes as its signals.
-class UpdateFlowTest : public ::testing::Test
+class UpdateFlowTest : public testsupport::UpdateServerFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        m_savedVersion = QCoreApplication::applicationVersion();
-        QCoreApplication::setApplicationVersion(QStringLiteral("1.2.0"));
-        settings.SaveRegistryString(app::UpdateFlow::HostSetting, server.host());
-        settings.SaveRegistryString(app::UpdateFlow::KeySetting, signer.publicKeyBase64());
+        UpdateServerFixture::SetUp();
         options.updateFolder = dir.filePath("update");
         options.cacheFolder = dir.filePath("cache");
         options.libraryVersion = [] { return QStringLiteral("1.2.0.6"); };
     }
-    void TearDown() override { QCoreApplication::setApplicationVersion(m_savedVersion); }
-
     std::unique_ptr<app::UpdateFlow> make()
     {
         auto flow = std::make_unique<app::UpdateFlow>(settings, notices, launcher, services, options);
@@ -69,20 +64,11 @@ protected:
         return flow;
     }
 
-    QTemporaryDir dir;
-    LoopbackServer server;
-    testsupport::TestSigner signer;
-    app::MemorySettingsStore settings;
     platform::RecordingNotices notices;
-    app::RecordingLauncher launcher;
     CountingServices services;
-    app::UpdateOptions options;
     QStringList statuses;
     QList<bool> busyShown;
     int closeRequests = 0;
-
-private:
-    QString m_savedVersion;
 };
 
 struct LoadCase

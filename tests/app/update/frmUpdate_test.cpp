@@ -1,5 +1,6 @@
 #include "LoopbackServer.h"
 #include "TestSigner.h"
+#include "UpdateServerFixture.h"
 #include "UpdateTestSupport.h"
 #include "app/update/Launcher.h"
 #include "app/update/PrivateFolder.h"
@@ -54,19 +55,9 @@ public:
     std::function<void()> whileOpen;
 };
 
-class UpdateDialogTest : public ::testing::Test
+class UpdateDialogTest : public testsupport::UpdateServerFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        m_savedVersion = QCoreApplication::applicationVersion();
-        QCoreApplication::setApplicationVersion(QStringLiteral("1.2.0"));
-        settings.SaveRegistryString(app::UpdateFlow::HostSetting, server.host());
-        settings.SaveRegistryString(app::UpdateFlow::KeySetting, signer.publicKeyBase64());
-    }
-    void TearDown() override { QCoreApplication::setApplicationVersion(m_savedVersion); }
-
     QString privateFolder() const { return dir.filePath("data/update"); }
 
     std::unique_ptr<app::frmUpdate> make(const QString& libraryVersion = QStringLiteral("1.2.0.6"))
@@ -130,18 +121,9 @@ protected:
         return log;
     }
 
-    QTemporaryDir dir;
-    LoopbackServer server;
-    testsupport::TestSigner signer;
-    app::MemorySettingsStore settings;
     BoxNotices notices;
-    app::RecordingLauncher launcher;
     int timeoutMs = HangLimitMs;
-    app::UpdateOptions options;
     app::frmUpdate* dlg_ = nullptr; // the dialog under test, for steps run from its events
-
-private:
-    QString m_savedVersion;
 };
 
 TEST_F(UpdateDialogTest, WindowBeforeLoading)
