@@ -142,7 +142,7 @@ void DesignModel::replaceWith(DesignDraft& draft)
     resetSavedState(false);
 }
 
-void DesignModel::markChanged() { resetSavedState(false); }
+void DesignModel::forgetSavedState() { resetSavedState(false); }
 
 void DesignModel::markUnchanged() { resetSavedState(true); }
 

@@ -80,10 +80,10 @@ public:
     // compared when compareSettings is called. A new project starts
     // unchanged and without a file.
     bool isChanged() const { return m_changed; }
-    // The design counts as changed until the next markUnchanged, whatever
-    // it holds: it has no saved state (an imported design, one put in place
-    // by replaceWith).
-    void markChanged();
+    // Forgets the saved state: the design counts as changed until the next
+    // markUnchanged, whatever it holds (an imported design, one put in
+    // place by replaceWith).
+    void forgetSavedState();
     // The design as it is now becomes the saved state.
     void markUnchanged();
     // Writes a property of one of the design's components; the edits of

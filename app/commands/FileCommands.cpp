@@ -120,7 +120,7 @@ void FileCommands::mnuFileImportJava_Click()
     m_options.followDesign(m_model);
     // An imported design has no project file yet: it counts as changed.
     m_model.setProjectFile(QString());
-    m_model.markChanged();
+    m_model.forgetSavedState();
 }
 
 void FileCommands::mnuFileEnd_Click() { m_endProgram(); }

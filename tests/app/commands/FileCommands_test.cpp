@@ -593,7 +593,7 @@ TEST_P(FileCommandsQuestionTest, AsksBeforeDroppingAChangedDesign)
     }
     model.markUnchanged();
     if (c.changed)
-        model.markChanged();
+        model.forgetSavedState();
     const QByteArray design = c.saveFails ? QByteArray() : projectBytes();
     const size_t placed = model.visibleComponents().size();
     if (c.saveDialogAnswered)
@@ -700,7 +700,7 @@ TEST_F(FileCommandsTest, CommandsKeepTheProjectFileAndTheChangedMark)
     EXPECT_EQ(model.projectFile(), QString());
     EXPECT_FALSE(model.isChanged());
 
-    model.markChanged();
+    model.forgetSavedState();
     choose(path("y.kvi"));
     commands.mnuFileSave_Click();
     EXPECT_EQ(model.projectFile(), path("y.kvi"));
