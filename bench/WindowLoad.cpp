@@ -19,7 +19,6 @@
 #include "controls/ctlPropertyList.h"
 #include "controls/ctlScrollV.h"
 #include "project/DesignModel.h"
-#include "project/KVIReader.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -137,7 +136,8 @@ bool WindowLoad::available() { return true; }
 
 double WindowLoad::load(const QString& path, int expected)
 {
-    project::ReadKVIFile(m_parts->window.model(), path);
+    // The open command's load, as a file given at start-up takes it.
+    m_parts->window.openProject(path);
     const int before = m_parts->canvasPaints.paints;
     const double paint = secondsOf(letEventsRun);
     if (m_parts->failed)

@@ -40,7 +40,8 @@ public:
     // False when the program's window is not part of this build.
     static bool available();
 
-    // Reads the file into the shown window's design and lets the canvas
+    // Opens the file in the shown window (its open command's load, which
+    // also makes the design as read the saved state) and lets the canvas
     // paint it; fails the run when the load reports a failure or gives
     // another number of components. Returns the seconds of the first paint
     // after the load (the time from the loading window's end until every

@@ -5,16 +5,19 @@
 #include "Measure.h"
 #include "WindowLoad.h"
 
+#include "app/commands/CodeOptions.h"
+#include "app/commands/FileCommands.h"
+#include "app/state/ModalRunner.h"
 #include "components/ComponentList.h"
-#include "platform/Cp1252.h"
+#include "platform/CommonDialog.h"
 #include "platform/NumberText.h"
 #include "platform/Notices.h"
 #include "project/DesignModel.h"
 #include "project/JavaGenerator.h"
 #include "project/KVIReader.h"
-#include "project/KVIWriter.h"
 #include "project/SQLModule.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -41,13 +44,21 @@ struct Options
     QString keep; // a folder that keeps the files written
 };
 
-// A model on a hidden canvas, as the tests use it.
+// A model on a hidden canvas, as the tests use it, with the program's own
+// file commands on it: a save or an open is timed as the main window runs
+// it, saved state and all.
 struct Headless
 {
     Headless() : model(&canvas, &notices) { project::InitSQLFunctions(model.Sql); }
     QWidget canvas;
     platform::RecordingNotices notices;
     project::DesignModel model;
+    platform::CommonDialog fileDialog;
+    app::ModalRunner modal;
+    QAction includeMenu;
+    QAction includeSql;
+    app::CodeOptions options{&includeMenu, &includeSql};
+    app::FileCommands commands{model, fileDialog, options, modal, &canvas};
 
     void clear()
     {
@@ -67,10 +78,10 @@ void settle() { QCoreApplication::sendPostedEvents(); }
     std::exit(1);
 }
 
+// The open command's load of a project file.
 void loadKorvi(Headless& h, const QString& path, int expected)
 {
-    project::ReadKVIFile(h.model, path);
-    if (!h.notices.reports.empty() || !h.notices.boxes.empty())
+    if (!h.commands.openProject(path) || !h.notices.reports.empty() || !h.notices.boxes.empty())
         fail(QStringLiteral("loading %1 reported a failure").arg(path));
     if (static_cast<int>(h.model.visibleComponents().size()) != expected)
         fail(QStringLiteral("loading %1 gave %2 components").arg(path).arg(h.model.visibleComponents().size()));
@@ -178,7 +189,7 @@ int peakMode(const QString& mode, const QString& path, int n, int count)
         // For a profiler: the same file loaded and cleared again and again.
         Headless h;
         for (int r = 0; r < 5; ++r) {
-            project::ReadKVIFile(h.model, path);
+            h.commands.openProject(path);
             h.clear();
         }
     } else if (mode == QLatin1String("window-repeat")) {
@@ -386,13 +397,20 @@ void prepare(int n, const Options& options, const QString& dir, Runs& runs)
             fail(QStringLiteral("cannot write %1").arg(files.ui));
         f.write(formText(items, picture).toUtf8());
     }
+    // "&Speichern unter . . ." with its dialog answered by the file's name;
+    // the file is removed before each run, so that no question is asked.
+    const auto dialogs = std::make_shared<platform::RecordingCommonDialogBackend>();
+    const platform::ScopedCommonDialogBackend scope(dialogs);
     Headless source;
     buildKorviDesign(source.model, items, picture);
-    for (int r = 0; r < options.repetitions; ++r)
-        runs[{QStringLiteral("save"), n}].push_back(secondsOf([&] {
-            const QString text = project::GenerateKVICode(source.model);
-            platform::writeFileBytes(files.kvi, platform::encodeCp1252(text));
-        }));
+    for (int r = 0; r < options.repetitions; ++r) {
+        QFile::remove(files.kvi);
+        dialogs->answers.push_back(platform::CommonDialogAnswer::file(files.kvi));
+        runs[{QStringLiteral("save"), n}].push_back(secondsOf([&] { source.commands.mnuFileSave_Click(); }));
+        if (!QFile::exists(files.kvi) || source.model.isChanged() || !source.notices.reports.empty() ||
+            !source.notices.boxes.empty())
+            fail(QStringLiteral("saving %1 failed").arg(files.kvi));
+    }
 }
 
 // One run of every timed figure at N, each program in processes of its own

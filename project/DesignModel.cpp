@@ -5,6 +5,7 @@
 #include "platform/RuntimeError.h"
 #include "project/DesignDraft.h"
 #include "project/KVIWriter.h"
+#include "project/SavedRecords.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -115,7 +116,7 @@ void DesignModel::newProject()
     Sql = emptySqlSettings(Sql);
     m_projectFile.clear();
     m_tracking = true;
-    resetSavedState(true);
+    markUnchanged();
     emit projectStateChanged();
     formResize();
 }
@@ -139,25 +140,40 @@ void DesignModel::replaceWith(DesignDraft& draft)
         if (c)
             c->setVisible(true);
     m_tracking = true;
-    resetSavedState(false);
+    forgetSavedState();
 }
 
-void DesignModel::markChanged() { resetSavedState(false); }
+void DesignModel::forgetSavedState()
+{
+    clearSavedState(false);
+    updateMark();
+}
 
-void DesignModel::markUnchanged() { resetSavedState(true); }
+void DesignModel::markUnchanged()
+{
+    clearSavedState(true);
+    for (const components::DesignComponent* c : visibleComponents())
+        m_savedComponents.emplace(c, componentState(*c));
+    updateMark();
+}
 
-void DesignModel::resetSavedState(bool saveNow)
+void DesignModel::markSaved(const SavedRecords& records)
+{
+    clearSavedState(true);
+    m_savedComponents.reserve(records.entries().size());
+    for (const auto& [component, digest] : records.entries())
+        m_savedComponents.emplace(component, digest);
+    updateMark();
+}
+
+void DesignModel::clearSavedState(bool hasState)
 {
     m_savedComponents.clear();
     m_differingComponents.clear();
-    m_hasSavedState = saveNow;
-    if (saveNow) {
-        for (const components::DesignComponent* c : visibleComponents())
-            m_savedComponents.emplace(c, componentState(*c));
+    m_hasSavedState = hasState;
+    if (hasState)
         m_savedSettings = settingsState();
-    }
     m_settingsDiffer = false;
-    updateMark();
 }
 
 void DesignModel::setComponentProperty(components::DesignComponent* component, const QString& name,
@@ -217,7 +233,7 @@ void DesignModel::compareComponent(const components::DesignComponent* component)
 std::optional<size_t> DesignModel::componentState(const components::DesignComponent& component)
 {
     try {
-        return qHash(KviComponentRecord(component), 0);
+        return SavedRecords::digest(KviComponentRecord(component));
     } catch (const platform::RuntimeError&) {
         // A component without a record cannot be saved as it is.
         return std::nullopt;

@@ -19,6 +19,7 @@
 namespace project {
 
 class DesignDraft;
+class SavedRecords;
 
 class DesignModel : public QObject
 {
@@ -80,12 +81,17 @@ public:
     // compared when compareSettings is called. A new project starts
     // unchanged and without a file.
     bool isChanged() const { return m_changed; }
-    // The design counts as changed until the next markUnchanged, whatever
-    // it holds: it has no saved state (an imported design, one put in place
-    // by replaceWith).
-    void markChanged();
+    // Forgets the saved state: the design counts as changed until the next
+    // markUnchanged or markSaved, whatever it holds (an imported design, one
+    // put in place by replaceWith).
+    void forgetSavedState();
     // The design as it is now becomes the saved state.
     void markUnchanged();
+    // The design as the project file just written or read holds it becomes
+    // the saved state: the components' records as the writer built them or
+    // the reader read them, one for each visible component, and the settings
+    // as they are now. No record is built again.
+    void markSaved(const SavedRecords& records);
     // Writes a property of one of the design's components; the edits of
     // the property grid go through here.
     void setComponentProperty(components::DesignComponent* component, const QString& name, const QVariant& value);
@@ -135,14 +141,16 @@ private:
     // The window size, author, menus and database settings as the project
     // file holds them; the method texts are the program's, not the design's.
     QString settingsState() const;
-    // A component's record in the project file as a number; equal records
-    // give equal numbers. None for a component whose record fails, which
-    // never counts as saved.
+    // A component's record in the project file as a number (the digest of
+    // SavedRecords); equal records give equal numbers. None for a component
+    // whose record fails, which never counts as saved.
     static std::optional<size_t> componentState(const components::DesignComponent& component);
     // Compares one component with its saved state.
     void compareComponent(const components::DesignComponent* component);
-    // Forgets the saved state; with `saveNow` the design as it is becomes it.
-    void resetSavedState(bool saveNow);
+    // Empties the saved state; with `hasState` the current settings become
+    // the saved ones and the caller adds the components, without it the
+    // design has none.
+    void clearSavedState(bool hasState);
     void updateMark();
 
     QWidget* m_canvas;

@@ -14,11 +14,13 @@
 #include "project/KVIWriter.h"
 #include "project/MenuLineReader.h"
 #include "project/ReportedText.h"
+#include "project/SavedRecords.h"
 
 #include <QCoreApplication>
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace project {
@@ -130,6 +132,9 @@ class FileReader
 {
 public:
     FileReader(DesignModel& model, const QString& text) : m_model(model), m_text(text), m_draft(model) {}
+
+    // Each component read with its record line.
+    SavedRecords& records() { return m_records; }
 
     // Whether the file replaced the design.
     bool read()
@@ -283,6 +288,7 @@ private:
             }
         }
         m_draft.keep(c);
+        m_records.add(c, text);
     }
 
     void readSqlLine(int k, const QString& text)
@@ -321,6 +327,7 @@ private:
     DesignModel& m_model;
     QString m_text;
     DesignDraft m_draft;
+    SavedRecords m_records;
     QStringList m_lines;
     int m_index = 0;
     bool m_loadingShown = false;
@@ -330,6 +337,12 @@ private:
 
 bool ReadKVIFile(DesignModel& model, const QString& path)
 {
+    SavedRecords unused;
+    return ReadKVIFile(model, path, unused);
+}
+
+bool ReadKVIFile(DesignModel& model, const QString& path, SavedRecords& records)
+{
     bool replaced = false;
     reportedText(model, ReadKVIFileTag, [&] {
         // The reader and its draft are gone, and the loading window closed,
@@ -337,6 +350,8 @@ bool ReadKVIFile(DesignModel& model, const QString& path)
         FileReader reader(model, platform::readTextFile(path));
         try {
             replaced = reader.read();
+            if (replaced)
+                records = std::move(reader.records());
         } catch (...) {
             reader.closeLoading();
             throw;

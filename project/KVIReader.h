@@ -8,6 +8,7 @@
 namespace project {
 
 class DesignModel;
+class SavedRecords;
 
 // The location tag under which a failure of ReadKVIFile is reported.
 extern const QString ReadKVIFileTag;
@@ -25,6 +26,9 @@ extern const QString ForeignFileMessage;
 // and is reported through the model. A refused or failed file leaves the
 // design, its menus, database settings, window size and author as they were.
 bool ReadKVIFile(DesignModel& model, const QString& path);
+// The same; when the file replaced the design, `records` holds each
+// component's record line as read, for the saved state.
+bool ReadKVIFile(DesignModel& model, const QString& path, SavedRecords& records);
 
 // A stored handler flag: "wahr", "true" and "-1" in any letter case are
 // true, every other text false.

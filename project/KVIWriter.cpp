@@ -8,8 +8,10 @@
 #include "project/DesignModel.h"
 #include "project/HashFunction.h"
 #include "project/ReportedText.h"
+#include "project/SavedRecords.h"
 
 #include <QStringList>
+#include <utility>
 
 namespace project {
 
@@ -24,6 +26,8 @@ const QString KviSqlMarker = QStringLiteral("#Begin.Korvi.SQL");
 const QString KviHashMarker = QStringLiteral("#Begin.Korvi.Hash");
 
 namespace {
+
+long long recordsBuilt = 0;
 
 // The three method flags: -1 for chosen, 0 for not, joined by ";".
 QString flagsLine(const SqlSettings& sql)
@@ -56,12 +60,15 @@ QString fileBody(const DesignModel& model, const QString& records)
     return text;
 }
 
-QString buildText(DesignModel& model)
+QString buildText(DesignModel& model, SavedRecords& saved)
 {
     QString records;
     for (const auto& type : components::componentTypes())
-        for (const components::DesignComponent* component : model.list(type.typeCode).visibleElements())
-            records += KviComponentRecord(*component);
+        for (const components::DesignComponent* component : model.list(type.typeCode).visibleElements()) {
+            const QString record = KviComponentRecord(*component);
+            saved.add(component, record);
+            records += record;
+        }
     const QString text = fileBody(model, records);
     return text + ComputeSha1(text);
 }
@@ -70,14 +77,27 @@ QString buildText(DesignModel& model)
 
 QString KviComponentRecord(const components::DesignComponent& component)
 {
+    ++recordsBuilt;
     return component.CreateKVIString(platform::toInt32(component.Left()), platform::toInt32(component.Top()));
 }
+
+long long KviRecordsBuilt() { return recordsBuilt; }
 
 QString KviSettingsText(const DesignModel& model) { return fileBody(model, QString()); }
 
 QString GenerateKVICode(DesignModel& model)
 {
-    return reportedText(model, GenerateKVICodeTag, [&] { return buildText(model); });
+    SavedRecords unused;
+    return GenerateKVICode(model, unused);
+}
+
+QString GenerateKVICode(DesignModel& model, SavedRecords& records)
+{
+    SavedRecords built;
+    const QString text = reportedText(model, GenerateKVICodeTag, [&] { return buildText(model, built); });
+    if (!text.isEmpty())
+        records = std::move(built);
+    return text;
 }
 
 } // namespace project

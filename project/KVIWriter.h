@@ -11,6 +11,7 @@ class DesignComponent;
 namespace project {
 
 class DesignModel;
+class SavedRecords;
 
 // The location tag under which a failure of GenerateKVICode is reported.
 extern const QString GenerateKVICodeTag;
@@ -26,10 +27,17 @@ extern const QString KviHashMarker;
 // caller writes it as Windows-1252 bytes. A failure is reported through the
 // model and gives the empty text.
 QString GenerateKVICode(DesignModel& model);
+// The same; each component's record goes to `records` too, as it is built,
+// for the saved state once the text is written. Without a text the records
+// stay as they were.
+QString GenerateKVICode(DesignModel& model, SavedRecords& records);
 
 // A component's record as the file holds it: its line of the component
 // section, at its place in whole pixels.
 QString KviComponentRecord(const components::DesignComponent& component);
+// How many records KviComponentRecord has built in this program so far: a
+// test counts with it the records that a command builds.
+long long KviRecordsBuilt();
 // The file's text without the component records and the digest: the window
 // size, the author, the menu lines and the database settings between the
 // section markers, as the file holds them.

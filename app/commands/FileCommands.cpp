@@ -8,6 +8,7 @@
 #include "project/JavaImport.h"
 #include "project/KVIReader.h"
 #include "project/KVIWriter.h"
+#include "project/SavedRecords.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -68,11 +69,12 @@ void FileCommands::fileTaken(bool replaced, const QString& previousName)
 
 bool FileCommands::openProject(const QString& path)
 {
-    if (!project::ReadKVIFile(m_model, path))
+    project::SavedRecords records;
+    if (!project::ReadKVIFile(m_model, path, records))
         return false;
     m_options.followDesign(m_model);
     m_model.setProjectFile(path);
-    m_model.markUnchanged();
+    m_model.markSaved(records);
     return true;
 }
 
@@ -81,19 +83,21 @@ void FileCommands::mnuFileSave_Click() { saveAs(); }
 bool FileCommands::saveAs()
 {
     // The same flags as the open dialog; a save dialog accepts new names.
+    project::SavedRecords records;
     if (!saveGeneratedText(m_model, m_dialog, ProjectFilter, platform::CommonDialog::FileMustExist,
-                           [this] { return project::GenerateKVICode(m_model); }))
+                           [&] { return project::GenerateKVICode(m_model, records); }))
         return false;
     m_model.setProjectFile(m_dialog.Filename());
-    m_model.markUnchanged();
+    m_model.markSaved(records);
     return true;
 }
 
 bool FileCommands::saveTo(const QString& path)
 {
-    if (!writeGeneratedText(m_model, path, [this] { return project::GenerateKVICode(m_model); }))
+    project::SavedRecords records;
+    if (!writeGeneratedText(m_model, path, [&] { return project::GenerateKVICode(m_model, records); }))
         return false;
-    m_model.markUnchanged();
+    m_model.markSaved(records);
     return true;
 }
 
@@ -120,7 +124,7 @@ void FileCommands::mnuFileImportJava_Click()
     m_options.followDesign(m_model);
     // An imported design has no project file yet: it counts as changed.
     m_model.setProjectFile(QString());
-    m_model.markChanged();
+    m_model.forgetSavedState();
 }
 
 void FileCommands::mnuFileEnd_Click() { m_endProgram(); }

@@ -65,8 +65,8 @@ public:
     // changed, Nein, or Ja and the save succeeded.
     bool mayDropDesign();
     // Reads a project file; once the whole file is taken over it becomes
-    // the project file and the design counts as unchanged. True when the
-    // file replaced the design.
+    // the project file and the design counts as unchanged, its records as
+    // read being the saved state. True when the file replaced the design.
     bool openProject(const QString& path);
 
     // Closes every window; quits unless one of them refused to close.
@@ -77,8 +77,9 @@ private:
     // name goes back to the one the dialog had.
     void fileTaken(bool replaced, const QString& previousName);
     // The save dialog, then the write; true when the file was written.
+    // The records just written become the saved state.
     bool saveAs();
-    // Writes the design to path; true when it was written.
+    // Writes the design to path, likewise; true when it was written.
     bool saveTo(const QString& path);
 
     project::DesignModel& m_model;

@@ -7,6 +7,7 @@
 #include "platform/Cp1252.h"
 #include "platform/NumberText.h"
 #include "project/KVIWriter.h"
+#include "project/SavedRecords.h"
 #include "support/TestSupport.h"
 
 #include <QByteArrayList>
@@ -161,6 +162,29 @@ TEST_F(KVIReaderTest, WriteReadWriteGivesTheSameBytes)
             EXPECT_GT(model.list(type.typeCode).visibleCount(), 0) << type.className.toStdString();
     ASSERT_EQ(model.Menus.size(), 3u);
     EXPECT_EQ(model.Menus[1]->Children()[2]->Children()[1]->Caption(), QStringLiteral("Text"));
+}
+
+// The records a file was written with are the lines it is read back with,
+// in the same order and with the same digests, each with the component it
+// made: the saved state of an open is that of the save.
+TEST_F(KVIReaderTest, RecordsReadAreTheRecordsWritten)
+{
+    placeOneOfEachType();
+    project::SavedRecords written;
+    const QByteArray bytes = platform::encodeCp1252(GenerateKVICode(model, written));
+    ASSERT_EQ(written.entries().size(), 15u);
+
+    platform::writeFileBytes(path(), bytes);
+    project::SavedRecords read;
+    ASSERT_TRUE(ReadKVIFile(model, path(), read));
+
+    expectNoReport();
+    const auto placed = model.visibleComponents();
+    ASSERT_EQ(read.entries().size(), placed.size());
+    for (size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_EQ(read.entries()[i].first, placed[i]) << i;
+        EXPECT_EQ(read.entries()[i].second, written.entries()[i].second) << i;
+    }
 }
 
 // ---------------------------------------------------------------- refusal

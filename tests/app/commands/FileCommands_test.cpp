@@ -593,7 +593,7 @@ TEST_P(FileCommandsQuestionTest, AsksBeforeDroppingAChangedDesign)
     }
     model.markUnchanged();
     if (c.changed)
-        model.markChanged();
+        model.forgetSavedState();
     const QByteArray design = c.saveFails ? QByteArray() : projectBytes();
     const size_t placed = model.visibleComponents().size();
     if (c.saveDialogAnswered)
@@ -700,11 +700,74 @@ TEST_F(FileCommandsTest, CommandsKeepTheProjectFileAndTheChangedMark)
     EXPECT_EQ(model.projectFile(), QString());
     EXPECT_FALSE(model.isChanged());
 
-    model.markChanged();
+    model.forgetSavedState();
     choose(path("y.kvi"));
     commands.mnuFileSave_Click();
     EXPECT_EQ(model.projectFile(), path("y.kvi"));
     EXPECT_FALSE(model.isChanged());
 }
+
+// A save takes the saved state from the records it has just written and an
+// open from the records as it read them: neither builds a record again, and
+// the mark then follows each component as it is moved and moved back.
+enum class FileCommand { SaveUnderAName, SaveToTheProjectFile, Open };
+
+struct SavedStateCase
+{
+    const char* name;
+    FileCommand command;
+    long long recordsBuilt; // by the command, for the fifteen components
+};
+
+class FileCommandsSavedStateTest : public FileCommandsTest, public ::testing::WithParamInterface<SavedStateCase>
+{
+};
+
+TEST_P(FileCommandsSavedStateTest, TakesTheRecordsOfTheFileWithoutBuildingThemAgain)
+{
+    placeOneOfEachType();
+    apptest::SaveQuestionHook question;
+    question.install(modal, QStringLiteral("&Ja"));
+    writeBytes(path("x.kvi"), projectBytes());
+    model.setProjectFile(path("x.kvi"));
+    model.markUnchanged();
+    const long long before = project::KviRecordsBuilt();
+
+    switch (GetParam().command) {
+    case FileCommand::SaveUnderAName:
+        choose(path("neu.kvi"));
+        commands.mnuFileSave_Click();
+        break;
+    case FileCommand::SaveToTheProjectFile:
+        // Ja to the save question; the open dialog that follows is cancelled.
+        model.forgetSavedState();
+        commands.mnuFileOpen_Click();
+        ASSERT_EQ(question.asked, 1);
+        break;
+    case FileCommand::Open:
+        choose(path("x.kvi"));
+        commands.mnuFileOpen_Click();
+        break;
+    }
+
+    EXPECT_EQ(project::KviRecordsBuilt() - before, GetParam().recordsBuilt);
+    EXPECT_TRUE(notices.reports.empty());
+    EXPECT_FALSE(model.isChanged());
+    const auto placed = model.visibleComponents();
+    ASSERT_EQ(placed.size(), 15u);
+    for (components::DesignComponent* c : placed) {
+        const float left = c->Left();
+        model.setComponentProperty(c, QStringLiteral("Left"), left + 1);
+        EXPECT_TRUE(model.isChanged()) << c->objectName().toStdString();
+        model.setComponentProperty(c, QStringLiteral("Left"), left);
+        EXPECT_FALSE(model.isChanged()) << c->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileCommandsSavedStateTest,
+                         ::testing::Values(SavedStateCase{"SaveUnderAName", FileCommand::SaveUnderAName, 15},
+                                           SavedStateCase{"SaveToTheProjectFile", FileCommand::SaveToTheProjectFile, 15},
+                                           SavedStateCase{"Open", FileCommand::Open, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

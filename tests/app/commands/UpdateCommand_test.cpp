@@ -152,7 +152,7 @@ TEST_F(MainWindowUpdate, ANoBeforeASetupThatDidNotStartIsAskedAgainOnClose)
     window->show();
     auto& labels = window->model().list(1);
     labels.load(labels.count())->setVisible(true);
-    window->model().markChanged();
+    window->model().forgetSavedState();
     QList<int> answers{QMessageBox::No, QMessageBox::Cancel};
     int asked = 0;
     modal.setHook([&](QDialog& dialog) {

@@ -294,7 +294,7 @@ TEST_F(MainWindowUnsaved, TitleShowsTheProjectFileAndTheChangedMark)
     backend->answers.push_back(platform::CommonDialogAnswer::file(path));
     w.mnuFileSave->trigger();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Korvi - Rechner.kvi"));
-    w.model().markChanged();
+    w.model().forgetSavedState();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Korvi - Rechner.kvi*"));
     apptest::SaveQuestionHook question;
     question.install(modal, QStringLiteral("&Ja"));
@@ -350,7 +350,7 @@ TEST_P(MainWindowEndTest, AsksBeforeAChangedDesignIsDropped)
     apptest::SaveQuestionHook question;
     question.install(modal, QString::fromUtf8(c.button));
     placeLabel();
-    w.model().markChanged();
+    w.model().forgetSavedState();
     const QByteArray design = platform::encodeCp1252(project::GenerateKVICode(w.model()));
     const QString path = dir.filePath(QStringLiteral("neu.kvi"));
     backend->answers.push_back(platform::CommonDialogAnswer::file(path));
@@ -393,7 +393,7 @@ TEST_F(MainWindowUnsaved, AskingOnceIsEnoughForTheClose)
     apptest::SaveQuestionHook question;
     question.install(modal, QStringLiteral("&Nein"));
     placeLabel();
-    w.model().markChanged();
+    w.model().forgetSavedState();
     ASSERT_TRUE(w.askToSaveChanges());
     EXPECT_TRUE(w.close());
     EXPECT_EQ(question.asked, 1);
@@ -408,7 +408,7 @@ TEST_F(MainWindowUnsaved, ARefusedFileKeepsTheChangedMarkAndTheProjectFile)
     app::frmMain& w = buildAndShow();
     placeLabel();
     w.model().setProjectFile(dir.filePath(QStringLiteral("eigen.kvi")));
-    w.model().markChanged();
+    w.model().forgetSavedState();
     const QString title = w.windowTitle();
     const QString refused = dir.filePath(QStringLiteral("fremd.kvi"));
     QFile file(refused);
