@@ -45,12 +45,19 @@ public:
         QGuiApplication::clipboard()->setText(text);
         deliver([&] { QTest::keySequence(window(), QKeySequence::Paste); });
     }
-    // A press and its release at `at` in the coordinates of `on`.
-    void click(const QWidget& on, QPoint at)
+    // A press and its release at `at` in the window's coordinates.
+    void click(QPoint at)
     {
-        const QPoint p = on.mapTo(&m_widget, at);
-        mouse(p, Qt::LeftButton, QEvent::MouseButtonPress);
-        mouse(p, Qt::NoButton, QEvent::MouseButtonRelease);
+        mouse(at, Qt::LeftButton, QEvent::MouseButtonPress);
+        mouse(at, Qt::NoButton, QEvent::MouseButtonRelease);
+    }
+    // A press and its release at `at` in the coordinates of `on`.
+    void click(const QWidget& on, QPoint at) { click(on.mapTo(&m_widget, at)); }
+    // A key press delivered without running what it queued: the test acts
+    // before the queued work runs.
+    void keyPressOnly(Qt::Key k, Qt::KeyboardModifiers modifiers)
+    {
+        deliverOnly([&] { qt_handleKeyEvent(window(), QEvent::KeyPress, k, modifiers); });
     }
     // Delivers one event without running what it queued.
     void deliverOnly(const std::function<void()>& event)

@@ -3,6 +3,7 @@
 // press on the menu bar, a click on the canvas. The events go through the
 // window as a window system delivers them, and the error dialog runs its
 // own event loop as it does for a user.
+#include "controls/WindowInput.h"
 #include "app/state/AppState.h"
 #include "app/state/ModalRunner.h"
 #include "app/state/SettingsStore.h"
@@ -31,73 +32,14 @@
 
 namespace {
 
-// Hands events to a window one at a time as the window system does, each
-// delivered completely before the queued work runs; notes whether a modal
-// window opened while an event was still being handled.
-class UserInput
-{
-public:
-    explicit UserInput(QWindow* window) : m_window(window) {}
-
-    void key(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text = {})
-    {
-        deliver([&] { qt_handleKeyEvent(m_window, type, key, modifiers, text); });
-    }
-    // Alt held, the letter pressed and let go, Alt let go.
-    void altShortcut(Qt::Key letter)
-    {
-        const QString text(QChar(letter).toLower());
-        key(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-        key(QEvent::KeyPress, letter, Qt::AltModifier, text);
-        key(QEvent::KeyRelease, letter, Qt::AltModifier, text);
-        key(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    }
-    // A key press delivered without running what it queued: the test acts
-    // before the queued work runs.
-    void keyPressOnly(Qt::Key key, Qt::KeyboardModifiers modifiers)
-    {
-        m_delivering = true;
-        qt_handleKeyEvent(m_window, QEvent::KeyPress, key, modifiers);
-        m_delivering = false;
-    }
-    void click(QPoint at)
-    {
-        mouse(at, Qt::LeftButton, QEvent::MouseButtonPress);
-        mouse(at, Qt::NoButton, QEvent::MouseButtonRelease);
-    }
-    // Called as a modal window opens.
-    void modalOpened() { m_openedInsideAnEvent = m_openedInsideAnEvent || m_delivering; }
-    bool openedInsideAnEvent() const { return m_openedInsideAnEvent; }
-
-private:
-    void mouse(QPoint at, Qt::MouseButtons held, QEvent::Type type)
-    {
-        // Far apart in time: no two presses make a double click.
-        static int time = 0;
-        time += 10000;
-        deliver([&] {
-            qt_handleMouseEvent(m_window, at, m_window->mapToGlobal(at), held, Qt::LeftButton, type, {}, time);
-        });
-    }
-    void deliver(const std::function<void()>& event)
-    {
-        m_delivering = true;
-        event();
-        m_delivering = false;
-        QCoreApplication::processEvents();
-    }
-
-    QWindow* m_window;
-    bool m_delivering = false;
-    bool m_openedInsideAnEvent = false;
-};
+using controltest::WindowInput;
 
 // What takes the keyboard from the text box, and how to see that it went
 // on when the value was taken.
 struct Gesture
 {
     const char* name;
-    std::function<void(UserInput&, const app::frmMain&)> run;
+    std::function<void(WindowInput&, const app::frmMain&)> run;
     std::function<bool(const app::frmMain&)> wentOn;
 };
 
@@ -128,7 +70,7 @@ bool popupOf(const QMenu* menu) { return QApplication::activePopupWidget() == me
 // The menus' mnemonics as the menu bar shows them.
 Gesture altShortcut(const char* name, Qt::Key letter, QMenu* app::frmMain::*menu)
 {
-    return {name, [letter](UserInput& input, const app::frmMain&) { input.altShortcut(letter); },
+    return {name, [letter](WindowInput& input, const app::frmMain&) { input.altShortcut(letter); },
             [menu](const app::frmMain& w) { return popupOf(w.*menu); }};
 }
 
@@ -141,10 +83,10 @@ const Gesture gestures[] = {
     altShortcut("AltF", Qt::Key_F, &app::frmMain::mnuFunctions),
     altShortcut("AltQuestionMark", Qt::Key_Question, &app::frmMain::mnuHelp),
     {"PressOnTheMenuBar",
-     [](UserInput& input, const app::frmMain& w) { input.click(menuTitle(w, w.mnuCode)); },
+     [](WindowInput& input, const app::frmMain& w) { input.click(menuTitle(w, w.mnuCode)); },
      [](const app::frmMain& w) { return popupOf(w.mnuCode); }},
     {"ClickOnTheCanvas",
-     [](UserInput& input, const app::frmMain& w) { input.click(inWindow(w, w.picContainer(), QPoint(400, 300))); },
+     [](WindowInput& input, const app::frmMain& w) { input.click(inWindow(w, w.picContainer(), QPoint(400, 300))); },
      [](const app::frmMain& w) { return w.SelectedComponent.isNull(); }},
 };
 
@@ -164,7 +106,7 @@ protected:
         // The message closes itself from inside its own loop, as a user's
         // click on its button would.
         modal.setHook([this](QDialog& dialog) {
-            input->modalOpened();
+            openedInsideAnEvent = openedInsideAnEvent || input->delivering();
             ++messages;
             if (auto* error = qobject_cast<app::frmError*>(&dialog))
                 reports << error->reportText();
@@ -176,7 +118,7 @@ protected:
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 30000));
-        input = std::make_unique<UserInput>(window->windowHandle());
+        input = std::make_unique<WindowInput>(*window);
 
         auto& list = window->model().list(1);
         label = list.load(list.count());
@@ -222,7 +164,9 @@ protected:
     app::ModalRunner modal;
     app::DialogNotices notices{modal, settings};
     std::unique_ptr<app::frmMain> window;
-    std::unique_ptr<UserInput> input;
+    std::unique_ptr<WindowInput> input;
+    // Whether a modal window opened while an event was still being handled.
+    bool openedInsideAnEvent = false;
     QPointer<components::DesignComponent> label;
     int messages = 0;
     QStringList reports;
@@ -241,7 +185,7 @@ TEST_P(RefusalOnShortcut, ShowsTheMessageOnceAfterwardsAndKeepsTheTypedText)
     gesture.run(*input, *window);
     ASSERT_TRUE(QTest::qWaitFor([&] { return messages > 0; }, 30000));
     settle();
-    EXPECT_FALSE(input->openedInsideAnEvent());
+    EXPECT_FALSE(openedInsideAnEvent);
 
     ASSERT_TRUE(window) << "the program ended";
     EXPECT_TRUE(window->isVisible());
@@ -347,7 +291,7 @@ TEST_F(LeavingForAnotherComponent, ARefusedValueComesBackOnTheLabelsRow)
     shiftTab();
     ASSERT_TRUE(QTest::qWaitFor([&] { return messages > 0; }, 30000));
     settle();
-    EXPECT_FALSE(input->openedInsideAnEvent());
+    EXPECT_FALSE(openedInsideAnEvent);
     ASSERT_EQ(messages, 1);
     ASSERT_TRUE(label);
     EXPECT_EQ(window->SelectedComponent, label);
@@ -380,7 +324,7 @@ TEST_F(LeavingForAnotherComponent, ARefusedValueOfAGoneComponentIsOnlyReported)
     label->setVisible(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return messages > 0; }, 30000));
     settle();
-    EXPECT_FALSE(input->openedInsideAnEvent());
+    EXPECT_FALSE(openedInsideAnEvent);
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].contains(name + QStringLiteral(", Links: "))) << reports[0].toStdString();
     EXPECT_FALSE(window->plProperties()->txtText()->isVisible());
