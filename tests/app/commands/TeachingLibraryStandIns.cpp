@@ -10,7 +10,19 @@ namespace {
 
 // The application classes: every method with the library's return type and
 // access, so that a method of the exported class with the same name and no
-// parameters either fails to compile or shows as an override.
+// parameters either fails to compile or shows as an override. Both declare
+// the event methods, which take the place of "%1".
+const char* const EventMethods = R"java(    public void bearbeiteTaste(char pZeichen) {}
+    public void bearbeiteMausDruck(int pH, int pV) {}
+    public void bearbeiteMausLos(int pH, int pV) {}
+    public void bearbeiteMausBewegt(int pH, int pV) {}
+    public void bearbeiteDoppelKlick(int pH, int pV) {}
+    public void bearbeiteLeerlauf() {}
+    public void bearbeiteUpdate() {}
+    public void bearbeiteFokusErhalten() {}
+    public void bearbeiteFokusVerloren() {}
+)java";
+
 const char* const Ereignisanwendung = R"java(package sum.ereignis;
 
 import java.io.Serializable;
@@ -35,16 +47,7 @@ public class Ereignisanwendung implements Runnable, Serializable
     public void setzeFokus() {}
     public void gibFrei() {}
 
-    public void bearbeiteTaste(char pZeichen) {}
-    public void bearbeiteMausDruck(int pH, int pV) {}
-    public void bearbeiteMausLos(int pH, int pV) {}
-    public void bearbeiteMausBewegt(int pH, int pV) {}
-    public void bearbeiteDoppelKlick(int pH, int pV) {}
-    public void bearbeiteLeerlauf() {}
-    public void bearbeiteUpdate() {}
-    public void bearbeiteFokusErhalten() {}
-    public void bearbeiteFokusVerloren() {}
-}
+%1}
 )java";
 
 const char* const EBAnwendung = R"java(package sum.ereignis;
@@ -55,16 +58,7 @@ public class EBAnwendung extends Ereignisanwendung
     public EBAnwendung(int pBreite, int pHoehe) {}
 
     public void meldeAn(Ereignisbearbeiter pBearbeiter) {}
-    public void bearbeiteTaste(char pZeichen) {}
-    public void bearbeiteMausDruck(int pH, int pV) {}
-    public void bearbeiteMausLos(int pH, int pV) {}
-    public void bearbeiteMausBewegt(int pH, int pV) {}
-    public void bearbeiteDoppelKlick(int pH, int pV) {}
-    public void bearbeiteLeerlauf() {}
-    public void bearbeiteUpdate() {}
-    public void bearbeiteFokusErhalten() {}
-    public void bearbeiteFokusVerloren() {}
-}
+%1}
 )java";
 
 const char* const Ereignisbearbeiter = R"java(package sum.ereignis;
@@ -332,8 +326,8 @@ public class Start
 std::vector<JavaSource> teachingLibraryStandIns()
 {
     std::vector<JavaSource> sources{
-        {QStringLiteral("sum/ereignis/Ereignisanwendung.java"), QString::fromLatin1(Ereignisanwendung)},
-        {QStringLiteral("sum/ereignis/EBAnwendung.java"), QString::fromLatin1(EBAnwendung)},
+        {QStringLiteral("sum/ereignis/Ereignisanwendung.java"), QString::fromLatin1(Ereignisanwendung).arg(QLatin1String(EventMethods))},
+        {QStringLiteral("sum/ereignis/EBAnwendung.java"), QString::fromLatin1(EBAnwendung).arg(QLatin1String(EventMethods))},
         {QStringLiteral("sum/ereignis/Ereignisbearbeiter.java"), QString::fromLatin1(Ereignisbearbeiter)},
         {QStringLiteral("sum/sql/Datenbank.java"), QString::fromLatin1(Datenbank)},
         {QStringLiteral("sum/sql/SQLErgebnisliste.java"), QString::fromLatin1(SQLErgebnisliste)},
