@@ -163,6 +163,29 @@ ClassNames::Taken ClassNames::taken(const components::DesignComponent* except, L
 
 // ---------------------------------------------------------------- checks
 
+ClassNames::Clash ClassNames::clashOf(const QString& name, const QStringList& endings, const Taken& taken,
+                                      QString* method)
+{
+    if (isKeyword(name))
+        return Clash::Keyword;
+    if (isGeneratedName(name))
+        return Clash::Generated;
+    if (taken.variables.contains(name))
+        return Clash::Variable;
+    for (const QString& ending : endings) {
+        const QString brought = name + ending;
+        const Clash clash = isInheritedMethod(brought)       ? Clash::InheritedMethod
+                            : taken.methods.contains(brought) ? Clash::Method
+                                                              : Clash::None;
+        if (clash == Clash::None)
+            continue;
+        if (method)
+            *method = brought;
+        return clash;
+    }
+    return Clash::None;
+}
+
 QString ClassNames::fault(const QString& name, const QStringList& endings, const Taken& taken)
 {
     if (name.isEmpty())
@@ -177,31 +200,29 @@ QString ClassNames::fault(const QString& name, const QStringList& endings, const
             return head + QStringLiteral(" ist kein Java-Name: ") + characterText(c) +
                    QStringLiteral(" darf darin nicht vorkommen, nur Buchstaben, Ziffern, \u201e_\u201c und "
                                   "\u201e$\u201c.");
-    if (isKeyword(name))
+    QString method;
+    const Clash clash = clashOf(name, endings, taken, &method);
+    const auto brings = [&] { return head + QStringLiteral(" erg\u00e4be die Methode ") + quoted(method); };
+    switch (clash) {
+    case Clash::None:
+        return QString();
+    case Clash::Keyword:
         return head + QStringLiteral(" ist ein reserviertes Wort von Java.");
-    if (isGeneratedName(name))
+    case Clash::Generated:
         return head + QStringLiteral(" verwendet der erzeugte Java-Code schon selbst.");
-    if (taken.variables.contains(name))
+    case Clash::Variable:
         return head + QStringLiteral(" ist schon vergeben.");
-    for (const QString& ending : endings) {
-        const QString method = name + ending;
-        const QString brings = head + QStringLiteral(" erg\u00e4be die Methode ") + quoted(method);
-        if (isInheritedMethod(method))
-            return brings + QStringLiteral(", die die Klasse schon von EBAnwendung erbt.");
-        if (taken.methods.contains(method))
-            return brings + QStringLiteral(", die es schon gibt.");
+    case Clash::InheritedMethod:
+        return brings() + QStringLiteral(", die die Klasse schon von EBAnwendung erbt.");
+    case Clash::Method:
+        return brings() + QStringLiteral(", die es schon gibt.");
     }
     return QString();
 }
 
 bool ClassNames::isFree(const QString& name, const QStringList& endings, const Taken& taken)
 {
-    if (isKeyword(name) || isGeneratedName(name) || taken.variables.contains(name))
-        return false;
-    for (const QString& ending : endings)
-        if (isInheritedMethod(name + ending) || taken.methods.contains(name + ending))
-            return false;
-    return true;
+    return clashOf(name, endings, taken) == Clash::None;
 }
 
 int ClassNames::freeComponentNumber(const QString& prefix, int from, const QStringList& endings) const
@@ -292,12 +313,17 @@ ClassNames::RadioButtonNames ClassNames::nameRadioButtons(const components::Desi
 
 // ---------------------------------------------------------------- menu handlers
 
-cMenu::HandlerNames ClassNames::handlerNames(const MenuList& menus, const QSet<QString>& methods)
+std::vector<cMenu::HandlerStart> ClassNames::handlerStarts(const MenuList& menus)
 {
     std::vector<cMenu::HandlerStart> starts;
     for (std::size_t i = 1; i < menus.size(); ++i)
         if (menus[i])
             menus[i]->handlerStarts(starts);
+    return starts;
+}
+
+cMenu::HandlerNames ClassNames::numbered(const std::vector<cMenu::HandlerStart>& starts, const QSet<QString>& methods)
+{
     QSet<QString> written;
     const auto taken = [&](const QString& name, const QString& prefix) {
         return name == prefix || written.contains(name) || methods.contains(name) || isInheritedMethod(name) ||
@@ -314,13 +340,14 @@ cMenu::HandlerNames ClassNames::handlerNames(const MenuList& menus, const QSet<Q
     return names;
 }
 
-QSet<QString> ClassNames::methodsBeside(const MenuList& menus,
+cMenu::HandlerNames ClassNames::handlerNames(const MenuList& menus, const QSet<QString>& methods)
+{
+    return numbered(handlerStarts(menus), methods);
+}
+
+QSet<QString> ClassNames::methodsBeside(const std::vector<cMenu::HandlerStart>& starts,
                                         const std::vector<const components::DesignComponent*>& components)
 {
-    std::vector<cMenu::HandlerStart> starts;
-    for (std::size_t i = 1; i < menus.size(); ++i)
-        if (menus[i])
-            menus[i]->handlerStarts(starts);
     QStringList prefixes;
     for (const cMenu::HandlerStart& start : starts)
         if (!prefixes.contains(start.prefix))
@@ -350,14 +377,23 @@ QSet<QString> ClassNames::methodsBeside(const MenuList& menus,
     return methods;
 }
 
+cMenu::HandlerNames ClassNames::handlersBeside(const MenuList& menus,
+                                               const std::vector<const components::DesignComponent*>& components,
+                                               const SqlSettings* database)
+{
+    const std::vector<cMenu::HandlerStart> starts = handlerStarts(menus);
+    QSet<QString> methods = methodsBeside(starts, components);
+    if (database)
+        methods.unite(databaseMethods(*database, true));
+    return numbered(starts, methods);
+}
+
 cMenu::HandlerNames ClassNames::menuHandlers(bool withDatabase) const
 {
     const auto visible = m_model.visibleComponents();
-    QSet<QString> methods =
-        methodsBeside(m_model.Menus, std::vector<const components::DesignComponent*>(visible.begin(), visible.end()));
-    if (withDatabase)
-        methods.unite(databaseMethods(m_model.Sql, true));
-    return handlerNames(m_model.Menus, methods);
+    return handlersBeside(m_model.Menus,
+                          std::vector<const components::DesignComponent*>(visible.begin(), visible.end()),
+                          withDatabase ? &m_model.Sql : nullptr);
 }
 
 } // namespace project

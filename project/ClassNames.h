@@ -93,14 +93,13 @@ public:
     // numbered from 2 when it is the menu's name alone, a word of Java, an
     // inherited method, one of `methods` or the name of an earlier handler.
     static cMenu::HandlerNames handlerNames(const MenuList& menus, const QSet<QString>& methods);
-    // The event methods the components write that a handler of the bar
-    // could meet: every handler starts with its prefix, so only a method
-    // starting with a prefix counts.
-    static QSet<QString> methodsBeside(const MenuList& menus,
-                                       const std::vector<const components::DesignComponent*>& components);
-    // The handlers as the generator writes them: numbered away from the
-    // event methods the components write and, with the database code, from
-    // its methods.
+    // The handlers as the generator writes them beside these components:
+    // numbered away from the event methods the components write and, with
+    // the database code (`database` not null), from its chosen methods.
+    static cMenu::HandlerNames handlersBeside(const MenuList& menus,
+                                              const std::vector<const components::DesignComponent*>& components,
+                                              const SqlSettings* database);
+    // The same for the design as it stands.
     cMenu::HandlerNames menuHandlers(bool withDatabase) const;
     // The database methods without parameters that the generator writes:
     // the connection method and the predefined methods, only the chosen
@@ -117,8 +116,22 @@ private:
     };
     enum class Leave { Nothing, Name, Buttons };
     Taken taken(const components::DesignComponent* except = nullptr, Leave leave = Leave::Nothing) const;
+    // What a name bringing these endings meets beside `taken`; `method`
+    // then holds the method that clashes, where one does.
+    enum class Clash { None, Keyword, Generated, Variable, InheritedMethod, Method };
+    static Clash clashOf(const QString& name, const QStringList& endings, const Taken& taken,
+                         QString* method = nullptr);
     static QString fault(const QString& name, const QStringList& endings, const Taken& taken);
     static bool isFree(const QString& name, const QStringList& endings, const Taken& taken);
+    // Every item's handler start, in menu-bar order.
+    static std::vector<cMenu::HandlerStart> handlerStarts(const MenuList& menus);
+    static cMenu::HandlerNames numbered(const std::vector<cMenu::HandlerStart>& starts,
+                                        const QSet<QString>& methods);
+    // The event methods the components write that a handler could meet:
+    // every handler starts with its prefix, so only a method starting with
+    // a prefix counts.
+    static QSet<QString> methodsBeside(const std::vector<cMenu::HandlerStart>& starts,
+                                       const std::vector<const components::DesignComponent*>& components);
     // Which of the group's entries keep a name the group holds.
     static std::vector<bool> keptEntries(const components::DesignComponent& group, const QStringList& names);
 

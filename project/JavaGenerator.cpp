@@ -200,10 +200,7 @@ QString JavaGenerator::text(const SqlSettings& sql, int width, int height) const
     // of its other methods has is numbered away.
     cMenu::HandlerNames handlers;
     if (m_menuModel) {
-        QSet<QString> methods = ClassNames::methodsBeside(m_menuModel->Menus, m_components);
-        if (m_database)
-            methods.unite(ClassNames::databaseMethods(*m_database, true));
-        handlers = ClassNames::handlerNames(m_menuModel->Menus, methods);
+        handlers = ClassNames::handlersBeside(m_menuModel->Menus, m_components, m_database);
         text += GetMenuCode(m_menuModel->Menus, QStringLiteral("init"), handlers);
     }
     if (m_database)
