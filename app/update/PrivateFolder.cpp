@@ -56,6 +56,13 @@ std::optional<QList<QByteArray>> namesIn(int dir)
     return names;
 }
 
+// Opens the folder of that name inside the open folder dir, never through a
+// link; -1 when there is none.
+int openFolderAt(int dir, const char* name)
+{
+    return ::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
 // Removes everything inside the open folder dir (links are removed, never
 // followed), down to a few levels; false when something stays.
 bool removeContents(int dir, int depth, const PrivateFolder::RemoveEntry& remove)
@@ -67,8 +74,7 @@ bool removeContents(int dir, int depth, const PrivateFolder::RemoveEntry& remove
     for (const QByteArray& name : *names) {
         if (remove(dir, name.constData(), 0) == 0)
             continue;
-        const int sub = depth > 0 ? ::openat(dir, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
-                                  : -1;
+        const int sub = depth > 0 ? openFolderAt(dir, name.constData()) : -1;
         const bool emptied = sub >= 0 && removeContents(sub, depth - 1, remove);
         if (sub >= 0)
             ::close(sub);
@@ -187,7 +193,7 @@ QString PrivateFolder::writeFreshCopy(const QString& name, QByteArrayView bytes)
         throw platform::RuntimeError::fileAccess();
     // Until the setup runs, the run is this process's.
     writeMarker(folder, ::getpid());
-    const int dir = ::openat(m_fd, folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int dir = openFolderAt(m_fd, folder.constData());
     const QByteArray fileName = QFile::encodeName(name);
     const int fd = dir < 0 ? -1
                            : ::openat(dir, fileName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
@@ -212,7 +218,7 @@ void PrivateFolder::removeCopy(const QString& copyPath) const
     if (!folder.startsWith(QLatin1String("run-")))
         return;
     const QByteArray folderName = QFile::encodeName(folder);
-    const int dir = ::openat(m_fd, folderName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int dir = openFolderAt(m_fd, folderName.constData());
     if (dir >= 0) {
         m_remove(dir, QFile::encodeName(info.fileName()).constData(), 0);
         ::close(dir);
@@ -234,7 +240,7 @@ void PrivateFolder::markRun(const QString& copyPath, qint64 processId) const
     if (writeMarker(runFolder, processId) || m_remove(m_fd, markerName(runFolder).constData(), 0) == 0 ||
         errno == ENOENT)
         return;
-    const int dir = ::openat(m_fd, runFolder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int dir = openFolderAt(m_fd, runFolder.constData());
     const int keep = dir < 0 ? -1
                              : ::openat(dir, KeepMarkName, O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (keep >= 0)
@@ -245,7 +251,7 @@ void PrivateFolder::markRun(const QString& copyPath, qint64 processId) const
 
 bool PrivateFolder::isKeepMarked(const QByteArray& runFolder) const
 {
-    const int dir = ::openat(m_fd, runFolder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int dir = openFolderAt(m_fd, runFolder.constData());
     if (dir < 0)
         return false;
     struct stat st {};
@@ -291,7 +297,7 @@ void PrivateFolder::removeEarlierRuns() const
         // A keep-marked run's marker is outdated: it is taken as unmarked.
         if (numbered && !isKeepMarked(run) ? processRuns(processId) : isRecent(m_fd, run))
             continue; // its setup may still run from it
-        const int dir = ::openat(m_fd, run.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int dir = openFolderAt(m_fd, run.constData());
         if (dir < 0) {
             m_remove(m_fd, run.constData(), 0); // no folder: whatever else stands there goes
             m_remove(m_fd, markerName(run).constData(), 0);
