@@ -33,23 +33,12 @@ public:
     // The names of the design as it stands at each question.
     explicit ClassNames(const DesignModel& model);
 
-    // ---- what no design gives out
-    // A word Java keeps for itself, the literals among them.
-    static bool isKeyword(const QString& name);
-    // A variable the generated class declares or uses of its own.
-    static bool isGeneratedName(const QString& name);
-    // A method without parameters the class inherits.
-    static bool isInheritedMethod(const QString& name);
-
     // ---- what a component brings
     // The endings of every event method the component can bring, whether
     // or not its flag is ticked now: ticking one later must not make a
     // clash. A radio group brings none of its own; its buttons bring
     // radio-button methods.
     static QStringList eventEndings(const components::DesignComponent& component);
-    // The event methods the component's Java declares as it stands: those
-    // of its ticked flags, or for a radio group those of its buttons.
-    static QStringList writtenMethods(const components::DesignComponent& component);
 
     // ---- new names
     // The first number from `from` upward that makes prefix + number a
@@ -101,12 +90,22 @@ public:
                                               const SqlSettings* database);
     // The same for the design as it stands.
     cMenu::HandlerNames menuHandlers(bool withDatabase) const;
+
+private:
+    // A word Java keeps for itself, the literals among them.
+    static bool isKeyword(const QString& name);
+    // A variable the generated class declares or uses of its own.
+    static bool isGeneratedName(const QString& name);
+    // A method without parameters the class inherits.
+    static bool isInheritedMethod(const QString& name);
+
+    // The event methods the component's Java declares as it stands: those
+    // of its ticked flags, or for a radio group those of its buttons.
+    static QStringList writtenMethods(const components::DesignComponent& component);
     // The database methods without parameters that the generator writes:
     // the connection method and the predefined methods, only the chosen
     // ones with `chosenOnly`.
     static QSet<QString> databaseMethods(const SqlSettings& sql, bool chosenOnly);
-
-private:
     // The variables and methods given out, but for those left out.
     struct Taken
     {
