@@ -1,6 +1,7 @@
 #include "project/MenuEditorTree.h"
 
 #include "platform/Cp1252Text.h"
+#include "MenuEditorMessages.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,11 +12,8 @@ using project::MenuEditorTree;
 
 namespace {
 
-const QString OnlyMenus = QStringLiteral("In der 1. Ebene k\u00f6nnen nur Men\u00fcs erzeugt werden!");
-const QString NoCaption = QStringLiteral("Bitte geben Sie eine Beschriftung an!");
-const QString NoName = QStringLiteral("Bitte geben Sie einen Men\u00fcnamen an!");
-const QString MenuLevel = QStringLiteral("Men\u00fcs k\u00f6nnen nur in der 1. Ebene erzeugt werden!");
-const QString MaxDepth = QStringLiteral("Max. Men\u00fctiefe erreicht!");
+using namespace menueditor;
+
 const QString NameTaken = QStringLiteral("vergeben");
 
 enum class Op
@@ -192,9 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
         TreeCase{"MenuGoesToTheEndWhateverIsSelected",
                  {select("A"), open(), add(cMenu::Menu, "Neu", "hatMenueNeu")},
                  "Datei[A,Export[PDF],B] Hilfe[Info] Neu[]", 1, "A", "Neu", "Done"},
-        TreeCase{"OnlyMenusOnTheMenuBar", {open(), add(cMenu::Item, "x")}, Start, 0, "", "", OnlyMenus},
-        TreeCase{"MenuWithoutCaption", {open(), add(cMenu::Menu, "", "hatMenueX")}, Start, 0, "", "", NoCaption},
-        TreeCase{"MenuWithoutName", {open(), add(cMenu::Menu, "X", "")}, Start, 0, "", "", NoName},
+        TreeCase{"OnlyMenusOnTheMenuBar", {open(), add(cMenu::Item, "x")}, Start, 0, "", "", msgOnlyMenus},
+        TreeCase{"MenuWithoutCaption", {open(), add(cMenu::Menu, "", "hatMenueX")}, Start, 0, "", "", msgCaption},
+        TreeCase{"MenuWithoutName", {open(), add(cMenu::Menu, "X", "")}, Start, 0, "", "", msgName},
         TreeCase{"MenuNameTaken", {open(), add(cMenu::Menu, "X", "hatMenueDatei")}, Start, 0, "", "", NameTaken},
         TreeCase{"MenuCaptionOutsideTheCodePage",
                  {open(), add(cMenu::Menu, "\u03a9", "hatMenueX")},
@@ -210,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Datei[A,Export[PDF,N],B] Hilfe[Info]", 2, "PDF", "Export", "Done"},
         TreeCase{"SeparatorTakesItsDashes", {select("B"), add(cMenu::Separator, "egal")},
                  "Datei[A,Export[PDF],B,-] Hilfe[Info]", 1, "B", "Datei", "Done"},
-        TreeCase{"ItemWithoutCaption", {select("A"), add(cMenu::Item, "")}, Start, 1, "A", "", NoCaption},
-        TreeCase{"MenuInsideAMenu", {select("A"), add(cMenu::Menu, "X", "hatMenueX")}, Start, 1, "A", "", MenuLevel},
+        TreeCase{"ItemWithoutCaption", {select("A"), add(cMenu::Item, "")}, Start, 1, "A", "", msgCaption},
+        TreeCase{"MenuInsideAMenu", {select("A"), add(cMenu::Menu, "X", "hatMenueX")}, Start, 1, "A", "", msgMenuLevel},
         TreeCase{"NoKindChosenAddsNothingButTheSelectionDecides", {select("A"), add(-1, "x")}, Start, 1, "A",
                  "Datei", "Done"},
         // Submenus: one level deep.
@@ -220,9 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
         TreeCase{"TheSelectionStillDecidesAfterASubmenu",
                  {select("Hilfe"), add(cMenu::Submenu, "S"), add(cMenu::Item, "T")},
                  "Datei[A,Export[PDF],B] Hilfe[Info,S[],T]", 2, "Hilfe", "Hilfe", "Done"},
-        TreeCase{"NoSubmenuAtDepthTwo", {select("PDF"), add(cMenu::Submenu, "S")}, Start, 2, "PDF", "", MaxDepth},
+        TreeCase{"NoSubmenuAtDepthTwo", {select("PDF"), add(cMenu::Submenu, "S")}, Start, 2, "PDF", "", msgMaxDepth},
         TreeCase{"NoSubmenuInsideASelectedSubmenu", {select("Export"), levelUp(), add(cMenu::Submenu, "S")}, Start,
-                 1, "Export", "", MaxDepth},
+                 1, "Export", "", msgMaxDepth},
         // Without a selection the current node takes the entry.
         TreeCase{"ItemIntoTheCurrentMenu",
                  {open(), add(cMenu::Menu, "Neu", "hatMenueNeu"), add(cMenu::Item, "X"), add(cMenu::Item, "Y")},
