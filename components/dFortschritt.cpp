@@ -17,71 +17,36 @@ const QColor dFortschritt::FillColour = QColor(40, 210, 43);
 
 namespace {
 
-// round(span * (along / oldSpan)): the quotient first, then the product.
-// The differences are formed wide enough that no range overflows; the
-// result lies between 0 and span.
-int64_t proportional(int64_t span, int64_t along, int64_t oldSpan)
-{
-    return static_cast<int64_t>(platform::roundHalfEven(double(span) * (double(along) / double(oldSpan))));
-}
+// Min < Max; a value that a moved bound leaves outside keeps its place
+// relative to the range. A file that holds no value (older versions wrote
+// none) opens with the value this gives the new bar's 25, as it always did.
+constexpr ValueRange::Rule BarRule{1, ValueRange::Follow::SamePlace};
 
 } // namespace
 
-dFortschritt::dFortschritt(QWidget* parent) : DesignComponent(parent)
+dFortschritt::dFortschritt(QWidget* parent) : RangeComponent(parent, ValueRange(BarRule, 0, 100, DefaultValue))
 {
     registerProgressBitmaps();
     setGripRule(GripRule{600, 300, GripRule::AtLeast, 15});
-    addObjectNameProperty();
-    addIntProperty(QStringLiteral("Max"), [this] { return m_max; }, [this](int32_t v) { setMax(v); }, false);
-    addIntProperty(QStringLiteral("Min"), [this] { return m_min; }, [this](int32_t v) { setMin(v); }, false);
-    addIntProperty(QStringLiteral("value"), [this] { return m_value; }, [this](int32_t v) { setValue(v); }, false);
     surface().setBackground(Qt::white);
-    Refresh();
-}
-
-void dFortschritt::setMax(int32_t max)
-{
-    if (max <= m_min)
-        return;
-    if (m_value > max)
-        m_value = static_cast<int32_t>(
-            m_min + proportional(int64_t(max) - m_min, int64_t(m_value) - m_min, int64_t(m_max) - m_min));
-    m_max = max;
-    Refresh();
-}
-
-void dFortschritt::setMin(int32_t min)
-{
-    if (min >= m_max)
-        return;
-    if (m_value < min)
-        m_value = static_cast<int32_t>(
-            proportional(int64_t(m_max) - min, int64_t(m_value) - m_min, int64_t(m_max) - m_min) + min);
-    m_min = min;
-    Refresh();
-}
-
-void dFortschritt::setValue(int32_t value)
-{
-    m_value = std::clamp(value, m_min, m_max);
     Refresh();
 }
 
 QString dFortschritt::CreateInitText(float x, float y) const
 {
     using platform::intText;
-    return constructionStart(x, y) + QStringLiteral(", ") + intText(m_min) + QStringLiteral(", ") + intText(m_max) +
-           QStringLiteral(");") + CRLF + JavaText::callLine(ObjectName(), QStringLiteral("setzeWert"), intText(m_value));
+    return constructionStart(x, y) + QStringLiteral(", ") + intText(Min()) + QStringLiteral(", ") + intText(Max()) +
+           QStringLiteral(");") + CRLF + JavaText::callLine(ObjectName(), QStringLiteral("setzeWert"), intText(value()));
 }
 
 QString dFortschritt::CreateKVIString(int32_t x, int32_t y) const
 {
     RecordBuilder r = record(x, y);
-    r.number(m_min).number(m_max);
+    r.number(Min()).number(Max());
     // The value follows the range, only when it differs from a new bar's:
     // the file of a design that keeps it stays as it always was.
-    if (m_value != DefaultValue)
-        r.number(m_value);
+    if (value() != DefaultValue)
+        r.number(value());
     return r.build();
 }
 
@@ -122,7 +87,7 @@ void dFortschritt::Refresh()
     using platform::ignoreFailure;
     platform::Surface& s = surface();
     const double W = ScaleWidth(), H = ScaleHeight();
-    const double range = double(int64_t(m_max) - m_min);
+    const double range = double(int64_t(Max()) - Min());
     ignoreFailure([&] { s.clear(); });
 
     // Left side of the frame.
@@ -130,8 +95,8 @@ void dFortschritt::Refresh()
     ignoreFailure([&] { s.drawBitmap(QStringLiteral("PROGRESS_CORNER_LB"), 1, H - 4); });
     ignoreFailure([&] { s.drawBitmap(QStringLiteral("PROGRESS_BORDER_LEFT"), 1, 4, -1, H - 8); });
 
-    if (m_value > m_min) {
-        if (const auto filled = filledWidth(W, m_min, m_max, m_value)) {
+    if (value() > Min()) {
+        if (const auto filled = filledWidth(W, Min(), Max(), value())) {
             const int F = *filled;
             const int passes = F / 12 + 2;
             for (int i = 1; i <= passes; ++i) {
@@ -145,11 +110,11 @@ void dFortschritt::Refresh()
                 ignoreFailure(
                     [&] { s.drawBitmap(QStringLiteral("PROGRESS_UNFILLED_BOTTOM"), band + 10, H - 9, 2, -1); });
             }
-            if (m_value < m_max) {
+            if (value() < Max()) {
                 ignoreFailure([&] { s.box(F + 4, 9, W - 1, H - 1, Qt::white, true); });
                 ignoreFailure([&] {
                     s.drawBitmap(QStringLiteral("PROGRESS_UNFILLED_TOP"), F + 4, 1,
-                                 (W - 8) / range * double(int64_t(m_max) - m_value), -1);
+                                 (W - 8) / range * double(int64_t(Max()) - value()), -1);
                 });
                 ignoreFailure(
                     [&] { s.drawBitmap(QStringLiteral("PROGRESS_UNFILLED_BOTTOM"), F + 4, H - 9, W - 8 - F, -1); });

@@ -1,16 +1,22 @@
 #pragma once
 // Design component for the Java class Fortschrittsbalken, a progress bar.
-// The setters keep Min < Max and Min <= value <= Max at all times. Besides
-// the canvas it serves as a plain progress display in any parent widget:
-// a size given by a layout or QWidget::resize is taken over like a size
-// set through Move.
-#include "components/DesignComponent.h"
+// The range setters keep Min < Max and Min <= value <= Max at all times: a
+// Max at or below Min takes Min along to one below it, a Min at or above Max
+// takes Max along to one above it (where the 32-bit range leaves no room, the
+// bound set stops one short of its end). A value set outside the range goes
+// to its nearer end; one that a moved bound leaves outside keeps its place
+// relative to the range.
+//
+// Besides the canvas it serves as a plain progress display in any parent
+// widget: a size given by a layout or QWidget::resize is taken over like a
+// size set through Move.
+#include "components/RangeComponent.h"
 
 #include <optional>
 
 namespace components {
 
-class dFortschritt : public DesignComponent
+class dFortschritt : public RangeComponent
 {
     Q_OBJECT
 public:
@@ -19,16 +25,6 @@ public:
     int typeCode() const override { return 11; }
     QString className() const override { return QStringLiteral("dFortschritt"); }
     QString javaClass() const override { return QStringLiteral("Fortschrittsbalken"); }
-
-    // Taken only above Min; a value above the new Max moves proportionally.
-    int32_t Max() const { return m_max; }
-    void setMax(int32_t max);
-    // Taken only below Max; a value below the new Min moves proportionally.
-    int32_t Min() const { return m_min; }
-    void setMin(int32_t min);
-    // Clamped to Min..Max.
-    int32_t value() const { return m_value; }
-    void setValue(int32_t value);
 
     QString CreateInitText(float x, float y) const override;
     QString CreateKVIString(int32_t x, int32_t y) const override;
@@ -49,10 +45,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int32_t m_max = 100;
-    int32_t m_min = 0;
     static constexpr int32_t DefaultValue = 25;
-    int32_t m_value = DefaultValue;
 };
 
 } // namespace components

@@ -2,7 +2,6 @@
 #include "project/frmMenuGenerator.h"
 
 #include "platform/Colour.h"
-#include "platform/Cp1252Text.h"
 #include "platform/Notices.h"
 #include "platform/Units.h"
 #include "project/ClassNames.h"
@@ -41,38 +40,10 @@ const QString indentLevel2 = QStringLiteral("        ");
 constexpr uint32_t submenuColour = platform::RGB(100, 100, 100);
 constexpr uint32_t entryColour = platform::RGB(50, 50, 50);
 
-// The list of nodes the node sits in: its parent's children or the menu bar.
-MenuList& holderList(cMenu& node, MenuList& menus) { return node.Parent() ? node.Parent()->Children() : menus; }
-
-// Position 1..n of the node in its holder's list, 0 when it is not there.
-int positionIn(const MenuList& list, const cMenu* node)
-{
-    for (std::size_t i = 1; i < list.size(); ++i) {
-        if (list[i].get() == node)
-            return static_cast<int>(i);
-    }
-    return 0;
-}
-
-cMenu* topMenuOf(cMenu* node)
-{
-    while (node->Parent())
-        node = node->Parent();
-    return node;
-}
-
-void clearTags(cMenu& node)
-{
-    node.setTag(QString());
-    for (std::size_t i = 1; i < node.Children().size(); ++i) {
-        if (node.Children()[i])
-            clearTags(*node.Children()[i]);
-    }
-}
-
 } // namespace
 
-frmMenuGenerator::frmMenuGenerator(DesignModel& model, QWidget* parent) : QDialog(parent), m_model(model)
+frmMenuGenerator::frmMenuGenerator(DesignModel& model, QWidget* parent)
+    : QDialog(parent), m_model(model), m_tree(model.Menus)
 {
     setFont(platform::dialogFont());
     buildControls();
@@ -187,7 +158,7 @@ void frmMenuGenerator::buildControls()
     });
 
     chooseType(0);
-    setDepth(0);
+    showDepth();
 }
 
 void frmMenuGenerator::showEvent(QShowEvent* event)
@@ -199,51 +170,17 @@ void frmMenuGenerator::showEvent(QShowEvent* event)
 
 // ---------------------------------------------------------------- state
 
-bool frmMenuGenerator::inTree(const cMenu* node) const
-{
-    for (; node; node = node->Parent()) {
-        const MenuList& list = node->Parent() ? node->Parent()->Children() : m_model.Menus;
-        if (positionIn(list, node) == 0)
-            return false;
-    }
-    return true;
-}
+cMenu* frmMenuGenerator::CurrentMenu() const { return m_tree.current(); }
 
-MenuPtr frmMenuGenerator::shared(cMenu* node) const
-{
-    if (!node || !inTree(node))
-        return nullptr;
-    return holderList(*node, m_model.Menus)[positionIn(holderList(*node, m_model.Menus), node)];
-}
-
-cMenu* frmMenuGenerator::CurrentMenu() const
-{
-    const MenuPtr node = m_current.lock();
-    return node && inTree(node.get()) ? node.get() : nullptr;
-}
-
-cMenu* frmMenuGenerator::SelectedMenu() const
-{
-    const MenuPtr node = m_selected.lock();
-    return node && inTree(node.get()) ? node.get() : nullptr;
-}
-
-void frmMenuGenerator::revalidate()
-{
-    if (!CurrentMenu())
-        m_current.reset();
-    if (!SelectedMenu())
-        m_selected.reset();
-}
+cMenu* frmMenuGenerator::SelectedMenu() const { return m_tree.selected(); }
 
 QString frmMenuGenerator::statusText() const { return m_statusPanel->text(); }
 
 int frmMenuGenerator::chosenType() const { return m_types->checkedId(); }
 
-void frmMenuGenerator::setDepth(int depth)
+void frmMenuGenerator::showDepth()
 {
-    m_menuDepth = depth;
-    m_statusPanel->setText(QStringLiteral("Aktuelle Men\u00fctiefe: ") + QString::number(depth));
+    m_statusPanel->setText(QStringLiteral("Aktuelle Men\u00fctiefe: ") + QString::number(m_tree.depth()));
 }
 
 void frmMenuGenerator::chooseType(int index)
@@ -279,9 +216,8 @@ void frmMenuGenerator::Form_Load()
     txtCaption->clear();
     txtName->setText(menuNameStart);
     chooseType(0);
-    setDepth(0);
-    // The project may have been replaced since the last opening.
-    revalidate();
+    m_tree.open();
+    showDepth();
     RefreshList();
     // Typing starts in the caption box, at every opening.
     txtCaption->setFocus();
@@ -292,45 +228,19 @@ void frmMenuGenerator::RefreshList()
     m_selectingFromCode = true;
     lstEntries->clear();
     m_rows.clear();
-    // Nodes below the listed levels must not keep a row number of an
-    // earlier listing.
-    for (std::size_t i = 1; i < m_model.Menus.size(); ++i) {
-        if (m_model.Menus[i])
-            clearTags(*m_model.Menus[i]);
-    }
-
-    const auto addRow = [this](cMenu& node, const QString& text, bool bold, const uint32_t* colour) {
-        auto* item = new QTreeWidgetItem(lstEntries, QStringList{text});
-        if (bold) {
+    for (const MenuEditorTree::Row& row : m_tree.listRows()) {
+        cMenu& node = *row.node;
+        const bool submenu = row.level == 1 && node.EntryType() == cMenu::Submenu;
+        const QString indent = row.level == 0 ? QString() : row.level == 1 ? indentLevel1 : indentLevel2;
+        auto* item = new QTreeWidgetItem(lstEntries, QStringList{indent + node.Caption()});
+        if (row.level == 0 || submenu) {
             QFont font = item->font(0);
             font.setBold(true);
             item->setFont(0, font);
         }
-        if (colour)
-            item->setForeground(0, platform::toQColor(*colour));
+        if (row.level == 1)
+            item->setForeground(0, platform::toQColor(submenu ? submenuColour : entryColour));
         m_rows.push_back(&node);
-        node.setTag(QString::number(m_rows.size()));
-    };
-
-    for (std::size_t i = 1; i < m_model.Menus.size(); ++i) {
-        cMenu* menu = m_model.Menus[i].get();
-        if (!menu)
-            continue;
-        addRow(*menu, menu->Caption(), true, nullptr);
-        for (std::size_t j = 1; j < menu->Children().size(); ++j) {
-            cMenu* child = menu->Children()[j].get();
-            if (!child)
-                continue;
-            if (child->EntryType() == cMenu::Submenu) {
-                addRow(*child, indentLevel1 + child->Caption(), true, &submenuColour);
-                for (std::size_t k = 1; k < child->Children().size(); ++k) {
-                    if (cMenu* entry = child->Children()[k].get())
-                        addRow(*entry, indentLevel2 + entry->Caption(), false, nullptr);
-                }
-            } else if (child->EntryType() == cMenu::Item || child->EntryType() == cMenu::Separator) {
-                addRow(*child, indentLevel1 + child->Caption(), false, &entryColour);
-            }
-        }
     }
     m_selectingFromCode = false;
     highlightSelection();
@@ -354,14 +264,8 @@ void frmMenuGenerator::lstEntries_ItemClick(int rowIndex)
 {
     if (rowIndex < 0 || rowIndex >= static_cast<int>(m_rows.size()))
         return;
-    cMenu* node = m_rows[static_cast<std::size_t>(rowIndex)];
-    m_selected = shared(node);
-    if (!node->Parent())
-        setDepth(1);
-    else if (node->EntryType() == cMenu::Submenu || node->Parent()->Parent())
-        setDepth(2);
-    else
-        setDepth(1);
+    m_tree.select(m_rows[static_cast<std::size_t>(rowIndex)]);
+    showDepth();
 }
 
 void frmMenuGenerator::optType_Click(int index)
@@ -378,143 +282,29 @@ void frmMenuGenerator::txtCaption_Change()
 
 void frmMenuGenerator::cmdAdd_Click()
 {
-    revalidate();
-    QString caption = txtCaption->text();
-    QString name = txtName->text();
-    const int kind = chosenType();
-
-    // Where the entry goes: into a selected menu or submenu, right after a
-    // selected item or separator, else at the end of the current node.
-    cMenu* target = CurrentMenu();
-    QString afterTag = QStringLiteral("-1");
-    const bool hasSelection = SelectedMenu() != nullptr;
-    if (cMenu* selected = SelectedMenu()) {
-        if (selected->EntryType() == cMenu::Menu || selected->EntryType() == cMenu::Submenu) {
-            target = selected;
-        } else {
-            target = selected->Parent();
-            afterTag = selected->Tag();
-        }
-    }
-
-    if (m_menuDepth == 0) {
-        // Only menus on the menu bar; a new menu always goes to its end.
-        if (kind != cMenu::Menu)
-            return showMessage(QStringLiteral("In der 1. Ebene k\u00f6nnen nur Men\u00fcs erzeugt werden!"));
-        if (caption.isEmpty())
-            return showMessage(QStringLiteral("Bitte geben Sie eine Beschriftung an!"));
-        if (name.isEmpty())
-            return showMessage(QStringLiteral("Bitte geben Sie einen Men\u00fcnamen an!"));
-        if (const auto refusal = platform::composeForCp1252({caption, name}))
-            return showMessage(*refusal);
-        const QString fault = ClassNames(m_model).menuNameFault(name);
-        if (!fault.isEmpty())
-            return showMessage(fault);
-        if (static_cast<int>(m_model.Menus.size()) - 1 >= cMenu::MaxChildren)
-            return;
-        setDepth(1);
-        auto menu = std::make_shared<cMenu>();
-        menu->setCaption(caption);
-        menu->setEntryType(cMenu::Menu);
-        menu->setName(name);
-        m_model.Menus.push_back(menu);
-        m_current = menu;
-    } else {
-        switch (kind) {
-        case cMenu::Menu:
-            return showMessage(QStringLiteral("Men\u00fcs k\u00f6nnen nur in der 1. Ebene erzeugt werden!"));
-        case cMenu::Submenu: {
-            // The list and the Java text know no submenu inside a submenu.
-            if (m_menuDepth >= 2 || (target && target->EntryType() == cMenu::Submenu))
-                return showMessage(QStringLiteral("Max. Men\u00fctiefe erreicht!"));
-            if (caption.isEmpty())
-                return showMessage(QStringLiteral("Bitte geben Sie eine Beschriftung an!"));
-            if (const auto refusal = platform::composeForCp1252({caption}))
-                return showMessage(*refusal);
-            cMenu* submenu = target ? target->AddEntry(caption, cMenu::Submenu, afterTag) : nullptr;
-            if (!submenu)
-                return;
-            m_current = shared(submenu);
-            setDepth(m_menuDepth + 1);
-            break;
-        }
-        case cMenu::Item:
-            if (caption.isEmpty())
-                return showMessage(QStringLiteral("Bitte geben Sie eine Beschriftung an!"));
-            if (const auto refusal = platform::composeForCp1252({caption}))
-                return showMessage(*refusal);
-            if (!target || !target->AddEntry(caption, cMenu::Item, afterTag))
-                return;
-            m_current = shared(target);
-            break;
-        case cMenu::Separator:
-            if (!target || !target->AddEntry(caption, cMenu::Separator, afterTag))
-                return;
-            m_current = shared(target);
-            break;
-        default:
-            // No kind chosen: nothing is added, the selection still decides
-            // the current node.
-            if (hasSelection)
-                m_current = shared(target);
-            break;
-        }
-    }
-
+    const MenuEditorTree::Entry entry{chosenType(), txtCaption->text(), txtName->text()};
+    const auto nameFault = [this](const QString& name) { return ClassNames(m_model).menuNameFault(name); };
+    const MenuEditorTree::Addition added = m_tree.add(entry, nameFault);
+    if (added.outcome == MenuEditorTree::Addition::Refused)
+        return showMessage(added.message);
+    if (added.outcome == MenuEditorTree::Addition::Ignored)
+        return;
+    showDepth();
     chooseType(cMenu::Item);
     txtCaption->clear();
     txtName->clear();
     RefreshList();
-    if (!SelectedMenu())
-        m_selected = m_current;
-    highlightSelection();
-}
-
-bool frmMenuGenerator::actOnSelected(const std::function<void(int position)>& onMenuBar,
-                                     const std::function<void(cMenu& top, const QString& tag)>& inMenu)
-{
-    revalidate();
-    cMenu* selected = SelectedMenu();
-    if (!selected)
-        return false;
-    if (!selected->Parent()) {
-        onMenuBar(positionIn(m_model.Menus, selected));
-    } else {
-        cMenu* top = topMenuOf(selected);
-        // The row numbers are current while the dialog is open; check anyway
-        // that the tag still names this very node.
-        if (top->ReturnMenuPerTag(selected->Tag()) == selected)
-            inMenu(*top, selected->Tag());
-    }
-    return true;
 }
 
 void frmMenuGenerator::cmdDel_Click()
 {
-    MenuList& menus = m_model.Menus;
-    const bool selected = actOnSelected([&menus](int position) { menus.erase(menus.begin() + position); },
-                                        [](cMenu& top, const QString& tag) { top.DeletePerTag(tag); });
-    if (!selected)
-        return;
-    m_selected.reset();
-    revalidate();
-    RefreshList();
+    if (m_tree.removeSelected())
+        RefreshList();
 }
 
 void frmMenuGenerator::moveSelected(bool up)
 {
-    MenuList& menus = m_model.Menus;
-    const auto swapOnMenuBar = [&menus, up](int position) {
-        const int last = static_cast<int>(menus.size()) - 1;
-        if (up && position >= 2)
-            std::swap(menus[position], menus[position - 1]);
-        else if (!up && position < last)
-            std::swap(menus[position], menus[position + 1]);
-    };
-    const auto moveInMenu = [up](cMenu& top, const QString& tag) {
-        top.MoveItemPerTag(tag, up ? QStringLiteral("UP") : QStringLiteral("DOWN"));
-    };
-    if (actOnSelected(swapOnMenuBar, moveInMenu))
+    if (m_tree.moveSelected(up))
         RefreshList();
 }
 
@@ -524,14 +314,12 @@ void frmMenuGenerator::cmdMoveDown_Click() { moveSelected(false); }
 
 void frmMenuGenerator::cmdLevelUp_Click()
 {
-    if (m_menuDepth == 0)
+    if (!m_tree.levelUp())
         return;
-    setDepth(m_menuDepth - 1);
-    cMenu* current = CurrentMenu();
-    m_current = current ? shared(current->Parent()) : nullptr;
-    if (m_menuDepth == 0)
+    showDepth();
+    if (m_tree.depth() == 0)
         chooseType(cMenu::Menu);
-    else if (m_menuDepth == 1)
+    else if (m_tree.depth() == 1)
         clearType(cMenu::Menu);
 }
 

@@ -2,6 +2,9 @@
 // The menu editor: builds the designed window's menu bar (menus, submenus,
 // items, separators) directly on the model's live menu tree. Every change
 // takes effect at once; "OK", "Abbrechen" and Escape only close the dialog.
+// The dialog shows the rows and asks MenuEditorTree, which holds the rules
+// of the tree: where a new entry goes, what may be added at which depth,
+// moving, deleting and going one level up.
 //
 // The main window keeps one editor for the whole run and shows it modally:
 // the current and the selected node are remembered from one opening to the
@@ -14,12 +17,11 @@
 // keyboard) changes SelectedMenu and MenuDepth. The highlighted row always
 // shows SelectedMenu, and no row is highlighted while nothing is selected,
 // so what the list shows is where the next entry goes.
+#include "project/MenuEditorTree.h"
 #include "project/cMenu.h"
 
 #include <QDialog>
 #include <array>
-#include <functional>
-#include <memory>
 #include <vector>
 
 class QButtonGroup;
@@ -62,7 +64,7 @@ public:
     void RefreshList();
 
     // ---- state, for the main window and the tests
-    int MenuDepth() const { return m_menuDepth; }
+    int MenuDepth() const { return m_tree.depth(); }
     // nullptr when there is none or it is no longer part of the tree.
     cMenu* CurrentMenu() const;
     cMenu* SelectedMenu() const;
@@ -97,32 +99,19 @@ protected:
 
 private:
     void buildControls();
-    void setDepth(int depth);
+    // The status bar shows the depth the tree stands at.
+    void showDepth();
     void chooseType(int index);
     void clearType(int index);
     void showMessage(const QString& text);
     // Highlights SelectedMenu's row, or no row, without running the row logic.
     void highlightSelection();
     void moveSelected(bool up);
-    // Runs onMenuBar with the position in Menus of a selected top-level
-    // menu, or inMenu with the top-level menu holding the selected entry and
-    // the entry's tag. False when nothing is selected.
-    bool actOnSelected(const std::function<void(int position)>& onMenuBar,
-                       const std::function<void(cMenu& top, const QString& tag)>& inMenu);
-    // Drops a remembered node that left the tree.
-    void revalidate();
-
-    // A node of the tree as a shared reference (so that a remembered node
-    // can tell when it has been removed), or nullptr.
-    MenuPtr shared(cMenu* node) const;
-    bool inTree(const cMenu* node) const;
 
     DesignModel& m_model;
     QButtonGroup* m_types;
     QLabel* m_statusPanel;
-    int m_menuDepth = 0;
-    std::weak_ptr<cMenu> m_current;
-    std::weak_ptr<cMenu> m_selected;
+    MenuEditorTree m_tree;
     // The node of each list row, row index from 0.
     std::vector<cMenu*> m_rows;
     bool m_selectingFromCode = false;

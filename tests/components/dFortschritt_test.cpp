@@ -75,9 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{{{"Min", 50}}, 50, 100, 62},
         // 50 + round(10 * 12 / 50) = 50 + round(2.4)
         RangeCase{{{"Min", 50}, {"Max", 60}}, 50, 60, 52},
-        RangeCase{{{"Min", 150}}, 0, 100, 25},
+        // a bound past the other takes the other along, one beyond it
+        RangeCase{{{"Min", 150}}, 150, 151, 150},
         RangeCase{{{"Max", 300}, {"Min", 150}}, 150, 300, 162},
-        RangeCase{{{"Max", 0}}, 0, 100, 25}, RangeCase{{{"Min", 100}}, 0, 100, 25},
+        RangeCase{{{"Max", 0}}, -1, 0, -1}, RangeCase{{{"Min", 100}}, 100, 101, 100},
+        RangeCase{{{"Min", 5}, {"Min", 200}}, 200, 201, 200}, RangeCase{{{"Min", 5}, {"Max", 3}}, 2, 3, 2},
+        RangeCase{{{"Min", 5}, {"Max", 5}}, 4, 5, 4},
+        RangeCase{{{"Min", 5}, {"Min", 200}, {"Max", 300}}, 200, 300, 200},
+        RangeCase{{{"Min", 5}, {"value", 500}}, 5, 100, 100},
         RangeCase{{{"Max", 20}}, 0, 20, 5}, // 0 + round(20 * 25 / 100)
         RangeCase{{{"value", 300}}, 0, 100, 100}, RangeCase{{{"value", -5}}, 0, 100, 0},
         // ranges wider than 32 bits neither fail nor lose the value's place

@@ -1,6 +1,7 @@
 #include "components/dRegler.h"
 
 #include "components/JavaText.h"
+#include "components/SliderThumb.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "support/TestSupport.h"
@@ -66,19 +67,22 @@ TEST_P(SliderThumb, StandsWhereTheTwoRoundingsPutItInPixels)
     slider->setMax(c.max);
     slider->setValue(c.value);
     if (c.w > c.h) {
-        EXPECT_EQ(dRegler::thumbLeft(c.w, c.min, c.max, c.value), c.expected);
+        EXPECT_EQ(components::SliderThumb::left(c.w, c.min, c.max, c.value), c.expected);
         // The thumb is drawn at y (h - 21) / 2, its outline on its top row
         // from its column 1.
         const int row = int(platform::toPixel((c.h - 21) / 2));
         EXPECT_EQ(firstOutline(*slider, true, row), c.expected + 1);
     } else {
-        EXPECT_EQ(dRegler::thumbTop(c.h, c.min, c.max, c.value), c.expected);
+        EXPECT_EQ(components::SliderThumb::top(c.h, c.min, c.max, c.value), c.expected);
         // Turned anticlockwise, the outline is the thumb's left column, from
         // its row 1.
         const int column = int(platform::toPixel((c.w - 21) / 2));
         EXPECT_EQ(firstOutline(*slider, false, column), c.expected + 1);
     }
 }
+
+constexpr int32_t Lowest = std::numeric_limits<int32_t>::min();
+constexpr int32_t Highest = std::numeric_limits<int32_t>::max();
 
 INSTANTIATE_TEST_SUITE_P(Positions, SliderThumb,
                          ::testing::Values(
@@ -90,7 +94,16 @@ INSTANTIATE_TEST_SUITE_P(Positions, SliderThumb,
                              // vertical: m = 104.5 -> 104, y = 96; Min at the bottom
                              ThumbCase{40, 200, 1, 100, 50, 96}, ThumbCase{40, 200, 1, 100, 1, 186},
                              // square is vertical
-                             ThumbCase{100, 100, 0, 84, 42, 44}),
+                             ThumbCase{100, 100, 0, 84, 42, 44},
+                             // An empty range: the Java slider puts the thumb at the start
+                             // of its track, the left end or the top (k = 184, m = 197.5 -> 198).
+                             ThumbCase{200, 40, 1, 1, 1, 2}, ThumbCase{200, 40, 5, 5, 5, 2},
+                             ThumbCase{40, 200, 1, 1, 1, 2}, ThumbCase{40, 200, 5, 5, 5, 2},
+                             // The whole 32-bit range: k = 184 / (2^32 - 1) * 2^31 = 92.00 -> 92.
+                             ThumbCase{200, 40, Lowest, Highest, 0, 94}, ThumbCase{200, 40, Lowest, Highest, Lowest, 2},
+                             ThumbCase{200, 40, Lowest, Highest, Highest, 186},
+                             ThumbCase{40, 200, Lowest, Highest, 0, 94}, ThumbCase{40, 200, Lowest, Highest, Highest, 2},
+                             ThumbCase{40, 200, Lowest, Highest, Lowest, 186}),
     testsupport::caseNames([](const auto& c) { return testsupport::num(c.w) + "x" + testsupport::num(c.h) + "_Min" + testsupport::num(c.min) + "_Max" + testsupport::num(c.max) + "_Value" + testsupport::num(c.value); }));
 
 TEST_F(SliderFixture, ASquareSliderIsVerticalAndTheOrientationFollowsTheSize)
@@ -105,39 +118,6 @@ TEST_F(SliderFixture, ASquareSliderIsVerticalAndTheOrientationFollowsTheSize)
     EXPECT_EQ(slider->surface().pixel(20, 50), GrooveDark);
     EXPECT_NE(slider->surface().pixel(50, 20), GrooveDark);
 }
-
-struct UndefinedCase
-{
-    int32_t min, max, value;
-};
-
-class SliderWithoutThumb : public SliderFixture, public ::testing::WithParamInterface<UndefinedCase>
-{};
-
-TEST_P(SliderWithoutThumb, RepaintsTheGrooveWithoutFailing)
-{
-    const UndefinedCase c = GetParam();
-    make(200, 40);
-    EXPECT_NO_THROW({
-        slider->setProperty(QStringLiteral("Min"), c.min);
-        slider->setProperty(QStringLiteral("Max"), c.max);
-        slider->setProperty(QStringLiteral("value"), c.value);
-    });
-    EXPECT_EQ(slider->Min(), c.min);
-    EXPECT_EQ(slider->Max(), c.max);
-    EXPECT_EQ(slider->value(), c.value);
-    EXPECT_EQ(firstOutline(*slider, true, 10), -1);
-    EXPECT_EQ(slider->surface().pixel(100, 20), GrooveDark); // row ty + 8 = 11.5 + 8 -> 20
-}
-
-constexpr int32_t Lowest = std::numeric_limits<int32_t>::min();
-constexpr int32_t Highest = std::numeric_limits<int32_t>::max();
-
-INSTANTIATE_TEST_SUITE_P(Edges, SliderWithoutThumb,
-                         ::testing::Values(UndefinedCase{5, 5, 5},                   // empty range
-                                           UndefinedCase{Lowest, Highest, 0},        // range beyond 32 bits
-                                           UndefinedCase{Lowest, Highest, Highest}), // value - Min too
-    testsupport::caseNames([](const auto& c) { return "Min" + testsupport::num(c.min) + "_Max" + testsupport::num(c.max) + "_Value" + testsupport::num(c.value); }));
 
 // ---------------------------------------------------------------- range
 

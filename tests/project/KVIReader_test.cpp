@@ -379,7 +379,9 @@ INSTANTIATE_TEST_SUITE_P(Ranges, KVIReaderRangeTest,
 // comes back as stored, wherever it lies against the new slider's; one out
 // of order opens in order, the later field deciding (a Max below Min takes
 // Min down, the value goes to the nearer end). A progress bar keeps Min
-// below Max: it takes only the bound that keeps the order.
+// below Max and is read Max first where its stored Min is not below the new
+// bar's Max: a range out of order opens with the bound read last as stored
+// and the other one beyond it, and the value within that range.
 struct RangeRecord
 {
     const char* name;
@@ -415,8 +417,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeRecord{"SliderValueBelowMin", 10, "1", "100", "0", "1", "100", "1"},
                       RangeRecord{"SliderMinAboveMax", 10, "100", "1", "50", "1", "1", "1"},
                       RangeRecord{"SliderMinAboveMaxAndValue", 10, "200", "100", "150", "100", "100", "100"},
-                      RangeRecord{"ProgressMinAboveMax", 11, "100", "50", "30", "0", "50", "30"},
-                      RangeRecord{"ProgressOnePoint", 11, "5", "5", "5", "5", "100", "5"}),
+                      RangeRecord{"ProgressMinAboveMax", 11, "100", "50", "30", "100", "101", "100"},
+                      RangeRecord{"ProgressMinAboveMaxBelowTheNewMax", 11, "60", "50", "30", "49", "50", "49"},
+                      RangeRecord{"ProgressOnePoint", 11, "5", "5", "5", "4", "5", "5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Values a record carries after its last field only when they differ from
@@ -471,6 +474,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"Checked", "true"}}},
         TrailingCase{"ProgressBarWithout", fields({"11", "0", "0", "200", "20", "b", "0", "100"}), 11,
                      {{"value", "25"}}},
+        // A file without the value (as older versions wrote it) gives the
+        // new bar's value its place in the stored range: 150 + round(150 *
+        // 25 / 300).
+        TrailingCase{"ProgressBarWithoutAboveTheNewRange", fields({"11", "0", "0", "200", "20", "b", "150", "300"}),
+                     11,
+                     {{"Min", "150"}, {"Max", "300"}, {"value", "162"}}},
         TrailingCase{"ProgressBarValue", fields({"11", "0", "0", "200", "20", "b", "0", "100", "80"}), 11,
                      {{"value", "80"}}},
         // The value is taken within the stored range, not the new bar's.
@@ -518,6 +527,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KeptValueCase{"PasswordBoth", 6, {{"PassChar", QStringLiteral("x")}, {"Align", 2}}},
                       KeptValueCase{"ProgressValue", 11, {{"Min", -10}, {"Max", 10}, {"value", -5}}},
                       KeptValueCase{"ProgressValueAtMin", 11, {{"value", 0}}},
+                      // A range typed in the natural order, past the new bar's.
+                      KeptValueCase{"ProgressAboveTheNewRange", 11, {{"Min", 200}, {"Max", 300}, {"value", 250}}},
+                      KeptValueCase{"ProgressBelowTheNewRange", 11, {{"Max", -300}, {"Min", -500}}},
+                      KeptValueCase{"ProgressAtTheTop", 11, {{"Min", 2147483646}, {"Max", 2147483647}}},
                       KeptValueCase{"SliderAboveTheNewRange", 10, {{"Min", 200}, {"Max", 300}, {"value", 250}}},
                       KeptValueCase{"SliderBelowTheNewRange", 10, {{"Max", -300}, {"Min", -500}, {"value", -400}}},
                       KeptValueCase{"SliderOnePoint", 10, {{"Max", 0}, {"Min", 0}, {"value", 0}}}),

@@ -4,6 +4,7 @@
 #include "platform/Cp1252Text.h"
 #include "platform/Notices.h"
 #include "project/DesignModel.h"
+#include "MenuEditorMessages.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +26,7 @@ using project::frmMenuGenerator;
 
 namespace {
 
-const QString msgOnlyMenus = QStringLiteral("In der 1. Ebene k\u00f6nnen nur Men\u00fcs erzeugt werden!");
-const QString msgCaption = QStringLiteral("Bitte geben Sie eine Beschriftung an!");
-const QString msgName = QStringLiteral("Bitte geben Sie einen Men\u00fcnamen an!");
-const QString msgMenuLevel = QStringLiteral("Men\u00fcs k\u00f6nnen nur in der 1. Ebene erzeugt werden!");
-const QString msgMaxDepth = QStringLiteral("Max. Men\u00fctiefe erreicht!");
+using namespace menueditor;
 
 class MenuGeneratorTest : public ::testing::Test
 {

@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 using components::DesignComponent;
 
@@ -258,8 +260,6 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"PictureWidthSpringsBack", 13, "width", "200", "Width", 64},
         EditCase{"SoundHeightSpringsBack", 14, "height", "10", "Height", 64},
         EditCase{"FilmWidthSpringsBack", 15, "width", "500", "Width", 64},
-        EditCase{"ProgressMinNotBelowMax", 11, "min", "100", "Min", 0},
-        EditCase{"ProgressMaxNotAboveMin", 11, "max", "-5", "Max", 100},
         EditCase{"ProgressValueClamped", 11, "currentvalue", "500", "value", 100},
         EditCase{"SliderMinAsEntered", 10, "min", "500", "Min", 500},
         EditCase{"SliderMaxAsEntered", 10, "max", "-3", "Max", -3},
@@ -276,39 +276,54 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"CheckedBoolean", 7, "checked", true, "Checked", true}),
     [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
-// The slider's three rows after an edit of one of them: the grid shows the
-// range the slider adjusted.
-struct SliderEditCase
+// The three range rows of a slider or a progress bar after edits of them:
+// nothing typed is dropped, and the grid shows the range the component
+// adjusted at once.
+struct RangeEditCase
 {
     const char* name;
-    const char* key;
-    const char* entered;
+    int typeCode;
+    std::vector<std::pair<const char*, const char*>> edits; // row key, text typed
     int min, max, value;
 };
 
-std::ostream& operator<<(std::ostream& os, const SliderEditCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const RangeEditCase& c) { return os << c.name; }
 
-class SliderEditTest : public ::testing::TestWithParam<SliderEditCase>, public BindingFixture
+class RangeEditTest : public ::testing::TestWithParam<RangeEditCase>, public BindingFixture
 {
 };
 
-TEST_P(SliderEditTest, TheGridShowsTheAdjustedRange)
+TEST_P(RangeEditTest, TheGridShowsTheAdjustedRange)
 {
-    const SliderEditCase& e = GetParam();
-    select(place(10));
-    edit(e.key, QString::fromLatin1(e.entered));
+    const RangeEditCase& e = GetParam();
+    DesignComponent* c = place(e.typeCode);
+    select(c);
+    for (const auto& [key, entered] : e.edits)
+        edit(key, QString::fromLatin1(entered));
     EXPECT_TRUE(notices.reports.empty());
     EXPECT_EQ(row("specific", "min")->Value().toInt(), e.min);
     EXPECT_EQ(row("specific", "max")->Value().toInt(), e.max);
     EXPECT_EQ(row("specific", "currentvalue")->Value().toInt(), e.value);
+    EXPECT_EQ(c->getProperty(QStringLiteral("Min")).toInt(), e.min);
+    EXPECT_EQ(c->getProperty(QStringLiteral("Max")).toInt(), e.max);
+    EXPECT_EQ(c->getProperty(QStringLiteral("value")).toInt(), e.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SliderEditTest,
-                         ::testing::Values(SliderEditCase{"MaxBelowTheValue", "max", "10", 1, 10, 10},
-                                           SliderEditCase{"ValueBelowMin", "currentvalue", "0", 1, 100, 1},
-                                           SliderEditCase{"MinAboveMax", "min", "200", 200, 200, 200},
-                                           SliderEditCase{"MaxBelowMin", "max", "-5", -5, -5, -5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RangeEditTest,
+    ::testing::Values(RangeEditCase{"SliderMaxBelowTheValue", 10, {{"max", "10"}}, 1, 10, 10},
+                      RangeEditCase{"SliderValueBelowMin", 10, {{"currentvalue", "0"}}, 1, 100, 1},
+                      RangeEditCase{"SliderMinAboveMax", 10, {{"min", "200"}}, 200, 200, 200},
+                      RangeEditCase{"SliderMaxBelowMin", 10, {{"max", "-5"}}, -5, -5, -5},
+                      // A progress bar at 5..100 keeps Min below Max: the bound typed
+                      // holds and takes the other along.
+                      RangeEditCase{"BarMinAboveMax", 11, {{"min", "5"}, {"min", "200"}}, 200, 201, 200},
+                      RangeEditCase{"BarMaxBelowMin", 11, {{"min", "5"}, {"max", "3"}}, 2, 3, 2},
+                      RangeEditCase{"BarMaxAtMin", 11, {{"min", "5"}, {"max", "5"}}, 4, 5, 4},
+                      RangeEditCase{"BarNewRangeInTheNaturalOrder", 11, {{"min", "5"}, {"min", "200"}, {"max", "300"}},
+                                    200, 300, 200},
+                      RangeEditCase{"BarValueAboveMax", 11, {{"min", "5"}, {"currentvalue", "500"}}, 5, 100, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A radio button's place typed with a fraction is kept whole, as the
 // preview shows it, so that the Java text places the button there too.
