@@ -1,5 +1,6 @@
 #include "app/update/PrivateFolder.h"
 
+#include "platform/FailureReason.h"
 #include "platform/RuntimeError.h"
 
 #include <QDir>
@@ -195,10 +196,12 @@ QString PrivateFolder::writeFreshCopy(const QString& name, QByteArrayView bytes)
     writeMarker(folder, ::getpid());
     const int dir = openFolderAt(m_fd, folder.constData());
     const QByteArray fileName = QFile::encodeName(name);
+    errno = 0;
     const int fd = dir < 0 ? -1
                            : ::openat(dir, fileName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                       0700);
     const bool ok = fd >= 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const int error = errno;
     if (fd >= 0)
         ::close(fd);
     if (dir >= 0)
@@ -206,7 +209,9 @@ QString PrivateFolder::writeFreshCopy(const QString& name, QByteArrayView bytes)
     const QString copy = m_path + QLatin1Char('/') + QString::fromLatin1(folder) + QLatin1Char('/') + name;
     if (!ok) {
         removeCopy(copy);
-        throw platform::RuntimeError::fileAccess();
+        throw platform::RuntimeError::fileAccess(
+            copy, platform::withReason(QStringLiteral("kann nicht geschrieben werden."),
+                                       platform::failureReason(error)));
     }
     return copy;
 }

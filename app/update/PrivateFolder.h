@@ -51,7 +51,8 @@ public:
                                                const std::atomic<bool>* cancelled = nullptr) const;
     // Writes bytes as a new executable file `name` (mode 0700) in a new
     // folder of its own inside this one (mode 0700) and returns its full
-    // path. Fails with RuntimeError 75 when it cannot.
+    // path. Fails with RuntimeError 75 when it cannot (naming the copy and
+    // why, when its write failed).
     QString writeFreshCopy(const QString& name, QByteArrayView bytes) const;
     // Removes a copy made by writeFreshCopy and its folder.
     void removeCopy(const QString& copyPath) const;
