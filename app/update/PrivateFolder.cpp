@@ -239,19 +239,29 @@ void PrivateFolder::markRun(const QString& copyPath, qint64 processId) const
         return;
     const QByteArray runFolder = QFile::encodeName(folder);
     // The marker still names this process, which ends once the setup runs:
-    // the next start would take the run for ended. What made the write fail
-    // (a read-only remount, say) may make its removal fail too: the run's
-    // own folder then says to keep it.
+    // the next start would take the run for ended. Taken away, it leaves the
+    // run unmarked, kept for a day.
     if (writeMarker(runFolder, processId) || m_remove(m_fd, markerName(runFolder).constData(), 0) == 0 ||
         errno == ENOENT)
         return;
+    // The private folder takes no change of its entries (its write
+    // permission taken away, an immutable flag, an I/O error), while the
+    // run's own folder may still take an empty file: the keep-mark, which
+    // has the run kept for a day from now. A file system that takes no
+    // change at all (a read-only remount) takes no mark either; the run then
+    // still counts as this process's, and while that lasts the next start
+    // cannot remove it either.
     const int dir = openFolderAt(m_fd, runFolder.constData());
-    const int keep = dir < 0 ? -1
-                             : ::openat(dir, KeepMarkName, O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (keep >= 0)
+    if (dir < 0)
+        return;
+    const int keep = ::openat(dir, KeepMarkName, O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (keep >= 0) {
         ::close(keep);
-    if (dir >= 0)
-        ::close(dir);
+        // An empty file changes its folder's time only when it is new; an
+        // earlier mark's day starts anew.
+        ::futimens(dir, nullptr);
+    }
+    ::close(dir);
 }
 
 bool PrivateFolder::isKeepMarked(const QByteArray& runFolder) const

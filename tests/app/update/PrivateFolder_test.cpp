@@ -284,6 +284,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrivateFolderMarkerTest,
                                            UnwrittenMarkerCase{"OldMarkerCannotBeRemoved", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The keep-mark keeps a run for a day from the mark, not for good: its
+// outdated marker no longer tells whether its setup still runs.
+struct KeepMarkCase
+{
+    const char* name;
+    int hoursAgo; // when the mark was made
+    bool kept;
+};
+
+class PrivateFolderKeepMarkTest : public ::testing::TestWithParam<KeepMarkCase>
+{
+};
+
+TEST_P(PrivateFolderKeepMarkTest, KeepsTheRunForADay)
+{
+    QTemporaryDir dir;
+    const QString copy = copyOfAStartedSetup(dir, true);
+    ASSERT_TRUE(QFileInfo::exists(runFolder(copy) + "/" + PrivateFolder::KeepMarkName));
+    dateBack(copy, GetParam().hoursAgo);
+
+    PrivateFolder::removeEarlierRunsIn(dir.filePath("update"));
+
+    EXPECT_EQ(QFileInfo::exists(copy), GetParam().kept);
+    EXPECT_EQ(QFileInfo::exists(runFolder(copy)), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrivateFolderKeepMarkTest,
+                         ::testing::Values(KeepMarkCase{"WithinTheDay", 23, true},
+                                           KeepMarkCase{"AfterTheDay", 25, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PrivateFolderFileTest, NoFolderIsMadeToRemoveRunsFrom)
 {
     const QString missing = dir.filePath("missing/update");
