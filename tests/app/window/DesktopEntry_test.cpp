@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -60,20 +61,16 @@ struct RecordedRefresh
     QHash<QString, QString> failures; // tool: its line
 };
 
-// A scratch home: the environment's data, configuration and home folders
-// point into a temporary folder for the test's lifetime.
-class ScratchHome
+// Environment variables restored to what they were when this ends.
+class SavedEnvironment
 {
 public:
-    ScratchHome()
+    explicit SavedEnvironment(std::initializer_list<const char*> names)
     {
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+        for (const char* name : names)
             m_saved.emplace_back(name, qgetenv(name));
-        qputenv("HOME", dir.path().toUtf8());
-        qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
-        qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
     }
-    ~ScratchHome()
+    ~SavedEnvironment()
     {
         for (const auto& [name, value] : m_saved) {
             if (value.isNull())
@@ -82,10 +79,24 @@ public:
                 qputenv(name, value);
         }
     }
-    QTemporaryDir dir;
 
 private:
     std::vector<std::pair<const char*, QByteArray>> m_saved;
+};
+
+// A scratch home: the environment's data, configuration and home folders
+// point into a temporary folder for the test's lifetime.
+class ScratchHome
+{
+public:
+    ScratchHome()
+    {
+        qputenv("HOME", dir.path().toUtf8());
+        qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+    }
+    SavedEnvironment saved{"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
+    QTemporaryDir dir;
 };
 
 struct ExecCase
@@ -488,21 +499,10 @@ class FreshHome
 public:
     FreshHome()
     {
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "PATH"})
-            m_saved.emplace_back(name, qgetenv(name));
         qputenv("HOME", dir.filePath("home").toUtf8());
         qunsetenv("XDG_DATA_HOME");
         qunsetenv("XDG_CONFIG_HOME");
         QDir().mkpath(dir.filePath("home"));
-    }
-    ~FreshHome()
-    {
-        for (const auto& [name, value] : m_saved) {
-            if (value.isNull())
-                qunsetenv(name);
-            else
-                qputenv(name, value);
-        }
     }
     QString home() const { return dir.filePath("home"); }
 
@@ -520,10 +520,8 @@ public:
             qputenv("PATH", bin.toUtf8() + ':' + qgetenv("PATH"));
     }
 
+    SavedEnvironment saved{"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "PATH"};
     QTemporaryDir dir;
-
-private:
-    std::vector<std::pair<const char*, QByteArray>> m_saved;
 };
 
 // Stand-ins that write what the real tools write: the MIME database's
