@@ -121,7 +121,7 @@ const QString MadeFoldersKey = QStringLiteral("X-Korvi-MadeFolders");
 // data folder itself, ".." for its parent), and back.
 QString relativeToData(const DesktopEntry::Places& places, const QString& folder)
 {
-    const QString relative = QDir(places.dataHome).relativeFilePath(folder);
+    const QString relative = QDir::cleanPath(QDir(places.dataHome).relativeFilePath(folder));
     return relative.isEmpty() ? QStringLiteral(".") : relative;
 }
 
@@ -180,6 +180,7 @@ struct Database
     QString folder;        // below the data folder
     QString tool;
     QString content;       // what it knows, for a message
+    QString sources;       // the folder of the files it reads ("": the folder itself)
     QStringList output;    // the files the tool writes into the folder
     bool typeFolders;      // and a folder of ".xml" files per media type
 };
@@ -188,19 +189,21 @@ const std::vector<Database>& databases()
 {
     static const std::vector<Database> all{
         {QStringLiteral("mime"), QStringLiteral("update-mime-database"), QStringLiteral("Dateitypen"),
+         QStringLiteral("packages"),
          {QStringLiteral("XMLnamespaces"), QStringLiteral("aliases"), QStringLiteral("generic-icons"),
           QStringLiteral("globs"), QStringLiteral("globs2"), QStringLiteral("icons"), QStringLiteral("magic"),
           QStringLiteral("mime.cache"), QStringLiteral("subclasses"), QStringLiteral("treemagic"),
           QStringLiteral("types"), QStringLiteral("version")},
          true},
         {QStringLiteral("applications"), QStringLiteral("update-desktop-database"),
-         QStringLiteral("Programmeinträge"), {QStringLiteral("mimeinfo.cache")}, false},
+         QStringLiteral("Programmeinträge"), QString(), {QStringLiteral("mimeinfo.cache")}, false},
     };
     return all;
 }
 
 // Whether the folder holds nothing but what the database's tool wrote (and
-// empty folders): nothing there that the tool would read.
+// empty folders, its sources' folder among them): nothing there that the
+// tool would read.
 bool holdsOnlyOutput(const QString& folder, const Database& database)
 {
     const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
@@ -211,9 +214,9 @@ bool holdsOnlyOutput(const QString& folder, const Database& database)
             continue;
         if (!entry.isDir())
             return false;
+        const bool typeFolder = database.typeFolders && entry.fileName() != database.sources;
         for (const QFileInfo& inner : QDir(entry.filePath()).entryInfoList(all))
-            if (!database.typeFolders || inner.isSymLink() || !inner.isFile() ||
-                !inner.fileName().endsWith(QLatin1String(".xml")))
+            if (!typeFolder || inner.isSymLink() || !inner.isFile() || !inner.fileName().endsWith(QLatin1String(".xml")))
                 return false;
     }
     return true;

@@ -579,26 +579,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, DesktopEntryFreshHome,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A database folder that holds more than the install's and its database's
-// (another program's entry) stays and is refreshed after the removal.
-TEST(DesktopEntryTest, ADatabaseFolderWithOthersEntriesStaysAndIsRefreshed)
+// (another program's entry, another file type) stays with what is not the
+// install's, and is refreshed after the removal; the other database
+// folder, which holds only its database, goes.
+struct OthersCase
 {
+    const char* name;
+    const char* others;    // below the data folder: another program's file
+    const char* refreshed; // the folder that stays and is refreshed
+    const char* tool;
+};
+
+class DesktopEntryOthers : public ::testing::TestWithParam<OthersCase>
+{
+};
+
+TEST_P(DesktopEntryOthers, ADatabaseFolderWithOthersFilesStaysAndIsRefreshed)
+{
+    const OthersCase& c = GetParam();
     QTemporaryDir home;
     const DesktopEntry::Places places{home.filePath("data"), home.filePath("config")};
     RecordedRefresh refresh;
     ASSERT_EQ(DesktopEntry::install(places, QStringLiteral("/opt/korvi/korvi"), refresh.function()), QString());
-    writeText(home.filePath("data/applications/org.example.Editor.desktop"), "[Desktop Entry]\n");
+    writeText(home.filePath("data/" + QString::fromUtf8(c.others)), "x\n");
     writeText(home.filePath("data/applications/mimeinfo.cache"), "[MIME Cache]\n");
     writeText(home.filePath("data/mime/mime.cache"), "");
+    writeText(home.filePath("data/mime/application/x-korvi-project.xml"), "");
     refresh.runs.clear();
 
     EXPECT_EQ(DesktopEntry::uninstall(places, refresh.function()), QString());
 
-    EXPECT_EQ(everythingBelow(home.path()),
-              (QStringList{"data", "data/applications", "data/applications/mimeinfo.cache",
-                           "data/applications/org.example.Editor.desktop"}));
+    const QString refreshed = home.filePath("data/" + QString::fromUtf8(c.refreshed));
+    EXPECT_TRUE(QFileInfo::exists(home.filePath("data/" + QString::fromUtf8(c.others))));
+    for (const QString& folder : {home.filePath("data/applications"), home.filePath("data/mime")})
+        EXPECT_EQ(QFileInfo::exists(folder), folder == refreshed) << folder.toStdString();
     using Run = std::pair<QString, QString>;
-    EXPECT_EQ(refresh.runs, (std::vector<Run>{{"update-desktop-database", home.filePath("data/applications")}}));
+    EXPECT_EQ(refresh.runs, (std::vector<Run>{{QString::fromUtf8(c.tool), refreshed}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesktopEntryOthers,
+    ::testing::Values(OthersCase{"AnotherProgramsEntry", "applications/org.example.Editor.desktop", "applications",
+                                 "update-desktop-database"},
+                      OthersCase{"AnotherFileType", "mime/packages/org.example.xml", "mime", "update-mime-database"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A tool that fails is named in German, with its own line as a detail;
 // the install or the removal itself is done and says so.
