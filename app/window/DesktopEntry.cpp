@@ -1,19 +1,19 @@
 #include "app/window/DesktopEntry.h"
 
 #include "app/window/ProgramIcon.h"
+#include "platform/Cp1252.h"
 #include "platform/FailureReason.h"
 #include "platform/FolderPath.h"
+#include "platform/RuntimeError.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <vector>
 
@@ -47,29 +47,25 @@ QString execWord(const QString& word)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QString notWritten(const QString& path, const QString& reason = QString())
+QString notWritten(const QString& path)
 {
-    return platform::withReason(
-        QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path)),
-        reason);
+    return QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path));
 }
 
 // Writes the file whole, its folders first; empty when done, else the
 // message that names it and says why.
 QString writeFile(const QString& path, const QByteArray& bytes)
 {
-    if (const int failed = platform::makeFolderPath(QFileInfo(path).absolutePath()))
-        return notWritten(path, platform::failureReason(failed));
-    QSaveFile file(path);
-    errno = 0;
-    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-    int error = errno;
-    if (written) {
-        errno = 0;
-        written = file.commit();
-        error = errno;
+    try {
+        if (const int failed = platform::makeFolderPath(QFileInfo(path).absolutePath()))
+            throw platform::RuntimeError::fileAccess(
+                path, platform::withReason(QStringLiteral("kann nicht geschrieben werden."),
+                                           platform::failureReason(failed)));
+        platform::writeFileBytes(path, bytes);
+    } catch (const platform::RuntimeError& e) {
+        return e.description();
     }
-    return written ? QString() : notWritten(path, platform::failureReason(file.error(), error));
+    return QString();
 }
 
 // A file's text; empty for a file that is not there, none for one that is

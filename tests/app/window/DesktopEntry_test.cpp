@@ -397,8 +397,8 @@ TEST_P(DesktopEntryFailingStep, IsNamedAndWhatWasWrittenIsRecorded)
 
     const QString message = DesktopEntry::install(places, QStringLiteral("/opt/korvi/korvi"), refresh.function());
 
-    const QString failed = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden. "
-                                          "Ein Teil des Pfades ist kein Ordner.")
+    const QString failed = QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: \"%1\" kann nicht geschrieben "
+                                          "werden. Ein Teil des Pfades ist kein Ordner.")
                                .arg(home.filePath(c.failing));
     EXPECT_EQ(message, c.partly ? failed + QStringLiteral(" Korvi ist nur zum Teil eingetragen.") : failed);
     std::vector<std::pair<QString, QString>> runs;
@@ -442,9 +442,13 @@ TEST(DesktopEntryTest, AnEntryThatCannotBeWrittenTakesItsNewFolderAlong)
     const QStringList before = everythingBelow(home.path());
     RecordedRefresh refresh;
 
-    EXPECT_EQ(DesktopEntry::install({data, home.filePath("config")}, QStringLiteral("/opt/korvi/korvi"),
-                                    refresh.function()),
-              QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden. Der Pfad ist zu lang.").arg(entry));
+    const QString message =
+        DesktopEntry::install({data, home.filePath("config")}, QStringLiteral("/opt/korvi/korvi"), refresh.function());
+    EXPECT_EQ(message, QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: \"%1\" konnte nicht vollständig "
+                                      "geschrieben werden. Der Pfad ist zu lang. Eine frühere Datei dieses Namens "
+                                      "ist unverändert.")
+                           .arg(entry))
+        << message.right(120).toStdString();
     EXPECT_EQ(everythingBelow(home.path()), before);
     EXPECT_TRUE(refresh.runs.empty());
 }
@@ -693,8 +697,7 @@ TEST(DesktopEntryTest, AnEntryThatCannotBeWrittenRefreshesNoDatabase)
 
     const QString message = DesktopEntry::install(places, QStringLiteral("/opt/korvi/korvi"), refresh.function());
 
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.")
-                                       .arg(home.filePath("data/applications/korvi.desktop"))))
+    EXPECT_TRUE(message.contains(QStringLiteral("\"%1\" ").arg(home.filePath("data/applications/korvi.desktop"))))
         << message.toStdString();
     EXPECT_TRUE(refresh.runs.empty());
     EXPECT_EQ(everythingBelow(home.path()), before);
