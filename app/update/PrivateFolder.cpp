@@ -254,13 +254,13 @@ void PrivateFolder::markRun(const QString& copyPath, qint64 processId) const
     const int dir = openFolderAt(m_fd, runFolder.constData());
     if (dir < 0)
         return;
-    const int keep = ::openat(dir, KeepMarkName, O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (keep >= 0) {
+    // A new file, so that its folder's time, from which the day counts, is
+    // the mark's; a name that is taken already (by whatever: nothing is
+    // opened that could block) counts as the mark. Any other failure leaves
+    // the outdated marker in charge, as said above.
+    const int keep = ::openat(dir, KeepMarkName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (keep >= 0)
         ::close(keep);
-        // An empty file changes its folder's time only when it is new; an
-        // earlier mark's day starts anew.
-        ::futimens(dir, nullptr);
-    }
     ::close(dir);
 }
 
