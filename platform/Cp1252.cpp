@@ -1,10 +1,13 @@
 #include "platform/Cp1252.h"
 
+#include "platform/FailureReason.h"
 #include "platform/RuntimeError.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
 
 namespace platform {
 
@@ -77,20 +80,32 @@ void writeFileBytes(const QString& path, const QByteArray& bytes)
     // checked where it happens and no last flush can fail unseen.
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int openError = errno;
         const QFileInfo folder(target.absolutePath());
         if (!folder.isDir())
             throw RuntimeError::pathNotFound(path);
-        throw RuntimeError::fileAccess(path, QStringLiteral("kann nicht geschrieben werden."));
+        throw RuntimeError::fileAccess(path, withReason(QStringLiteral("kann nicht geschrieben werden."),
+                                                        failureReason(file.error(), openError)));
     }
-    const bool complete =
-        file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
-    if (!complete)
+    errno = 0;
+    bool complete = file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
+    int writeError = errno;
+    QFileDevice::FileError fileError = file.error();
+    if (!complete) {
         file.cancelWriting(); // the new file is removed with the object
-    if (!complete || !file.commit())
+    } else {
+        errno = 0;
+        complete = file.commit();
+        writeError = errno;
+        fileError = file.error();
+    }
+    if (!complete)
         throw RuntimeError::fileAccess(
-            path, QStringLiteral("konnte nicht vollständig geschrieben werden (Datenträger voll?). "
-                                 "Eine frühere Datei dieses Namens ist unverändert."));
+            path, withReason(QStringLiteral("konnte nicht vollständig geschrieben werden."),
+                             failureReason(fileError, writeError)) +
+                      QStringLiteral(" Eine frühere Datei dieses Namens ist unverändert."));
 }
 
 QString readTextFile(const QString& path) { return decodeCp1252(readFileBytes(path)); }

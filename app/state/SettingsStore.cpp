@@ -1,8 +1,13 @@
 #include "app/state/SettingsStore.h"
 
+#include "platform/FailureReason.h"
+#include "platform/FolderPath.h"
 #include "platform/RuntimeError.h"
 
+#include <QFileInfo>
 #include <QSettings>
+
+#include <cerrno>
 
 namespace app {
 
@@ -71,10 +76,19 @@ void IniSettingsStore::write(const QString& name, const QString& value)
         m_settings = m_open();
         for (auto it = m_unwritten.cbegin(); it != m_unwritten.cend(); ++it)
             m_settings->setValue(it.key(), it.value());
+        errno = 0;
         m_settings->sync();
-        if (m_settings->status() != QSettings::NoError)
-            throw platform::RuntimeError::fileAccess(m_settings->fileName(),
-                                                     QStringLiteral("kann nicht geschrieben werden."));
+        if (m_settings->status() != QSettings::NoError) {
+            // The settings make their folder first and keep quiet on why
+            // that failed (errno is then that of a later step): the folder
+            // is asked for itself.
+            int error = errno;
+            if (const int folderError = platform::makeFolderPath(QFileInfo(m_settings->fileName()).absolutePath()))
+                error = folderError;
+            throw platform::RuntimeError::fileAccess(
+                m_settings->fileName(), platform::withReason(QStringLiteral("kann nicht geschrieben werden."),
+                                                             platform::failureReason(error)));
+        }
     }
     m_unwritten.clear();
 }

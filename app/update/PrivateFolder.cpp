@@ -1,5 +1,6 @@
 #include "app/update/PrivateFolder.h"
 
+#include "platform/FailureReason.h"
 #include "platform/RuntimeError.h"
 
 #include <QDir>
@@ -195,10 +196,12 @@ QString PrivateFolder::writeFreshCopy(const QString& name, QByteArrayView bytes)
     writeMarker(folder, ::getpid());
     const int dir = openFolderAt(m_fd, folder.constData());
     const QByteArray fileName = QFile::encodeName(name);
+    errno = 0;
     const int fd = dir < 0 ? -1
                            : ::openat(dir, fileName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                       0700);
     const bool ok = fd >= 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const int error = errno;
     if (fd >= 0)
         ::close(fd);
     if (dir >= 0)
@@ -206,7 +209,9 @@ QString PrivateFolder::writeFreshCopy(const QString& name, QByteArrayView bytes)
     const QString copy = m_path + QLatin1Char('/') + QString::fromLatin1(folder) + QLatin1Char('/') + name;
     if (!ok) {
         removeCopy(copy);
-        throw platform::RuntimeError::fileAccess();
+        throw platform::RuntimeError::fileAccess(
+            copy, platform::withReason(QStringLiteral("kann nicht geschrieben werden."),
+                                       platform::failureReason(error)));
     }
     return copy;
 }
@@ -234,19 +239,29 @@ void PrivateFolder::markRun(const QString& copyPath, qint64 processId) const
         return;
     const QByteArray runFolder = QFile::encodeName(folder);
     // The marker still names this process, which ends once the setup runs:
-    // the next start would take the run for ended. What made the write fail
-    // (a read-only remount, say) may make its removal fail too: the run's
-    // own folder then says to keep it.
+    // the next start would take the run for ended. Taken away, it leaves the
+    // run unmarked, kept for a day.
     if (writeMarker(runFolder, processId) || m_remove(m_fd, markerName(runFolder).constData(), 0) == 0 ||
         errno == ENOENT)
         return;
+    // The private folder takes no change of its entries (its write
+    // permission taken away, an immutable flag, an I/O error), while the
+    // run's own folder may still take an empty file: the keep-mark, which
+    // has the run kept for a day from now. A file system that takes no
+    // change at all (a read-only remount) takes no mark either; the run then
+    // still counts as this process's, and while that lasts the next start
+    // cannot remove it either.
     const int dir = openFolderAt(m_fd, runFolder.constData());
-    const int keep = dir < 0 ? -1
-                             : ::openat(dir, KeepMarkName, O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (dir < 0)
+        return;
+    // A new file, so that its folder's time, from which the day counts, is
+    // the mark's; a name that is taken already (by whatever: nothing is
+    // opened that could block) counts as the mark. Any other failure leaves
+    // the outdated marker in charge, as said above.
+    const int keep = ::openat(dir, KeepMarkName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (keep >= 0)
         ::close(keep);
-    if (dir >= 0)
-        ::close(dir);
+    ::close(dir);
 }
 
 bool PrivateFolder::isKeepMarked(const QByteArray& runFolder) const

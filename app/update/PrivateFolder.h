@@ -51,15 +51,18 @@ public:
                                                const std::atomic<bool>* cancelled = nullptr) const;
     // Writes bytes as a new executable file `name` (mode 0700) in a new
     // folder of its own inside this one (mode 0700) and returns its full
-    // path. Fails with RuntimeError 75 when it cannot.
+    // path. Fails with RuntimeError 75 when it cannot (naming the copy and
+    // why, when its write failed).
     QString writeFreshCopy(const QString& name, QByteArrayView bytes) const;
     // Removes a copy made by writeFreshCopy and its folder.
     void removeCopy(const QString& copyPath) const;
     // Records the process started from a copy made by writeFreshCopy (until
     // then the copy counts as this process's). When the record cannot be
     // written, the copy is left unmarked, or keep-marked when the old record
-    // cannot be removed either (and so kept for a day), rather than counted
-    // as this process's, which ends soon.
+    // cannot be removed either (and so kept for a day from the mark), rather
+    // than counted as this process's, which ends soon. Where not even the
+    // mark can be made (a read-only file system), it stays counted as this
+    // process's; the next start cannot remove it while that lasts.
     void markRun(const QString& copyPath, qint64 processId) const;
     // Removes the copies of earlier runs and their folders, except those
     // whose recorded process still runs and those without a record that

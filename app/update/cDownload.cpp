@@ -1,12 +1,14 @@
 #include "app/update/cDownload.h"
 
 #include "app/update/UpdateAddress.h"
+#include "platform/FailureReason.h"
 #include "platform/Notices.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 
 #include <QFileInfo>
 #include <QTimer>
+#include <cerrno>
 #include <limits>
 
 namespace app {
@@ -236,8 +238,9 @@ void cDownload::handleResponse(const HttpResponse& answer)
         m_totalSize = *total;
         m_sizeKnown = true;
         m_file.setFileName(m_targetFile);
+        errno = 0;
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            fail(QStringLiteral("Die Zieldatei kann nicht geschrieben werden"));
+            failToWrite(errno);
             return;
         }
         if (answer.closesConnection())
@@ -252,8 +255,9 @@ void cDownload::handleResponse(const HttpResponse& answer)
         return;
     }
     const qint64 before = m_file.size();
+    errno = 0;
     if (m_file.write(answer.body) != answer.body.size() || !m_file.flush()) {
-        fail(QStringLiteral("Die Zieldatei kann nicht geschrieben werden"));
+        failToWrite(errno);
         return;
     }
     // The count runs ahead of the file by the header: the file length
@@ -329,6 +333,12 @@ void cDownload::complete()
     m_isFinished = true;
     m_completed = true;
     emit Finished();
+}
+
+void cDownload::failToWrite(int errorNumber)
+{
+    fail(platform::withReason(QStringLiteral("Die Zieldatei kann nicht geschrieben werden."),
+                              platform::failureReason(m_file.error(), errorNumber)));
 }
 
 void cDownload::fail(const QString& reason)

@@ -108,6 +108,8 @@ private:
     void reconnect();
     void complete();
     void fail(const QString& reason);
+    // The target file refused the bytes; errorNumber is errno of the call.
+    void failToWrite(int errorNumber);
     // Ends the transfer: timer, file (deleted unless kept), connection.
     void stopTransfer(bool keepFile);
     void restartStallTimer();

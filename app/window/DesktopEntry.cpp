@@ -1,17 +1,21 @@
 #include "app/window/DesktopEntry.h"
 
 #include "app/window/ProgramIcon.h"
+#include "platform/Cp1252.h"
+#include "platform/FailureReason.h"
+#include "platform/FolderPath.h"
+#include "platform/RuntimeError.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace app {
 
@@ -43,12 +47,25 @@ QString execWord(const QString& word)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
+QString notWritten(const QString& path)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path));
+}
+
+// Writes the file whole, its folders first; empty when done, else the
+// message that names it and says why.
+QString writeFile(const QString& path, const QByteArray& bytes)
+{
+    try {
+        if (const int failed = platform::makeFolderPath(QFileInfo(path).absolutePath()))
+            throw platform::RuntimeError::fileAccess(
+                path, platform::withReason(QStringLiteral("kann nicht geschrieben werden."),
+                                           platform::failureReason(failed)));
+        platform::writeFileBytes(path, bytes);
+    } catch (const platform::RuntimeError& e) {
+        return e.description();
+    }
+    return QString();
 }
 
 // A file's text; empty for a file that is not there, none for one that is
@@ -69,11 +86,6 @@ std::optional<QString> readFile(const QString& path)
 QString notRead(const QString& path)
 {
     return QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(QDir::toNativeSeparators(path));
-}
-
-QString notWritten(const QString& path)
-{
-    return QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path));
 }
 
 QString notRemoved(const QString& path)
@@ -97,24 +109,48 @@ QString keyOf(const QString& line)
     return isGroupLine(line) || equals < 0 ? QString() : line.left(equals).trimmed();
 }
 
-// The key of the entry that names the folders the install made, below the
-// data folder, so that the removal takes out those and no others.
+// The key of the entry that names the folders the install made, relative
+// to the data folder, so that the removal takes out those and no others.
 const QString MadeFoldersKey = QStringLiteral("X-Korvi-MadeFolders");
 
-// The folders that hold the installed files, below the data folder and
-// relative to it, each after its parent.
-QStringList installFolders(const DesktopEntry::Places& places)
+// A folder as the entry names it: relative to the data folder ("." for the
+// data folder itself, ".." for its parent), and back.
+QString relativeToData(const DesktopEntry::Places& places, const QString& folder)
 {
-    const QDir home(places.dataHome);
+    const QString relative = QDir::cleanPath(QDir(places.dataHome).relativeFilePath(folder));
+    return relative.isEmpty() ? QStringLiteral(".") : relative;
+}
+
+QString absoluteFromData(const DesktopEntry::Places& places, const QString& folder)
+{
+    return QDir::cleanPath(QDir(places.dataHome).absoluteFilePath(folder));
+}
+
+// The folder and each of its parents, the outermost first.
+QStringList folderWithParents(const QString& folder)
+{
+    QStringList chain;
+    for (QString at = QDir::cleanPath(QFileInfo(folder).absoluteFilePath()); !chain.contains(at);
+         at = QFileInfo(at).absolutePath())
+        chain.prepend(at);
+    return chain;
+}
+
+// The folders the install may make, relative to the data folder, each after
+// its parent: the data folder with its parents, the configuration folder
+// with its parents where mimeapps.list is written, and the folders that
+// hold the installed files.
+QStringList installFolders(const DesktopEntry::Places& places, bool withConfig)
+{
+    QStringList absolute = folderWithParents(places.dataHome);
+    if (withConfig)
+        absolute << folderWithParents(places.configHome);
+    for (const QString& file : DesktopEntry::installedFiles(places))
+        absolute << folderWithParents(QFileInfo(file).absolutePath());
     QStringList folders;
-    for (const QString& file : DesktopEntry::installedFiles(places)) {
-        const QStringList parts = home.relativeFilePath(file).split(QLatin1Char('/'));
-        for (int depth = 1; depth < parts.size(); ++depth) {
-            const QString folder = parts.mid(0, depth).join(QLatin1Char('/'));
-            if (!folders.contains(folder))
-                folders << folder;
-        }
-    }
+    for (const QString& folder : absolute)
+        if (const QString relative = relativeToData(places, folder); !folders.contains(relative))
+            folders << relative;
     return folders;
 }
 
@@ -133,27 +169,98 @@ QStringList madeFoldersOf(const QString& entryText, const QStringList& installFo
     return made;
 }
 
-void refreshDatabases(const DesktopEntry::Places& places, const DesktopEntry::Refresh& refresh)
+// A database of the desktop below the data folder, which its tool builds
+// from the files beside it.
+struct Database
 {
-    const QDir data(places.dataHome);
-    const QString mime = data.filePath(QStringLiteral("mime"));
-    const QString applications = data.filePath(QStringLiteral("applications"));
-    if (QFileInfo(mime).isDir())
-        refresh(QStringLiteral("update-mime-database"), mime);
-    if (QFileInfo(applications).isDir())
-        refresh(QStringLiteral("update-desktop-database"), applications);
+    QString folder;        // below the data folder
+    QString tool;
+    QString content;       // what it knows, for a message
+    QString sources;       // the folder of the files it reads ("": the folder itself)
+    QStringList output;    // the files the tool writes into the folder
+    bool typeFolders;      // and a folder of ".xml" files per media type
+};
+
+const std::vector<Database>& databases()
+{
+    static const std::vector<Database> all{
+        {QStringLiteral("mime"), QStringLiteral("update-mime-database"), QStringLiteral("Dateitypen"),
+         QStringLiteral("packages"),
+         {QStringLiteral("XMLnamespaces"), QStringLiteral("aliases"), QStringLiteral("generic-icons"),
+          QStringLiteral("globs"), QStringLiteral("globs2"), QStringLiteral("icons"), QStringLiteral("magic"),
+          QStringLiteral("mime.cache"), QStringLiteral("subclasses"), QStringLiteral("treemagic"),
+          QStringLiteral("types"), QStringLiteral("version")},
+         true},
+        {QStringLiteral("applications"), QStringLiteral("update-desktop-database"),
+         QStringLiteral("Programmeinträge"), QString(), {QStringLiteral("mimeinfo.cache")}, false},
+    };
+    return all;
 }
 
-// Removes those of the folders (below the data folder, relative to it) that
-// are empty, deepest first.
-void removeEmptyFolders(const DesktopEntry::Places& places, QStringList folders)
+// Whether the folder holds nothing but what the database's tool wrote (and
+// empty folders, its sources' folder among them): nothing there that the
+// tool would read.
+bool holdsOnlyOutput(const QString& folder, const Database& database)
 {
-    const QDir home(places.dataHome);
-    std::stable_sort(folders.begin(), folders.end(), [](const QString& a, const QString& b) {
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(all)) {
+        if (entry.isSymLink())
+            return false;
+        if (entry.isFile() && database.output.contains(entry.fileName()))
+            continue;
+        if (!entry.isDir())
+            return false;
+        const bool typeFolder = database.typeFolders && entry.fileName() != database.sources;
+        for (const QFileInfo& inner : QDir(entry.filePath()).entryInfoList(all))
+            if (!typeFolder || inner.isSymLink() || !inner.isFile() || !inner.fileName().endsWith(QLatin1String(".xml")))
+                return false;
+    }
+    return true;
+}
+
+// Renews each database whose folder is there, except those named; the
+// German messages of those that could not be renewed.
+QString refreshDatabases(const DesktopEntry::Places& places, const DesktopEntry::Refresh& refresh,
+                         const QStringList& except = {})
+{
+    QStringList failures;
+    for (const Database& database : databases()) {
+        const QString folder = QDir(places.dataHome).filePath(database.folder);
+        if (except.contains(database.folder) || !QFileInfo(folder).isDir())
+            continue;
+        const std::optional<QString> failed = refresh(database.tool, folder);
+        if (!failed)
+            continue;
+        const QString said = failed->isEmpty() ? QString()
+                                               : QStringLiteral(" (%1: \"%2\")").arg(database.tool, *failed);
+        failures << QStringLiteral("Die Datenbank der %1 in \"%2\" konnte nicht aktualisiert werden%3.")
+                        .arg(database.content, QDir::toNativeSeparators(folder), said);
+    }
+    return failures.join(QLatin1Char(' '));
+}
+
+// The message's sentences, those that say something.
+QString sentences(const QStringList& parts)
+{
+    QStringList said;
+    for (const QString& part : parts)
+        if (!part.isEmpty())
+            said << part;
+    return said.join(QLatin1Char(' '));
+}
+
+// Removes those of the folders (relative to the data folder) that are
+// empty, deepest first.
+void removeEmptyFolders(const DesktopEntry::Places& places, const QStringList& folders)
+{
+    QStringList absolute;
+    for (const QString& folder : folders)
+        absolute << absoluteFromData(places, folder);
+    std::stable_sort(absolute.begin(), absolute.end(), [](const QString& a, const QString& b) {
         return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/'));
     });
-    for (const QString& folder : folders)
-        home.rmdir(folder);
+    for (const QString& folder : absolute)
+        QDir().rmdir(folder);
 }
 
 } // namespace
@@ -197,11 +304,22 @@ DesktopEntry::Places DesktopEntry::userPlaces()
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)};
 }
 
-void DesktopEntry::runTool(const QString& tool, const QString& folder)
+std::optional<QString> DesktopEntry::runTool(const QString& tool, const QString& folder)
 {
     const QString program = QStandardPaths::findExecutable(tool);
-    if (!program.isEmpty())
-        QProcess::execute(program, {folder});
+    if (program.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, {folder});
+    const bool ended = process.waitForFinished(-1);
+    if (ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return std::nullopt;
+    // What the tool said, in its own words: its first line.
+    for (const QByteArray& line : process.readAll().split('\n'))
+        if (!line.trimmed().isEmpty())
+            return QString::fromLocal8Bit(line.trimmed());
+    return QString();
 }
 
 QString DesktopEntry::withDefault(const QString& mimeapps)
@@ -297,50 +415,53 @@ QString DesktopEntry::install(const Places& places, const QString& program, cons
     const std::optional<QString> mimeappsBefore = readFile(mimeapps);
     if (!mimeappsBefore)
         return notRead(mimeapps);
+    const QString mimeappsAfter = withDefault(*mimeappsBefore);
+    const bool writesMimeapps = mimeappsAfter != *mimeappsBefore;
     const QStringList files = installedFiles(places);
     const QString& entry = files.last();
     // The folders this install makes, and those an earlier one made.
-    const QStringList folders = installFolders(places);
-    const QStringList madeBefore = madeFoldersOf(readFile(entry).value_or(QString()), folders);
-    const QDir home(places.dataHome);
-    QStringList made;
+    QStringList made =
+        madeFoldersOf(readFile(entry).value_or(QString()), installFolders(places, true));
     QStringList missing;
-    for (const QString& folder : folders) {
-        const bool there = QFileInfo(home.filePath(folder)).isDir();
-        if (!there)
-            missing << folder;
-        if (!there || madeBefore.contains(folder))
+    for (const QString& folder : installFolders(places, writesMimeapps)) {
+        if (QFileInfo(absoluteFromData(places, folder)).isDir())
+            continue;
+        missing << folder;
+        if (!made.contains(folder))
             made << folder;
     }
 
     // The entry comes first: it records the folders the install makes,
     // whichever step fails after it. When it cannot be written, nothing
-    // records the folders made for it, and they go again.
-    if (!writeFile(entry, entryText(program, made).toUtf8())) {
+    // records the folders made for it, and they go again; nothing was
+    // installed, and no database is renewed.
+    if (const QString failed = writeFile(entry, entryText(program, made).toUtf8()); !failed.isEmpty()) {
         removeEmptyFolders(places, missing);
-        return notWritten(entry);
+        return failed;
     }
     // A later step that fails leaves what the steps before it wrote, and the
     // databases learn of that.
-    const auto partly = [&](const QString& file) {
-        refreshDatabases(places, refresh);
-        return notWritten(file) + QStringLiteral(" Korvi ist nur zum Teil eingetragen.");
+    const auto partly = [&](const QString& failed) {
+        return sentences({failed, QStringLiteral("Korvi ist nur zum Teil eingetragen."),
+                          refreshDatabases(places, refresh)});
     };
     for (int i = 0; i < int(std::size(IconSizes)); ++i) {
         QByteArray png;
         QBuffer sink(&png);
-        if (!sink.open(QIODevice::WriteOnly) || !drawProgramIcon(IconSizes[i]).save(&sink, "PNG") ||
-            !writeFile(files[i], png))
-            return partly(files[i]);
+        if (!sink.open(QIODevice::WriteOnly) || !drawProgramIcon(IconSizes[i]).save(&sink, "PNG"))
+            return partly(notWritten(files[i]));
+        if (const QString failed = writeFile(files[i], png); !failed.isEmpty())
+            return partly(failed);
     }
     const QString& mime = files[files.size() - 2];
-    if (!writeFile(mime, mimeText().toUtf8()))
-        return partly(mime);
-    const QString mimeappsAfter = withDefault(*mimeappsBefore);
-    if (mimeappsAfter != *mimeappsBefore && !writeFile(mimeapps, mimeappsAfter.toUtf8()))
-        return partly(mimeapps);
-    refreshDatabases(places, refresh);
-    return QString();
+    if (const QString failed = writeFile(mime, mimeText().toUtf8()); !failed.isEmpty())
+        return partly(failed);
+    if (writesMimeapps) {
+        if (const QString failed = writeFile(mimeapps, mimeappsAfter.toUtf8()); !failed.isEmpty())
+            return partly(failed);
+    }
+    const QString notRefreshed = refreshDatabases(places, refresh);
+    return notRefreshed.isEmpty() ? QString() : sentences({QStringLiteral("Korvi ist eingetragen."), notRefreshed});
 }
 
 QString DesktopEntry::uninstall(const Places& places, const Refresh& refresh)
@@ -352,7 +473,8 @@ QString DesktopEntry::uninstall(const Places& places, const Refresh& refresh)
     };
     const QStringList files = installedFiles(places);
     // The entry names the folders the install made; read before it goes.
-    const QStringList made = madeFoldersOf(readFile(files.last()).value_or(QString()), installFolders(places));
+    const QStringList made =
+        madeFoldersOf(readFile(files.last()).value_or(QString()), installFolders(places, true));
     for (const QString& file : files)
         if (QFileInfo::exists(file) && !QFile::remove(file))
             fail(notRemoved(file));
@@ -364,18 +486,30 @@ QString DesktopEntry::uninstall(const Places& places, const Refresh& refresh)
         if (after != *before) {
             // A link (to a file kept with the user's other settings) stays
             // and its target keeps what is left, be it nothing.
-            const bool done = after.trimmed().isEmpty() && !QFileInfo(mimeapps).isSymLink()
-                                  ? QFile::remove(mimeapps)
-                                  : writeFile(mimeapps, after.toUtf8());
-            if (!done)
-                fail(notWritten(mimeapps));
+            if (after.trimmed().isEmpty() && !QFileInfo(mimeapps).isSymLink()) {
+                if (!QFile::remove(mimeapps))
+                    fail(notWritten(mimeapps));
+            } else if (const QString failed = writeFile(mimeapps, after.toUtf8()); !failed.isEmpty()) {
+                fail(failed);
+            }
         }
     }
-    refreshDatabases(places, refresh);
-    // The folders the install made, as far as they are empty now (the
-    // refreshed databases keep theirs).
+    // A database folder the install made that now holds only what its tool
+    // wrote goes whole, unrenewed: renewing it would write it anew. Others
+    // learn that the files are gone.
+    QStringList gone;
+    for (const Database& database : databases()) {
+        const QString folder = QDir(places.dataHome).filePath(database.folder);
+        if (made.contains(database.folder) && QFileInfo(folder).isDir() && holdsOnlyOutput(folder, database) &&
+            QDir(folder).removeRecursively())
+            gone << database.folder;
+    }
+    const QString notRefreshed = refreshDatabases(places, refresh, gone);
+    // The folders the install made, as far as they are empty now.
     removeEmptyFolders(places, made);
-    return failure;
+    if (failure.isEmpty() && !notRefreshed.isEmpty())
+        return sentences({QStringLiteral("Korvi ist nicht mehr eingetragen."), notRefreshed});
+    return sentences({failure, notRefreshed});
 }
 
 } // namespace app

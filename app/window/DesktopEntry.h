@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace app {
 
@@ -31,14 +32,18 @@ public:
     // From the environment (XDG_DATA_HOME, XDG_CONFIG_HOME, else below HOME).
     static Places userPlaces();
 
-    // Runs a database tool of the desktop on a folder.
-    using Refresh = std::function<void(const QString& tool, const QString& folder)>;
-    // Runs the tool where it is installed; skips it where it is not.
-    static void runTool(const QString& tool, const QString& folder);
+    // Runs a database tool of the desktop on a folder: none when it ran
+    // (or is not installed), else the tool's own line on what went wrong
+    // ("" when it said nothing).
+    using Refresh = std::function<std::optional<QString>(const QString& tool, const QString& folder)>;
+    // Runs the tool where it is installed, its output kept from the
+    // terminal; skips it where it is not.
+    static std::optional<QString> runTool(const QString& tool, const QString& folder);
 
     // The desktop entry for the program at this absolute path; it names the
-    // folders the install made (below the data folder, relative to it), which
-    // the removal takes out again.
+    // folders the install made (relative to the data folder: those below it,
+    // the data folder and its parents, the configuration folder and its
+    // parents), which the removal takes out again where they are empty.
     static QString entryText(const QString& program, const QStringList& madeFolders = {});
     // The shared-mime-info description of ".kvi" files.
     static QString mimeText();
@@ -66,9 +71,11 @@ public:
     // Removes what install wrote (the folders it made, as the entry names
     // them, where they are left empty) and the entry's line of
     // mimeapps.list (a file left empty goes, a link stays and its target is
-    // written), then refreshes the databases. An empty text when all
-    // is gone, else a German message naming the file that stayed or, for a
-    // mimeapps.list that cannot be read and is left as it is, that file.
+    // written), then refreshes the databases; a database folder the install
+    // made that holds nothing but the database goes instead. An empty text
+    // when all is gone, else a German message naming the file that stayed
+    // or, for a mimeapps.list that cannot be read and is left as it is,
+    // that file, and each database that could not be refreshed.
     static QString uninstall(const Places& places, const Refresh& refresh = runTool);
 };
 

@@ -163,8 +163,9 @@ class Cp1252CutShortTest : public Cp1252FileTest, public ::testing::WithParamInt
 {
 };
 
-// A full disk or a quota stops the write partway. Small texts are the
-// telling case: a buffered writer holds them until its final flush.
+// A full disk or a quota stops the write partway (here the file-size limit
+// does), and the failure says why. Small texts are the telling case: a
+// buffered writer holds them until its final flush.
 TEST_P(Cp1252CutShortTest, LeavesTheOldFileAsItWasAndNothingHalfWritten)
 {
     const CutShortCase& c = GetParam();
@@ -183,6 +184,9 @@ TEST_P(Cp1252CutShortTest, LeavesTheOldFileAsItWasAndNothingHalfWritten)
 
     EXPECT_EQ(failure.number(), 75);
     EXPECT_TRUE(failure.description().contains(QDir::toNativeSeparators(target)))
+        << failure.description().toStdString();
+    EXPECT_TRUE(failure.description().contains(QStringLiteral(
+        "konnte nicht vollständig geschrieben werden. Die Datei wäre größer, als das System erlaubt.")))
         << failure.description().toStdString();
     EXPECT_EQ(QFileInfo::exists(target), c.oldFile);
     if (c.oldFile)
@@ -249,6 +253,9 @@ TEST_F(Cp1252FileTest, TargetThatCannotBeOpenedIsAnAccessFailure)
 
     EXPECT_EQ(failure.number(), 75) << failure.description().toStdString();
     EXPECT_TRUE(failure.description().contains(QDir::toNativeSeparators(target)));
+    EXPECT_TRUE(failure.description().endsWith(
+        QStringLiteral("kann nicht geschrieben werden. Es sind zu viele Dateien geöffnet.")))
+        << failure.description().toStdString();
     EXPECT_EQ(platform::readFileBytes(target), QByteArray("alt"));
 }
 

@@ -134,6 +134,9 @@ TEST_P(TextExportTest, WriteCutShortIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(notices.reports[0].number, 75);
     EXPECT_EQ(notices.reports[0].errorFunction, QString());
     EXPECT_TRUE(notices.reports[0].description.contains(QDir::toNativeSeparators(target)));
+    EXPECT_TRUE(notices.reports[0].description.contains(
+        QStringLiteral("Die Datei wäre größer, als das System erlaubt.")))
+        << notices.reports[0].description.toStdString();
     EXPECT_EQ(bytesOf(target), "alter Stand");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"SuMAnwendung.java"});

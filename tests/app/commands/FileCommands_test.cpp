@@ -232,6 +232,9 @@ TEST_P(FileCommandsCutShortSaveTest, IsReportedWithTheFileNameAndLosesNothing)
     EXPECT_EQ(notices.reports[0].errorFunction, QString());
     EXPECT_TRUE(notices.reports[0].description.contains(QDir::toNativeSeparators(target)))
         << notices.reports[0].description.toStdString();
+    EXPECT_TRUE(notices.reports[0].description.contains(
+        QStringLiteral("Die Datei wäre größer, als das System erlaubt.")))
+        << notices.reports[0].description.toStdString();
     const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     if (GetParam().oldFile) {
         EXPECT_EQ(bytesOf(target), old);

@@ -70,15 +70,19 @@ TEST(IniSettingsStoreTest, StringsReadUpToTheirFirstNulAndSurviveAReopen)
     EXPECT_EQ(store.GetRegistryLong("GridColor"), 255);
 }
 
-// A settings file that cannot be written is reported with its name at the
-// write, text and number alike, and the value still holds for the run. Once
+// A settings file that cannot be written is reported with its name and
+// why at the write, text and number alike, and the value still holds for the run. Once
 // the file can be written again, the next write succeeds and stores both.
 struct UnwritableCase
 {
     const char* name;
     bool parentIsAFile; // else the file may not grow beyond a few bytes
     bool number;        // a number setting, else a text setting
+    const char* reason; // the end of the description
 };
+
+const char* const NotAFolder = "Ein Teil des Pfades ist kein Ordner.";
+const char* const TooLarge = "Die Datei wäre größer, als das System erlaubt.";
 
 class UnwritableIniTest : public ::testing::TestWithParam<UnwritableCase>
 {
@@ -118,6 +122,9 @@ TEST_P(UnwritableIniTest, AFailedWriteFailsWithTheFileNameAndTheNextOneIsItsOwn)
     }
     EXPECT_EQ(number, 75);
     EXPECT_TRUE(description.contains(QDir::toNativeSeparators(file))) << description.toStdString();
+    EXPECT_TRUE(description.endsWith(QStringLiteral("kann nicht geschrieben werden. ") +
+                                     QString::fromUtf8(GetParam().reason)))
+        << description.toStdString();
     if (GetParam().number)
         EXPECT_EQ(store.GetRegistryLong("GridColor"), 255);
     else
@@ -138,10 +145,10 @@ TEST_P(UnwritableIniTest, AFailedWriteFailsWithTheFileNameAndTheNextOneIsItsOwn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnwritableIniTest,
-                         ::testing::Values(UnwritableCase{"ParentIsAFile", true, false},
-                                           UnwritableCase{"FileCannotGrow", false, false},
-                                           UnwritableCase{"NumberParentIsAFile", true, true},
-                                           UnwritableCase{"NumberFileCannotGrow", false, true}),
+                         ::testing::Values(UnwritableCase{"ParentIsAFile", true, false, NotAFolder},
+                                           UnwritableCase{"FileCannotGrow", false, false, TooLarge},
+                                           UnwritableCase{"NumberParentIsAFile", true, true, NotAFolder},
+                                           UnwritableCase{"NumberFileCannotGrow", false, true, TooLarge}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Points the program's own settings (user and system-wide) at folders of a

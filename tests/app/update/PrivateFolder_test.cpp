@@ -1,5 +1,6 @@
 #include "UpdateTestSupport.h"
 #include "app/update/PrivateFolder.h"
+#include "support/ResourceLimits.h"
 #include "platform/RuntimeError.h"
 
 #include <QDir>
@@ -9,11 +10,9 @@
 #include <gtest/gtest.h>
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,19 +162,47 @@ TEST_F(PrivateFolderFileTest, FreshCopiesAreNewPrivateFilesWithTheBytes)
     EXPECT_TRUE(QFileInfo::exists(second));
 }
 
+// A copy that cannot be written whole (the file-size limit stops it as a
+// full disk would) fails naming the copy and why, and leaves nothing.
+TEST_F(PrivateFolderFileTest, ACopyThatCannotBeWrittenSaysWhy)
+{
+    platform::RuntimeError failure(0, QString());
+    {
+        testsupport::FileSizeLimit noGrowth(0);
+        ASSERT_TRUE(noGrowth.active());
+        try {
+            folder.writeFreshCopy("setup.bin", "abc");
+        } catch (const platform::RuntimeError& e) {
+            failure = e;
+        }
+    }
+    EXPECT_EQ(failure.number(), 75);
+    EXPECT_TRUE(failure.description().contains(folder.path() + "/run-")) << failure.description().toStdString();
+    EXPECT_TRUE(failure.description().endsWith(
+        QStringLiteral("/setup.bin\" kann nicht geschrieben werden. Die Datei wäre größer, als das System erlaubt.")))
+        << failure.description().toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
 // A process id above any the system gives: no process has it.
 constexpr qint64 EndedProcess = 0x7ffffffe;
 
 QString runFolder(const QString& copy) { return QFileInfo(copy).absolutePath(); }
 
-// Takes a run's marker away and dates its folder back by this many hours.
-void unmark(const QString& copy, int hoursAgo)
+// Dates a run's folder back by this many hours.
+void dateBack(const QString& copy, int hoursAgo)
 {
-    ASSERT_TRUE(QFile::remove(runFolder(copy) + ".pid"));
     timespec times[2] = {};
     times[0].tv_nsec = UTIME_OMIT;
     times[1].tv_sec = std::time(nullptr) - 3600 * hoursAgo;
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(runFolder(copy)).constData(), times, 0), 0);
+}
+
+// Takes a run's marker away and dates its folder back by this many hours.
+void unmark(const QString& copy, int hoursAgo)
+{
+    ASSERT_TRUE(QFile::remove(runFolder(copy) + ".pid"));
+    dateBack(copy, hoursAgo);
 }
 
 TEST_F(PrivateFolderFileTest, EarlierRunsGoUnlessTheirSetupStillRuns)
@@ -208,33 +235,6 @@ TEST_F(PrivateFolderFileTest, EarlierRunsGoUnlessTheirSetupStillRuns)
     EXPECT_TRUE(QFileInfo::exists(folder.path() + "/setup.bin"));
 }
 
-// Files of this process can grow no further while it lives: a write fails
-// (SIGXFSZ, which would end the process, is ignored meanwhile), creating an
-// empty file does not.
-class NoFileGrowth
-{
-public:
-    NoFileGrowth()
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = m_saved;
-        none.rlim_cur = 0;
-        m_active = ::setrlimit(RLIMIT_FSIZE, &none) == 0;
-    }
-    ~NoFileGrowth()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = SIG_DFL;
-    bool m_active = false;
-};
-
 // The marker of a run names the program that made the copy until the setup
 // started from it is written in: when that write fails, the program ends
 // and the next start must not take the run for ended while its setup runs,
@@ -250,9 +250,10 @@ class PrivateFolderMarkerTest : public ::testing::TestWithParam<UnwrittenMarkerC
 {
 };
 
-TEST_P(PrivateFolderMarkerTest, ACopyWhoseMarkerCannotBeWrittenIsKept)
+// A copy whose setup was started while its marker could not be written,
+// and, when removalFails, the old marker not removed either.
+QString copyOfAStartedSetup(const QTemporaryDir& dir, bool removalFails)
 {
-    QTemporaryDir dir;
     bool failRemoval = false;
     PrivateFolder folder(dir.filePath("update"), [&](int at, const char* name, int flags) {
         if (failRemoval && QByteArray(name).endsWith(".pid")) {
@@ -263,20 +264,55 @@ TEST_P(PrivateFolderMarkerTest, ACopyWhoseMarkerCannotBeWrittenIsKept)
     });
     const QString copy = folder.writeFreshCopy("setup.bin", "abc");
     folder.markRun(copy, EndedProcess); // the program that made it has ended
-    {
-        NoFileGrowth noGrowth;
-        ASSERT_TRUE(noGrowth.active());
-        failRemoval = GetParam().removalFails;
-        folder.markRun(copy, ::getppid()); // the setup, still running
-        failRemoval = false;
-    }
-    PrivateFolder::removeEarlierRunsIn(folder.path());
+    testsupport::FileSizeLimit noGrowth(0);
+    EXPECT_TRUE(noGrowth.active());
+    failRemoval = removalFails;
+    folder.markRun(copy, ::getppid()); // the setup, still running
+    return copy;
+}
+
+TEST_P(PrivateFolderMarkerTest, ACopyWhoseMarkerCannotBeWrittenIsKept)
+{
+    QTemporaryDir dir;
+    const QString copy = copyOfAStartedSetup(dir, GetParam().removalFails);
+    PrivateFolder::removeEarlierRunsIn(dir.filePath("update"));
     EXPECT_TRUE(QFileInfo::exists(copy));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrivateFolderMarkerTest,
                          ::testing::Values(UnwrittenMarkerCase{"OldMarkerRemoved", false},
                                            UnwrittenMarkerCase{"OldMarkerCannotBeRemoved", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The keep-mark keeps a run for a day from the mark, not for good: its
+// outdated marker no longer tells whether its setup still runs.
+struct KeepMarkCase
+{
+    const char* name;
+    int hoursAgo; // when the mark was made
+    bool kept;
+};
+
+class PrivateFolderKeepMarkTest : public ::testing::TestWithParam<KeepMarkCase>
+{
+};
+
+TEST_P(PrivateFolderKeepMarkTest, KeepsTheRunForADay)
+{
+    QTemporaryDir dir;
+    const QString copy = copyOfAStartedSetup(dir, true);
+    ASSERT_TRUE(QFileInfo::exists(runFolder(copy) + "/" + PrivateFolder::KeepMarkName));
+    dateBack(copy, GetParam().hoursAgo);
+
+    PrivateFolder::removeEarlierRunsIn(dir.filePath("update"));
+
+    EXPECT_EQ(QFileInfo::exists(copy), GetParam().kept);
+    EXPECT_EQ(QFileInfo::exists(runFolder(copy)), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrivateFolderKeepMarkTest,
+                         ::testing::Values(KeepMarkCase{"WithinTheDay", 23, true},
+                                           KeepMarkCase{"AfterTheDay", 25, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrivateFolderFileTest, NoFolderIsMadeToRemoveRunsFrom)

@@ -3,6 +3,7 @@
 #include "app/update/cDownload.h"
 #include "app/update/network/QtNetworkServices.h"
 #include "platform/Notices.h"
+#include "support/ResourceLimits.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -494,6 +495,21 @@ TEST_F(DownloadTest, SizeAboveTheMaximumIsRefusedBeforeAnythingIsWritten)
     ASSERT_TRUE(run(content(10000)));
     EXPECT_FALSE(down.Completed());
     EXPECT_EQ(server.requestLog(), QStringList{"/setup.bin bytes=0-1"});
+    EXPECT_FALSE(QFileInfo::exists(target()));
+}
+
+// A target that takes no more bytes (the file-size limit stops it as a
+// full disk would) fails the download, which says why.
+TEST_F(DownloadTest, ATargetThatTakesNoMoreBytesSaysWhy)
+{
+    {
+        testsupport::FileSizeLimit limit(5000);
+        ASSERT_TRUE(limit.active());
+        ASSERT_TRUE(run(content(10000)));
+    }
+    EXPECT_FALSE(down.Completed());
+    EXPECT_EQ(down.failureReason(), QStringLiteral("Die Zieldatei kann nicht geschrieben werden. "
+                                                   "Die Datei wäre größer, als das System erlaubt."));
     EXPECT_FALSE(QFileInfo::exists(target()));
 }
 

@@ -4,9 +4,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <utility>
@@ -42,14 +46,42 @@ QStringList everythingBelow(const QString& root)
     return found;
 }
 
-// The database tools asked to run, instead of running them.
+// The database tools asked to run, instead of running them; each runs
+// well, or fails saying its line.
 struct RecordedRefresh
 {
     DesktopEntry::Refresh function()
     {
-        return [this](const QString& tool, const QString& folder) { runs.emplace_back(tool, folder); };
+        return [this](const QString& tool, const QString& folder) -> std::optional<QString> {
+            runs.emplace_back(tool, folder);
+            return failures.contains(tool) ? std::optional<QString>(failures.value(tool)) : std::nullopt;
+        };
     }
     std::vector<std::pair<QString, QString>> runs;
+    QHash<QString, QString> failures; // tool: its line
+};
+
+// Environment variables restored to what they were when this ends.
+class SavedEnvironment
+{
+public:
+    explicit SavedEnvironment(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names)
+            m_saved.emplace_back(name, qgetenv(name));
+    }
+    ~SavedEnvironment()
+    {
+        for (const auto& [name, value] : m_saved) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+
+private:
+    std::vector<std::pair<const char*, QByteArray>> m_saved;
 };
 
 // A scratch home: the environment's data, configuration and home folders
@@ -59,25 +91,12 @@ class ScratchHome
 public:
     ScratchHome()
     {
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            m_saved.emplace_back(name, qgetenv(name));
         qputenv("HOME", dir.path().toUtf8());
         qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
         qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
     }
-    ~ScratchHome()
-    {
-        for (const auto& [name, value] : m_saved) {
-            if (value.isNull())
-                qunsetenv(name);
-            else
-                qputenv(name, value);
-        }
-    }
+    SavedEnvironment saved{"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
     QTemporaryDir dir;
-
-private:
-    std::vector<std::pair<const char*, QByteArray>> m_saved;
 };
 
 struct ExecCase
@@ -148,8 +167,7 @@ TEST(DesktopEntryTest, NamesOneMainCategory)
 }
 
 // Install, then uninstall, in a home of its own: the folders are as they
-// were, the user's own line in mimeapps.list stays, and the databases are
-// refreshed after each step.
+// were, and the user's own line in mimeapps.list stays.
 TEST(DesktopEntryTest, UninstallTakesOutEverythingTheInstallWrote)
 {
     ScratchHome home;
@@ -174,7 +192,7 @@ TEST(DesktopEntryTest, UninstallTakesOutEverythingTheInstallWrote)
     EXPECT_EQ(DesktopEntry::uninstall(places, refresh.function()), QString());
     EXPECT_EQ(everythingBelow(home.dir.path()), before);
     EXPECT_EQ(readText(home.dir.filePath("config/mimeapps.list")), own);
-    EXPECT_EQ(refresh.runs.size(), 2u) << "both databases refreshed";
+    EXPECT_TRUE(refresh.runs.empty()) << "the install made both database folders, which went whole";
 }
 
 struct MimeappsCase
@@ -351,7 +369,7 @@ TEST(DesktopEntryTest, AFileThatCannotBeRemovedIsNamed)
 }
 
 // A step of the install that cannot write its file (a regular file where
-// its folder belongs) is named. What the steps before it wrote stays, is
+// its folder belongs) is named, and why. What the steps before it wrote stays, is
 // recorded in the entry, which comes first, and is known to the desktop's
 // databases; the removal then leaves the home as it was before.
 struct FailingStepCase
@@ -379,8 +397,9 @@ TEST_P(DesktopEntryFailingStep, IsNamedAndWhatWasWrittenIsRecorded)
 
     const QString message = DesktopEntry::install(places, QStringLiteral("/opt/korvi/korvi"), refresh.function());
 
-    const QString failed =
-        QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(home.filePath(c.failing));
+    const QString failed = QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: \"%1\" kann nicht geschrieben "
+                                          "werden. Ein Teil des Pfades ist kein Ordner.")
+                               .arg(home.filePath(c.failing));
     EXPECT_EQ(message, c.partly ? failed + QStringLiteral(" Korvi ist nur zum Teil eingetragen.") : failed);
     std::vector<std::pair<QString, QString>> runs;
     for (const QString& folder : c.refreshed)
@@ -423,9 +442,13 @@ TEST(DesktopEntryTest, AnEntryThatCannotBeWrittenTakesItsNewFolderAlong)
     const QStringList before = everythingBelow(home.path());
     RecordedRefresh refresh;
 
-    EXPECT_EQ(DesktopEntry::install({data, home.filePath("config")}, QStringLiteral("/opt/korvi/korvi"),
-                                    refresh.function()),
-              QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(entry));
+    const QString message =
+        DesktopEntry::install({data, home.filePath("config")}, QStringLiteral("/opt/korvi/korvi"), refresh.function());
+    EXPECT_EQ(message, QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: \"%1\" konnte nicht vollständig "
+                                      "geschrieben werden. Der Pfad ist zu lang. Eine frühere Datei dieses Namens "
+                                      "ist unverändert.")
+                           .arg(entry))
+        << message.right(120).toStdString();
     EXPECT_EQ(everythingBelow(home.path()), before);
     EXPECT_TRUE(refresh.runs.empty());
 }
@@ -470,5 +493,214 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkedMimeappsCase{"TheUsersLinesStay",
                                          "[Default Applications]\ntext/plain=org.example.Editor.desktop\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A fresh home: HOME points into a temporary folder, and neither
+// XDG_DATA_HOME nor XDG_CONFIG_HOME is set, so that the places are
+// ~/.local/share and ~/.config; optionally with stand-ins of the database
+// tools first on PATH.
+class FreshHome
+{
+public:
+    FreshHome()
+    {
+        qputenv("HOME", dir.filePath("home").toUtf8());
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        QDir().mkpath(dir.filePath("home"));
+    }
+    QString home() const { return dir.filePath("home"); }
+
+    // A tool of that name first on PATH, running this shell text.
+    void standIn(const QString& tool, const QByteArray& script)
+    {
+        const QString bin = dir.filePath("bin");
+        QDir().mkpath(bin);
+        QFile file(QDir(bin).filePath(tool));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + script);
+        file.close();
+        ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        if (!qgetenv("PATH").startsWith(bin.toUtf8() + ':'))
+            qputenv("PATH", bin.toUtf8() + ':' + qgetenv("PATH"));
+    }
+
+    SavedEnvironment saved{"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "PATH"};
+    QTemporaryDir dir;
+};
+
+// Stand-ins that write what the real tools write: the MIME database's
+// files and a folder per media type, the entries' cache.
+const QByteArray MimeStandIn = "test -d \"$1/packages\" || { echo \"Directory '$1/packages' does not exist!\"; exit 1; }\n"
+                               "for f in globs globs2 magic mime.cache types version; do : > \"$1/$f\"; done\n"
+                               "mkdir -p \"$1/application\"\n"
+                               "for f in \"$1\"/packages/*.xml; do test -e \"$f\" && : > \"$1/application/${f##*/}\"; done\n"
+                               "exit 0\n";
+const QByteArray DesktopStandIn = ": > \"$1/mimeinfo.cache\"\n";
+
+struct FreshHomeCase
+{
+    const char* name;
+    bool realTools; // else stand-ins
+};
+
+class DesktopEntryFreshHome : public ::testing::TestWithParam<FreshHomeCase>
+{
+};
+
+// Install, then remove, in a home that had nothing: nothing is left, the
+// folders the install made (~/.config, ~/.local, ~/.local/share) and the
+// databases its refresh wrote included.
+TEST_P(DesktopEntryFreshHome, LeavesNothingBehind)
+{
+    FreshHome fresh;
+    ASSERT_TRUE(fresh.dir.isValid());
+    if (GetParam().realTools) {
+        if (QStandardPaths::findExecutable("update-mime-database").isEmpty() &&
+            QStandardPaths::findExecutable("update-desktop-database").isEmpty())
+            GTEST_SKIP() << "neither database tool is installed";
+    } else {
+        fresh.standIn("update-mime-database", MimeStandIn);
+        fresh.standIn("update-desktop-database", DesktopStandIn);
+    }
+    const DesktopEntry::Places places = DesktopEntry::userPlaces();
+    ASSERT_EQ(places.dataHome, fresh.home() + "/.local/share");
+    ASSERT_EQ(places.configHome, fresh.home() + "/.config");
+
+    ASSERT_EQ(DesktopEntry::install(places, QStringLiteral("/opt/korvi/korvi")), QString());
+    ASSERT_TRUE(QFileInfo::exists(places.dataHome + "/applications/korvi.desktop"));
+    if (!GetParam().realTools) {
+        EXPECT_TRUE(QFileInfo::exists(places.dataHome + "/mime/mime.cache"));
+        EXPECT_TRUE(QFileInfo::exists(places.dataHome + "/applications/mimeinfo.cache"));
+    }
+
+    EXPECT_EQ(DesktopEntry::uninstall(places), QString());
+    EXPECT_EQ(everythingBelow(fresh.home()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DesktopEntryFreshHome,
+                         ::testing::Values(FreshHomeCase{"StandInTools", false},
+                                           FreshHomeCase{"RealTools", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A database folder that holds more than the install's and its database's
+// (another program's entry, another file type) stays with what is not the
+// install's, and is refreshed after the removal; the other database
+// folder, which holds only its database, goes.
+struct OthersCase
+{
+    const char* name;
+    const char* others;    // below the data folder: another program's file
+    const char* refreshed; // the folder that stays and is refreshed
+    const char* tool;
+};
+
+class DesktopEntryOthers : public ::testing::TestWithParam<OthersCase>
+{
+};
+
+TEST_P(DesktopEntryOthers, ADatabaseFolderWithOthersFilesStaysAndIsRefreshed)
+{
+    const OthersCase& c = GetParam();
+    QTemporaryDir home;
+    const DesktopEntry::Places places{home.filePath("data"), home.filePath("config")};
+    RecordedRefresh refresh;
+    ASSERT_EQ(DesktopEntry::install(places, QStringLiteral("/opt/korvi/korvi"), refresh.function()), QString());
+    writeText(home.filePath("data/" + QString::fromUtf8(c.others)), "x\n");
+    writeText(home.filePath("data/applications/mimeinfo.cache"), "[MIME Cache]\n");
+    writeText(home.filePath("data/mime/mime.cache"), "");
+    writeText(home.filePath("data/mime/application/x-korvi-project.xml"), "");
+    refresh.runs.clear();
+
+    EXPECT_EQ(DesktopEntry::uninstall(places, refresh.function()), QString());
+
+    const QString refreshed = home.filePath("data/" + QString::fromUtf8(c.refreshed));
+    EXPECT_TRUE(QFileInfo::exists(home.filePath("data/" + QString::fromUtf8(c.others))));
+    for (const QString& folder : {home.filePath("data/applications"), home.filePath("data/mime")})
+        EXPECT_EQ(QFileInfo::exists(folder), folder == refreshed) << folder.toStdString();
+    using Run = std::pair<QString, QString>;
+    EXPECT_EQ(refresh.runs, (std::vector<Run>{{QString::fromUtf8(c.tool), refreshed}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesktopEntryOthers,
+    ::testing::Values(OthersCase{"AnotherProgramsEntry", "applications/org.example.Editor.desktop", "applications",
+                                 "update-desktop-database"},
+                      OthersCase{"AnotherFileType", "mime/packages/org.example.xml", "mime", "update-mime-database"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A tool that fails is named in German, with its own line as a detail;
+// the install or the removal itself is done and says so.
+TEST(DesktopEntryTest, ARefreshThatFailsIsToldInGerman)
+{
+    QTemporaryDir home;
+    const DesktopEntry::Places places{home.filePath("data"), home.filePath("config")};
+    ASSERT_TRUE(QDir().mkpath(home.filePath("data/mime/packages")));
+    ASSERT_TRUE(QDir().mkpath(home.filePath("data/applications")));
+    RecordedRefresh refresh;
+    refresh.failures["update-mime-database"] = "scan_source_dir: Not a directory";
+    refresh.failures["update-desktop-database"] = "";
+
+    const QString mimeFailed = QStringLiteral("Die Datenbank der Dateitypen in \"%1\" konnte nicht aktualisiert "
+                                              "werden (update-mime-database: \"scan_source_dir: Not a directory\").")
+                                   .arg(home.filePath("data/mime"));
+    const QString entriesFailed =
+        QStringLiteral("Die Datenbank der Programmeinträge in \"%1\" konnte nicht aktualisiert werden.")
+            .arg(home.filePath("data/applications"));
+    EXPECT_EQ(DesktopEntry::install(places, QStringLiteral("/opt/korvi/korvi"), refresh.function()),
+              "Korvi ist eingetragen. " + mimeFailed + " " + entriesFailed);
+    EXPECT_EQ(DesktopEntry::uninstall(places, refresh.function()),
+              "Korvi ist nicht mehr eingetragen. " + mimeFailed + " " + entriesFailed);
+}
+
+// The tool's own words come back instead of going to the terminal: its
+// first line when it fails, nothing when it runs well or is not installed.
+struct ToolCase
+{
+    const char* name;
+    const char* script; // null: no such tool
+    std::optional<QString> said;
+};
+
+class DesktopEntryTool : public ::testing::TestWithParam<ToolCase>
+{
+};
+
+TEST_P(DesktopEntryTool, SaysOnlyWhatWentWrong)
+{
+    FreshHome fresh;
+    const QString tool = QStringLiteral("korvi-test-database-tool");
+    if (GetParam().script)
+        fresh.standIn(tool, GetParam().script);
+    EXPECT_EQ(DesktopEntry::runTool(tool, fresh.home()), GetParam().said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesktopEntryTool,
+    ::testing::Values(ToolCase{"Fails", "echo; echo 'scan_source_dir: Not a directory' >&2\n"
+                                        "echo 'The databases in [x] could not be updated.'\nexit 1\n",
+                               QStringLiteral("scan_source_dir: Not a directory")},
+                      ToolCase{"FailsSilently", "exit 2\n", QString()},
+                      ToolCase{"RunsWell", "echo 'Note that . is not in the search path'\n", std::nullopt},
+                      ToolCase{"NotInstalled", nullptr, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An entry that cannot be written installs nothing, so no database is
+// refreshed, not even those whose folders are there.
+TEST(DesktopEntryTest, AnEntryThatCannotBeWrittenRefreshesNoDatabase)
+{
+    QTemporaryDir home;
+    const DesktopEntry::Places places{home.filePath("data"), home.filePath("config")};
+    ASSERT_TRUE(QDir().mkpath(home.filePath("data/mime/packages")));
+    ASSERT_TRUE(QDir().mkpath(home.filePath("data/applications/korvi.desktop/inside")));
+    const QStringList before = everythingBelow(home.path());
+    RecordedRefresh refresh;
+
+    const QString message = DesktopEntry::install(places, QStringLiteral("/opt/korvi/korvi"), refresh.function());
+
+    EXPECT_TRUE(message.contains(QStringLiteral("\"%1\" ").arg(home.filePath("data/applications/korvi.desktop"))))
+        << message.toStdString();
+    EXPECT_TRUE(refresh.runs.empty());
+    EXPECT_EQ(everythingBelow(home.path()), before);
+}
 
 } // namespace
