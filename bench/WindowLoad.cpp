@@ -348,6 +348,8 @@ std::vector<double> WindowLoad::menuNameKeys(int count)
     letEventsRun();
     if (!shown)
         fail("the menu editor did not open");
+    // The main window is the active one again, as after closing the editor.
+    m_parts->activate();
     return times;
 }
 
