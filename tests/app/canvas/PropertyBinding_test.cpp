@@ -39,6 +39,17 @@ public:
         c->setVisible(true);
         return c;
     }
+    // A menu with one item, whose handler is a method of the class; none
+    // for an empty name.
+    void addMenu(const char* name, const char* item)
+    {
+        if (!*name)
+            return;
+        auto menu = std::make_shared<project::cMenu>();
+        menu->setName(QString::fromLatin1(name));
+        menu->AddEntry(QString::fromLatin1(item), project::cMenu::Item, QStringLiteral("-1"));
+        model.Menus.push_back(menu);
+    }
     void select(DesignComponent* c)
     {
         state.SelectedComponent = c;
@@ -679,12 +690,7 @@ TEST_P(MethodClashTest, NameBringingATakenMethodIsRefused)
         if (*c.otherFlagOff)
             other->setProperty(QString::fromLatin1(c.otherFlagOff), false);
     }
-    if (*c.menuName) {
-        auto menu = std::make_shared<project::cMenu>();
-        menu->setName(QString::fromLatin1(c.menuName));
-        menu->AddEntry(QString::fromLatin1(c.menuItem), project::cMenu::Item, QStringLiteral("-1"));
-        model.Menus.push_back(menu);
-    }
+    addMenu(c.menuName, c.menuItem);
     DesignComponent* selected = place(c.type);
     const QString property = QString::fromLatin1(*c.key == 'n' ? "ObjectName" : "OptionButtons");
     const QVariant before = selected->getProperty(property);
@@ -761,12 +767,7 @@ TEST_P(TickTest, TickBringingADeclaredMethodIsRefused)
         model.setComponentProperty(other, QStringLiteral("ObjectName"), QString::fromLatin1(c.otherName));
         model.setComponentProperty(other, QStringLiteral("EventChanged"), c.otherTicked);
     }
-    if (*c.menuName) {
-        auto menu = std::make_shared<project::cMenu>();
-        menu->setName(QString::fromLatin1(c.menuName));
-        menu->AddEntry(QString::fromLatin1(c.menuItem), project::cMenu::Item, QStringLiteral("-1"));
-        model.Menus.push_back(menu);
-    }
+    addMenu(c.menuName, c.menuItem);
     DesignComponent* selected = place(c.type);
     const QString flag = app::PropertyRowTable::row(QString::fromLatin1(c.key))->property;
     model.setComponentProperty(selected, QStringLiteral("ObjectName"), QString::fromLatin1(c.selectedName));
