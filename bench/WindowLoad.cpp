@@ -19,10 +19,12 @@
 #include "controls/ctlPropertyList.h"
 #include "controls/ctlScrollV.h"
 #include "project/DesignModel.h"
+#include "project/frmMenuGenerator.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTextEdit>
@@ -264,6 +266,11 @@ Gestures WindowLoad::gestures(int count)
     m_parts->scrollTo(0);
     letEventsRun();
 
+    click(first, inside);
+    letEventsRun();
+    g.rename = renames(first, count);
+    g.menuName = menuNameKeys(count);
+
     // As the user deletes: a click selects, the Delete key deletes. The
     // components are taken from the middle of the design on, round to its
     // start, each one hidden afterwards; a design of fewer components than
@@ -286,6 +293,64 @@ Gestures WindowLoad::gestures(int count)
             fail("the deleted component is still selected");
     }
     return g;
+}
+
+std::vector<double> WindowLoad::renames(components::DesignComponent* target, int count)
+{
+    if (m_parts->window.SelectedComponent.data() != target)
+        fail("the component to rename is not selected");
+    std::vector<double> times;
+    const QString name = target->ObjectName();
+    for (int i = 0; i < count; ++i) {
+        const QString wanted = i % 2 ? name : name + QStringLiteral("Neu");
+        times.push_back(secondsOf([&] {
+            m_parts->changeInGrid(QStringLiteral("name"), wanted);
+            letEventsRun();
+        }));
+        if (m_parts->failed || target->ObjectName() != wanted)
+            fail("renaming in the grid had no effect");
+    }
+    return times;
+}
+
+std::vector<double> WindowLoad::menuNameKeys(int count)
+{
+    // On an opened editor "Menü" is chosen: each key gives a proposal, the
+    // caption's name when it is free.
+    std::vector<double> times;
+    bool shown = false;
+    m_parts->modal.setHook([&](QDialog& dialog) {
+        auto* editor = dynamic_cast<project::frmMenuGenerator*>(&dialog);
+        if (!editor)
+            fail("the menu editor's command showed another window");
+        dialog.show();
+        letEventsRun();
+        for (int i = 0; i < count; ++i) {
+            const bool erase = i % 2;
+            const QString wanted = erase ? QStringLiteral("hatMenue") : QStringLiteral("hatMenueX");
+            times.push_back(secondsOf([&] {
+                if (erase)
+                    QTest::keyClick(editor->txtCaption, Qt::Key_Backspace);
+                else
+                    QTest::keyClick(editor->txtCaption, 'X');
+                letEventsRun();
+            }));
+            if (editor->txtName->text() != wanted)
+                fail("a key in the menu editor's caption box gave no proposal");
+        }
+        editor->txtCaption->clear();
+        dialog.hide();
+        shown = true;
+        return 0;
+    });
+    m_parts->window.mnuFunctionsMenuGenerator_Click();
+    m_parts->failOnDialog();
+    letEventsRun();
+    if (!shown)
+        fail("the menu editor did not open");
+    // The main window is the active one again, as after closing the editor.
+    m_parts->activate();
+    return times;
 }
 
 CodeWindowRun WindowLoad::codeWindow()

@@ -21,6 +21,8 @@ struct Gestures
     std::vector<double> width;      // "Breite" changed in the property grid
     std::vector<double> caption;    // "Beschriftung" changed in the property grid
     std::vector<double> scroll;     // one step of the vertical scroll bar
+    std::vector<double> rename;     // "Name" changed in the property grid
+    std::vector<double> menuName;   // one key in the menu editor's caption box
     std::vector<double> remove;     // the Delete key on the selected component
 };
 
@@ -71,6 +73,12 @@ private:
     struct Parts;
     // A component in the middle of the design with a caption and a grip.
     components::DesignComponent* captioned() const;
+    // "Name" of the selected component changed in the grid, to a new name
+    // and back by turns.
+    std::vector<double> renames(components::DesignComponent* target, int count);
+    // Keys typed into the caption box of the menu editor, opened through
+    // the window's command, until the proposed menu name shows.
+    std::vector<double> menuNameKeys(int count);
     std::vector<double> dragMoves(components::DesignComponent* target, int count);
     std::unique_ptr<Parts> m_parts;
 };

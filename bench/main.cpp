@@ -285,7 +285,8 @@ int peakMode(const QString& mode, const QString& path, int n, int count)
         const Gestures g = window.gestures(GestureEvents);
         const std::pair<const char*, const std::vector<double>*> gestures[] = {
             {"select", &g.select},       {"drag_move", &g.drag},     {"grid_width", &g.width},
-            {"grid_caption", &g.caption}, {"scroll_step", &g.scroll}, {"delete", &g.remove}};
+            {"grid_caption", &g.caption}, {"scroll_step", &g.scroll}, {"rename", &g.rename},
+            {"menu_name", &g.menuName},   {"delete", &g.remove}};
         for (const auto& [name, values] : gestures)
             if (!values->empty())
                 printChildFigure(name, median(*values));
@@ -555,7 +556,8 @@ std::vector<Figure> buildFigures(const Runs& runs, const std::vector<int>& sizes
                                            QStringLiteral("s"), get("form_shown", n), loaderName + QStringLiteral(" shown")));
             figures.push_back(perComponentFigure("load_window", n));
             figures.push_back(growthFigure("first_paint", n));
-            for (const char* name : {"select", "drag_move", "grid_width", "grid_caption", "scroll_step", "delete"})
+            for (const char* name :
+                 {"select", "drag_move", "grid_width", "grid_caption", "scroll_step", "rename", "menu_name", "delete"})
                 if (!get(name, n).empty())
                     figures.push_back(growthFigure(name, n));
             figures.push_back(growthFigure("clear_window", n));

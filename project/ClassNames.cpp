@@ -4,11 +4,9 @@
 #include "components/dOptionsgruppe.h"
 #include "platform/Collection.h"
 #include "project/DesignModel.h"
-#include "project/JavaGenerator.h"
 #include "project/JavaNames.h"
+#include "project/ListNotice.h"
 #include "project/SQLModule.h"
-
-#include <QHash>
 
 namespace project {
 
@@ -39,17 +37,6 @@ const QStringList& radioButtonEndings()
 {
     static const QStringList endings{components::dOptionsgruppe::ButtonEnding()};
     return endings;
-}
-
-// The name of the method the Java text declares first, when it takes no
-// parameters ("    public int AnzahlDerTabellen()"); "" otherwise.
-QString parameterlessMethod(const QString& code)
-{
-    const qsizetype open = code.indexOf(QLatin1Char('('));
-    if (open < 0 || code.mid(open + 1, 1) != QLatin1String(")"))
-        return QString();
-    const QString head = code.left(open).trimmed();
-    return head.mid(head.lastIndexOf(QLatin1Char(' ')) + 1);
 }
 
 QString quoted(const QString& text) { return QStringLiteral("\u201e") + text + QStringLiteral("\u201c"); }
@@ -100,10 +87,10 @@ bool ClassNames::isInheritedMethod(const QString& name)
 QSet<QString> ClassNames::databaseMethods(const SqlSettings& sql, bool chosenOnly)
 {
     QSet<QString> methods{ConnectionMethod};
-    for (int i = 1; i <= 3; ++i) {
-        const QString name = parameterlessMethod(sql.SQLFunctionCode[i]);
-        if (!name.isEmpty() && (sql.SQLFunctionFlags[i] || !chosenOnly))
-            methods.insert(name);
+    for (int i = 1; i <= PredefinedMethodCount; ++i) {
+        const DatabaseMethod& method = predefinedMethod(i);
+        if (method.parameters.isEmpty() && (sql.SQLFunctionFlags[static_cast<std::size_t>(i)] || !chosenOnly))
+            methods.insert(method.name);
     }
     return methods;
 }
@@ -116,6 +103,24 @@ QStringList ClassNames::eventEndings(const components::DesignComponent& componen
     for (const components::HandlerFlag& h : component.handlers())
         endings << h.suffix;
     return endings;
+}
+
+DesignNames::Share ClassNames::shareOf(const components::DesignComponent& component)
+{
+    DesignNames::Share share;
+    const QString& name = component.ObjectName();
+    share.own.variables << name;
+    for (const QString& ending : eventEndings(component))
+        share.own.methods << name + ending;
+    if (isRadioGroup(component)) {
+        for (const QString& button : radioButtonNames(component)) {
+            share.buttons.variables << button;
+            for (const QString& ending : radioButtonEndings())
+                share.buttons.methods << button + ending;
+        }
+    }
+    share.written = writtenMethods(component);
+    return share;
 }
 
 QStringList ClassNames::writtenMethods(const components::DesignComponent& component)
@@ -141,16 +146,36 @@ void ClassNames::Taken::add(const QString& name, const QStringList& endings)
         methods.insert(name + ending);
 }
 
+void ClassNames::Taken::leave(const DesignNames::Names& names)
+{
+    for (const QString& name : names.variables)
+        ++leftVariables[name];
+    for (const QString& name : names.methods)
+        ++leftMethods[name];
+}
+
+bool ClassNames::Taken::hasVariable(const QString& name) const
+{
+    return variables.contains(name) || (design && design->variableCount(name) > leftVariables.value(name));
+}
+
+bool ClassNames::Taken::hasMethod(const QString& name) const
+{
+    if (methods.contains(name))
+        return true;
+    if (!design)
+        return false;
+    const int given = declaredOnly ? design->writtenCount(name) : design->methodCount(name);
+    return given > leftMethods.value(name);
+}
+
 ClassNames::Taken ClassNames::taken(const components::DesignComponent* except, Leave leave) const
 {
     Taken t;
-    for (const components::DesignComponent* c : m_model.visibleComponents()) {
-        if (c != except || leave != Leave::Name)
-            t.add(c->ObjectName(), eventEndings(*c));
-        if (!isRadioGroup(*c) || (c == except && leave == Leave::Buttons))
-            continue;
-        for (const QString& name : radioButtonNames(*c))
-            t.add(name, radioButtonEndings());
+    t.design = &m_model.names();
+    if (except && leave != Leave::Nothing) {
+        const DesignNames::Share share = t.design->countedShare(*except);
+        t.leave(leave == Leave::Name ? share.own : share.buttons);
     }
     for (std::size_t i = 1; i < m_model.Menus.size(); ++i)
         if (m_model.Menus[i])
@@ -170,13 +195,19 @@ ClassNames::Clash ClassNames::clashOf(const QString& name, const QStringList& en
         return Clash::Keyword;
     if (isGeneratedName(name))
         return Clash::Generated;
-    if (taken.variables.contains(name))
+    if (taken.hasVariable(name))
         return Clash::Variable;
+    return methodClashOf(name, endings, taken, method);
+}
+
+ClassNames::Clash ClassNames::methodClashOf(const QString& name, const QStringList& endings, const Taken& taken,
+                                            QString* method)
+{
     for (const QString& ending : endings) {
         const QString brought = name + ending;
-        const Clash clash = isInheritedMethod(brought)       ? Clash::InheritedMethod
-                            : taken.methods.contains(brought) ? Clash::Method
-                                                              : Clash::None;
+        const Clash clash = isInheritedMethod(brought) ? Clash::InheritedMethod
+                            : taken.hasMethod(brought) ? Clash::Method
+                                                       : Clash::None;
         if (clash == Clash::None)
             continue;
         if (method)
@@ -202,6 +233,12 @@ QString ClassNames::fault(const QString& name, const QStringList& endings, const
                                   "\u201e$\u201c.");
     QString method;
     const Clash clash = clashOf(name, endings, taken, &method);
+    return clashText(name, clash, method);
+}
+
+QString ClassNames::clashText(const QString& name, Clash clash, const QString& method)
+{
+    const QString head = QStringLiteral("Der Name ") + quoted(name);
     const auto brings = [&] { return head + QStringLiteral(" erg\u00e4be die Methode ") + quoted(method); };
     switch (clash) {
     case Clash::None:
@@ -251,6 +288,63 @@ QString ClassNames::componentNameFault(const QString& name, const components::De
 }
 
 QString ClassNames::menuNameFault(const QString& name) const { return fault(name, {}, taken()); }
+
+QString ClassNames::flagFault(const components::DesignComponent& component, const QString& flag) const
+{
+    for (const components::HandlerFlag& h : component.handlers()) {
+        if (h.flag != flag || h.on)
+            continue;
+        // The methods the class declares now; the component's own are
+        // others than the one ticked.
+        Taken t = taken();
+        t.declaredOnly = true;
+        QString method;
+        const Clash clash = methodClashOf(component.ObjectName(), {h.suffix}, t, &method);
+        return clashText(component.ObjectName(), clash, method);
+    }
+    return QString();
+}
+
+QStringList ClassNames::namesToChange() const
+{
+    // Each name is checked against the names before it, as the Java
+    // declares them: of two equal names the later one is to change.
+    Taken t;
+    t.methods = databaseMethods(m_model.Sql, false);
+    QStringList lines;
+    const auto check = [&](const QString& what, const QString& name, const QStringList& endings) {
+        const QString why = fault(name, endings, t);
+        if (!why.isEmpty())
+            lines << what + QStringLiteral(": ") + why;
+        t.add(name, endings);
+    };
+    for (const components::DesignComponent* c : m_model.visibleComponents()) {
+        QStringList endings;
+        for (const components::HandlerFlag& h : c->handlers())
+            if (h.on)
+                endings << h.suffix;
+        check(c->javaClass(), c->ObjectName(), endings);
+        if (!isRadioGroup(*c))
+            continue;
+        const QString button = QStringLiteral("Radioknopf in ") + quoted(c->ObjectName());
+        for (const QString& name : radioButtonNames(*c))
+            check(button, name, radioButtonEndings());
+    }
+    for (std::size_t i = 1; i < m_model.Menus.size(); ++i)
+        if (const cMenu* menu = m_model.Menus[i].get())
+            check(QStringLiteral("Men\u00fc ") + quoted(menu->Caption()), menu->Name(), {});
+    return lines;
+}
+
+QString ClassNames::namesToChangeNotice() const
+{
+    const QStringList lines = namesToChange();
+    if (lines.isEmpty())
+        return QString();
+    return listNotice(QStringLiteral("Diese Namen m\u00fcssen ge\u00e4ndert werden, damit der Java-Code "
+                                     "\u00fcbersetzt werden kann:"),
+                      lines);
+}
 
 std::vector<bool> ClassNames::keptEntries(const components::DesignComponent& group, const QStringList& names)
 {
@@ -322,11 +416,11 @@ std::vector<cMenu::HandlerStart> ClassNames::handlerStarts(const MenuList& menus
     return starts;
 }
 
-cMenu::HandlerNames ClassNames::numbered(const std::vector<cMenu::HandlerStart>& starts, const QSet<QString>& methods)
+cMenu::HandlerNames ClassNames::numbered(const std::vector<cMenu::HandlerStart>& starts, const Declared& declared)
 {
     QSet<QString> written;
     const auto taken = [&](const QString& name, const QString& prefix) {
-        return name == prefix || written.contains(name) || methods.contains(name) || isInheritedMethod(name) ||
+        return name == prefix || written.contains(name) || declared(name) || isInheritedMethod(name) ||
                isKeyword(name);
     };
     cMenu::HandlerNames names;
@@ -338,11 +432,6 @@ cMenu::HandlerNames ClassNames::numbered(const std::vector<cMenu::HandlerStart>&
         names[s.item] = unique;
     }
     return names;
-}
-
-cMenu::HandlerNames ClassNames::handlerNames(const MenuList& menus, const QSet<QString>& methods)
-{
-    return numbered(handlerStarts(menus), methods);
 }
 
 QSet<QString> ClassNames::methodsBeside(const std::vector<cMenu::HandlerStart>& starts,
@@ -385,15 +474,18 @@ cMenu::HandlerNames ClassNames::handlersBeside(const MenuList& menus,
     QSet<QString> methods = methodsBeside(starts, components);
     if (database)
         methods.unite(databaseMethods(*database, true));
-    return numbered(starts, methods);
+    return numbered(starts, [&methods](const QString& name) { return methods.contains(name); });
 }
 
 cMenu::HandlerNames ClassNames::menuHandlers(bool withDatabase) const
 {
-    const auto visible = m_model.visibleComponents();
-    return handlersBeside(m_model.Menus,
-                          std::vector<const components::DesignComponent*>(visible.begin(), visible.end()),
-                          withDatabase ? &m_model.Sql : nullptr);
+    // The methods the components write, as the design's names count them:
+    // the same the generator finds by walking the components.
+    const DesignNames& design = m_model.names();
+    const QSet<QString> database = withDatabase ? databaseMethods(m_model.Sql, true) : QSet<QString>();
+    return numbered(handlerStarts(m_model.Menus), [&](const QString& name) {
+        return design.writtenCount(name) > 0 || database.contains(name);
+    });
 }
 
 } // namespace project

@@ -10,12 +10,17 @@
 // share its name with a method.
 //
 // Placing, the property grid, the collection editor, the menu editor and
-// the generator ask here; nobody else gathers names.
+// the generator ask here; nobody else gathers names. The names the design's
+// components give out are kept counted by the design model (DesignNames):
+// a question walks only the menus, never the components.
+#include "project/DesignNames.h"
 #include "project/cMenu.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace components {
@@ -35,10 +40,11 @@ public:
 
     // ---- what a component brings
     // The endings of every event method the component can bring, whether
-    // or not its flag is ticked now: ticking one later must not make a
-    // clash. A radio group brings none of its own; its buttons bring
-    // radio-button methods.
+    // or not its flag is ticked now. A radio group brings none of its own;
+    // its buttons bring radio-button methods.
     static QStringList eventEndings(const components::DesignComponent& component);
+    // Everything the component gives out, as the design's names count it.
+    static DesignNames::Share shareOf(const components::DesignComponent& component);
 
     // ---- new names
     // The first number from `from` upward that makes prefix + number a
@@ -54,6 +60,22 @@ public:
     QString componentNameFault(const QString& name, const components::DesignComponent& component) const;
     // A name typed for a new menu.
     QString menuNameFault(const QString& name) const;
+    // The handler flag ticked on the component: "" when the event method it
+    // writes is free, else why not: the class declares or inherits that
+    // method already. A flag ticked already, or no flag of the component,
+    // is "".
+    QString flagFault(const components::DesignComponent& component, const QString& flag) const;
+
+    // ---- names that came in as they are (from a project file, from Java)
+    // The names the design must change before its Java compiles, one line
+    // each in design order (the components, each radio group's buttons after
+    // it, the menus): what the name is, then why, as for a typed name. Of
+    // two equal names the later one is named; a method counts as its Java
+    // declares it now.
+    QStringList namesToChange() const;
+    // The notice on them ("" when there is none): a heading and the lines,
+    // a long list cut short.
+    QString namesToChangeNotice() const;
 
     // The group's radio buttons as the collection editor hands them back,
     // `names` holding the name of each entry. The names the group holds
@@ -77,14 +99,13 @@ public:
                                       const QString& fresh) const;
 
     // ---- menu handlers
-    // The handler name of every item of the menu bar, in menu-bar order:
-    // the start the item gives (its menu's name and the cleaned caption),
-    // numbered from 2 when it is the menu's name alone, a word of Java, an
-    // inherited method, one of `methods` or the name of an earlier handler.
-    static cMenu::HandlerNames handlerNames(const MenuList& menus, const QSet<QString>& methods);
-    // The handlers as the generator writes them beside these components:
-    // numbered away from the event methods the components write and, with
-    // the database code (`database` not null), from its chosen methods.
+    // The handler name of every item of the menu bar, in menu-bar order,
+    // as the generator writes them beside these components: the start the
+    // item gives (its menu's name and the cleaned caption), numbered from 2
+    // when it is the menu's name alone, a word of Java, an inherited
+    // method, an event method the components write, with the database code
+    // (`database` not null) one of its chosen methods, or the name of an
+    // earlier handler.
     static cMenu::HandlerNames handlersBeside(const MenuList& menus,
                                               const std::vector<const components::DesignComponent*>& components,
                                               const SqlSettings* database);
@@ -104,14 +125,26 @@ private:
     static QStringList writtenMethods(const components::DesignComponent& component);
     // The database methods without parameters that the generator writes:
     // the connection method and the predefined methods, only the chosen
-    // ones with `chosenOnly`.
+    // ones with `chosenOnly`. A method with parameters may share its name
+    // with a method without.
     static QSet<QString> databaseMethods(const SqlSettings& sql, bool chosenOnly);
-    // The variables and methods given out, but for those left out.
+    // The variables and methods given out: those the design's components
+    // give out (counted by `design`, but for the part `left` of one
+    // component), and those added beside (menus, database, names typed).
+    // With `declaredOnly` a component's methods count only as its Java
+    // declares them now.
     struct Taken
     {
+        const DesignNames* design = nullptr;
+        bool declaredOnly = false;
+        QHash<QString, int> leftVariables;
+        QHash<QString, int> leftMethods;
         QSet<QString> variables;
         QSet<QString> methods;
         void add(const QString& name, const QStringList& endings);
+        void leave(const DesignNames::Names& names);
+        bool hasVariable(const QString& name) const;
+        bool hasMethod(const QString& name) const;
     };
     enum class Leave { Nothing, Name, Buttons };
     Taken taken(const components::DesignComponent* except = nullptr, Leave leave = Leave::Nothing) const;
@@ -120,12 +153,18 @@ private:
     enum class Clash { None, Keyword, Generated, Variable, InheritedMethod, Method };
     static Clash clashOf(const QString& name, const QStringList& endings, const Taken& taken,
                          QString* method = nullptr);
+    // The same for the methods alone.
+    static Clash methodClashOf(const QString& name, const QStringList& endings, const Taken& taken,
+                               QString* method = nullptr);
     static QString fault(const QString& name, const QStringList& endings, const Taken& taken);
+    // Why a name may not be taken for that clash.
+    static QString clashText(const QString& name, Clash clash, const QString& method);
     static bool isFree(const QString& name, const QStringList& endings, const Taken& taken);
     // Every item's handler start, in menu-bar order.
     static std::vector<cMenu::HandlerStart> handlerStarts(const MenuList& menus);
-    static cMenu::HandlerNames numbered(const std::vector<cMenu::HandlerStart>& starts,
-                                        const QSet<QString>& methods);
+    // Whether the class declares a method of that name beside the handlers.
+    using Declared = std::function<bool(const QString& name)>;
+    static cMenu::HandlerNames numbered(const std::vector<cMenu::HandlerStart>& starts, const Declared& declared);
     // The event methods the components write that a handler could meet:
     // every handler starts with its prefix, so only a method starting with
     // a prefix counts.

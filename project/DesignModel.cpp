@@ -4,6 +4,7 @@
 #include "platform/ChildDeletion.h"
 #include "platform/RuntimeError.h"
 #include "project/DesignDraft.h"
+#include "project/DesignNames.h"
 #include "project/KVIWriter.h"
 #include "project/SavedRecords.h"
 
@@ -15,7 +16,8 @@
 namespace project {
 
 DesignModel::DesignModel(QWidget* canvas, platform::Notices* notices)
-    : m_canvas(canvas), m_notices(notices), Menus(newMenuList()), m_lists(makeLists())
+    : m_canvas(canvas), m_notices(notices), Menus(newMenuList()), m_names(std::make_unique<DesignNames>(*this)),
+      m_lists(makeLists())
 {
     m_savedSettings = settingsState();
 }
@@ -115,6 +117,7 @@ void DesignModel::newProject()
     Author.clear();
     Sql = emptySqlSettings(Sql);
     m_projectFile.clear();
+    m_names->designReplaced();
     m_tracking = true;
     markUnchanged();
     emit projectStateChanged();
@@ -139,6 +142,7 @@ void DesignModel::replaceWith(DesignDraft& draft)
     for (const auto& c : draft.m_kept)
         if (c)
             c->setVisible(true);
+    m_names->designReplaced();
     m_tracking = true;
     forgetSavedState();
 }
@@ -185,9 +189,11 @@ void DesignModel::setComponentProperty(components::DesignComponent* component, c
         component->setProperty(name, value);
     } catch (...) {
         compareComponent(component);
+        m_names->componentChanged(*component);
         throw;
     }
     compareComponent(component);
+    m_names->componentChanged(*component);
 }
 
 void DesignModel::compareSettings()
@@ -204,8 +210,14 @@ bool DesignModel::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
         // A component being destroyed is no DesignComponent any more.
-        if (const auto* c = qobject_cast<const components::DesignComponent*>(watched))
+        if (const auto* c = qobject_cast<const components::DesignComponent*>(watched)) {
             compareComponent(c);
+            // A component shown or hidden gives its names out or back; while
+            // the whole design is replaced, they are gathered afterwards.
+            const bool shownOrHidden = event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent;
+            if (shownOrHidden && m_tracking)
+                m_names->componentChanged(*c);
+        }
         break;
     default:
         break;

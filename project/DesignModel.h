@@ -19,6 +19,7 @@
 namespace project {
 
 class DesignDraft;
+class DesignNames;
 class SavedRecords;
 
 class DesignModel : public QObject
@@ -93,7 +94,8 @@ public:
     // as they are now. No record is built again.
     void markSaved(const SavedRecords& records);
     // Writes a property of one of the design's components; the edits of
-    // the property grid go through here.
+    // the property grid go through here, and so does every change of a
+    // shown component's name, handler flags or radio buttons.
     void setComponentProperty(components::DesignComponent* component, const QString& name, const QVariant& value);
     // Compares the window size, author, menus and database settings with
     // the saved ones, after a dialog that edits them.
@@ -102,6 +104,11 @@ public:
     // for a new or imported design.
     const QString& projectFile() const { return m_projectFile; }
     void setProjectFile(const QString& path);
+
+    // The names the design's components give out, kept as they change
+    // (through setComponentProperty, shown, hidden, the design emptied or
+    // replaced); ClassNames asks it.
+    const DesignNames& names() const { return *m_names; }
 
 protected:
     // Notes a component's change of place, size or visibility.
@@ -158,6 +165,7 @@ private:
     // Declared before the lists: components that go with the lists may
     // still report a change while they are destroyed.
     bool m_tracking = true;
+    std::unique_ptr<DesignNames> m_names;
     bool m_hasSavedState = true;
     // The visible components of the saved state and their data. A deleted
     // or freed component is simply missing here.

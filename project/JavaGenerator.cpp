@@ -6,6 +6,7 @@
 #include "project/ClassNames.h"
 #include "project/DesignModel.h"
 #include "project/ReportedText.h"
+#include "project/SQLModule.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -17,7 +18,6 @@ namespace project {
 using components::CRLF;
 
 const QString GenerateCodeTag = QStringLiteral("Main.File.Java.GenerateCode");
-const QString ConnectionMethod = QStringLiteral("VerbindeMitDatenbank");
 
 namespace {
 

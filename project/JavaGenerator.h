@@ -14,8 +14,6 @@ struct SqlSettings;
 
 // The location tag under which a failure of GenerateCode is reported.
 extern const QString GenerateCodeTag;
-// The method that connects to the database, written with the database code.
-extern const QString ConnectionMethod;
 
 // The whole Java text, CRLF line ends, none after the closing brace.
 // includeMenu and includeSql are the state of the main window's entries

@@ -9,10 +9,12 @@
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
+#include "project/ClassNames.h"
 #include "project/DesignDraft.h"
 #include "project/DesignModel.h"
 #include "project/JavaSearch.h"
 #include "project/ReportedText.h"
+#include "project/SQLModule.h"
 
 #include <QHash>
 #include <algorithm>
@@ -341,12 +343,11 @@ private:
         const QString select = QStringLiteral("SELECT * FROM ");
         if (query.startsWith(select) && !query.mid(select.size()).trimmed().isEmpty())
             notes << query.mid(select.size()).trimmed() + QStringLiteral(" (Tabelle der Datenbank)");
-        for (int i = 1; i <= 3; ++i) {
+        for (int i = 1; i <= PredefinedMethodCount; ++i) {
             // The method's first line, as the generator writes it.
-            const QString signature = m_model.Sql.SQLFunctionCode[i].section(QStringLiteral("\r\n"), 0, 0).trimmed();
-            if (!signature.isEmpty() && m_text.text().contains(signature))
-                notes << signature.section(QLatin1Char('('), 0, 0).section(QLatin1Char(' '), -1) +
-                             QStringLiteral(" (vordefinierte Datenbankabfrage)");
+            const DatabaseMethod& method = predefinedMethod(i);
+            if (m_text.text().contains(QStringLiteral("public ") + method.signature()))
+                notes << method.name + QStringLiteral(" (vordefinierte Datenbankabfrage)");
         }
         m_leftOut = notes + m_leftOut;
     }
@@ -375,16 +376,7 @@ private:
 
 } // namespace
 
-QString leftOutNotice(const QStringList& leftOut)
-{
-    QString text = LeftOutHeading;
-    const qsizetype shown = std::min<qsizetype>(leftOut.size(), LeftOutLinesShown);
-    for (qsizetype i = 0; i < shown; ++i)
-        text += QStringLiteral("\r\n") + leftOut[i];
-    if (leftOut.size() > shown)
-        text += QStringLiteral("\r\nund %1 weitere").arg(leftOut.size() - shown);
-    return text;
-}
+QString leftOutNotice(const QStringList& leftOut) { return listNotice(LeftOutHeading, leftOut); }
 
 bool AnalyseCode(DesignModel& model, const QString& javaText)
 {
@@ -398,6 +390,7 @@ bool AnalyseCode(DesignModel& model, const QString& javaText)
     }
     bool replaced = false;
     QStringList leftOut;
+    QString namesToChange;
     reportedText(model, AnalyseCodeTag, [&] {
         Importer importer(model, javaText);
         importer.run();
@@ -408,12 +401,23 @@ bool AnalyseCode(DesignModel& model, const QString& javaText)
         model.replaceWith(importer.draft());
         replaced = true;
         leftOut = importer.leftOut();
+        namesToChange = ClassNames(model).namesToChangeNotice();
         return QString();
     });
-    if (replaced && !leftOut.isEmpty())
-        model.notices().messageBox(leftOutNotice(leftOut), platform::Notices::Icon::Information, QString(),
-                                   platform::Notices::Buttons::Ok);
-    return replaced;
+    if (!replaced)
+        return false;
+    // One notice: what was left out, then the names to change.
+    QStringList notice;
+    if (!leftOut.isEmpty())
+        notice << leftOutNotice(leftOut);
+    if (!namesToChange.isEmpty())
+        notice << namesToChange;
+    if (!notice.isEmpty())
+        model.notices().messageBox(notice.join(QStringLiteral("\r\n\r\n")),
+                                   namesToChange.isEmpty() ? platform::Notices::Icon::Information
+                                                           : platform::Notices::Icon::Exclamation,
+                                   QString(), platform::Notices::Buttons::Ok);
+    return true;
 }
 
 } // namespace project

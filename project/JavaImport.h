@@ -5,6 +5,8 @@
 // connection settings. Selection lists, sliders, progress bars, handler
 // registrations, the menu bar, the database table and the predefined
 // database methods are not read.
+#include "project/ListNotice.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +24,7 @@ extern const QString NoComponentMessage;
 extern const QString LeftOutHeading;
 // At most this many lines of the notice name what was left out; the rest
 // is counted in a last line "und N weitere".
-constexpr int LeftOutLinesShown = 20;
+constexpr int LeftOutLinesShown = ListNoticeLinesShown;
 
 // The notice on what an import left out: the heading, a line per left-out
 // thing (name and kind) up to LeftOutLinesShown, and the count of the rest.
@@ -38,7 +40,9 @@ QString leftOutNotice(const QStringList& leftOut);
 // the menus of a menu bar, the table of the start-up query and the
 // predefined database methods, then the components and places (selection
 // lists, sliders, progress bars, radio buttons without group, groups without
-// buttons, the places of sounds and films).
+// buttons, the places of sounds and films). The same notice names the names
+// the imported design must change before its Java compiles (two components
+// of one name, a word of Java, a method twice).
 bool AnalyseCode(DesignModel& model, const QString& javaText);
 
 } // namespace project

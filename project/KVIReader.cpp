@@ -8,6 +8,7 @@
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
+#include "project/ClassNames.h"
 #include "project/DesignDraft.h"
 #include "project/DesignModel.h"
 #include "project/HashFunction.h"
@@ -358,6 +359,14 @@ bool ReadKVIFile(DesignModel& model, const QString& path, SavedRecords& records)
         }
         return QString();
     });
+    // A file keeps the names it was written with: those that clash open as
+    // they are, and one notice names them.
+    if (replaced) {
+        const QString notice = ClassNames(model).namesToChangeNotice();
+        if (!notice.isEmpty())
+            model.notices().messageBox(notice, platform::Notices::Icon::Exclamation, QString(),
+                                       platform::Notices::Buttons::Ok);
+    }
     return replaced;
 }
 

@@ -25,6 +25,9 @@ extern const QString ForeignFileMessage;
 // read, a record or line the reader cannot take) closes the loading window
 // and is reported through the model. A refused or failed file leaves the
 // design, its menus, database settings, window size and author as they were.
+// A file whose names clash (two components of one name, a word of Java, a
+// method twice) opens as it is, and one notice then names the names to
+// change.
 bool ReadKVIFile(DesignModel& model, const QString& path);
 // The same; when the file replaced the design, `records` holds each
 // component's record line as read, for the saved state.

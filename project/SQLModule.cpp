@@ -4,15 +4,17 @@
 
 namespace project {
 
+const QString ConnectionMethod = QStringLiteral("VerbindeMitDatenbank");
+
 namespace {
 
 // Five CRLF-ended lines: the four lines of the method and an empty one.
-QString javaMethod(const QString& signature, const QString& returnedExpression)
+QString javaMethod(const DatabaseMethod& method)
 {
     const QStringList lines{
-        QStringLiteral("    public ") + signature,
+        QStringLiteral("    public ") + method.signature(),
         QStringLiteral("    {"),
-        QStringLiteral("        return ") + returnedExpression + QLatin1Char(';'),
+        QStringLiteral("        return ") + method.returned + QLatin1Char(';'),
         QStringLiteral("    }"),
         QString(),
     };
@@ -24,6 +26,24 @@ QString javaMethod(const QString& signature, const QString& returnedExpression)
 
 } // namespace
 
+QString DatabaseMethod::signature() const
+{
+    return returnType + QLatin1Char(' ') + name + QLatin1Char('(') + parameters + QLatin1Char(')');
+}
+
+const DatabaseMethod& predefinedMethod(int i)
+{
+    static const std::array<DatabaseMethod, PredefinedMethodCount> methods{{
+        {QStringLiteral("int"), QStringLiteral("AnzahlDerTabellen"), QString(),
+         QStringLiteral("hatDatenbank.tabellenanzahl()")},
+        {QStringLiteral("String"), QStringLiteral("NameDerTabelle"), QStringLiteral("int pIndex"),
+         QStringLiteral("hatDatenbank.tabellenname(pIndex)")},
+        {QStringLiteral("int"), QStringLiteral("AnzahlDerEintraege"), QString(),
+         QStringLiteral("hatErgebnisliste.zeilenanzahl()")},
+    }};
+    return methods.at(static_cast<std::size_t>(i - 1));
+}
+
 SqlSettings emptySqlSettings(const SqlSettings& current)
 {
     SqlSettings settings;
@@ -33,12 +53,8 @@ SqlSettings emptySqlSettings(const SqlSettings& current)
 
 void InitSQLFunctions(SqlSettings& settings)
 {
-    settings.SQLFunctionCode[1] =
-        javaMethod(QStringLiteral("int AnzahlDerTabellen()"), QStringLiteral("hatDatenbank.tabellenanzahl()"));
-    settings.SQLFunctionCode[2] = javaMethod(QStringLiteral("String NameDerTabelle(int pIndex)"),
-                                             QStringLiteral("hatDatenbank.tabellenname(pIndex)"));
-    settings.SQLFunctionCode[3] = javaMethod(QStringLiteral("int AnzahlDerEintraege()"),
-                                             QStringLiteral("hatErgebnisliste.zeilenanzahl()"));
+    for (int i = 1; i <= PredefinedMethodCount; ++i)
+        settings.SQLFunctionCode[static_cast<std::size_t>(i)] = javaMethod(predefinedMethod(i));
 }
 
 } // namespace project

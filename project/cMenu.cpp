@@ -2,7 +2,6 @@
 
 #include "components/JavaText.h"
 #include "platform/Collection.h"
-#include "project/ClassNames.h"
 #include "project/JavaNames.h"
 
 #include <algorithm>
@@ -282,11 +281,6 @@ void cMenu::appendChildLines(QString& text, int level, LinePlace& at) const
         if (child && child->m_entryType != Menu)
             child->appendKIVLine(text, this, level, at);
     }
-}
-
-QString GetMenuCode(const MenuList& menus, const QString& part)
-{
-    return GetMenuCode(menus, part, ClassNames::handlerNames(menus, {}));
 }
 
 QString GetMenuCode(const MenuList& menus, const QString& part, const cMenu::HandlerNames& names)

@@ -133,10 +133,7 @@ private:
 
 // The menu bar's Java text for the generator: part "init" (declarations),
 // "main" (construction) or "events" (handlers); any other part gives "".
-// The items' handlers take the given names.
+// The items' handlers take the given names (ClassNames::handlersBeside).
 QString GetMenuCode(const MenuList& menus, const QString& part, const cMenu::HandlerNames& names);
-// The same with the handler names the menu bar gives alone, as in a class
-// without components or database code.
-QString GetMenuCode(const MenuList& menus, const QString& part);
 
 } // namespace project

@@ -5,6 +5,7 @@
 #include "platform/Notices.h"
 #include "platform/Units.h"
 #include "project/DesignModel.h"
+#include "project/SQLModule.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -27,13 +28,22 @@ namespace {
 const QString forwardCaption = QStringLiteral("Weiter >>");
 const QString finishCaption = QStringLiteral("Fertig");
 
-// The predefined methods in the order of SQLFunctionFlags 1..3: method
-// name and description, separated by ",".
-const char16_t* const methodRows[] = {
-    u"AnzahlDerTabellen(),Gibt die Anzahl der Tabellen zur\u00fcck",
-    u"NameDerTabelle(int pIndex),Gibt den Tabellennamen zur\u00fcck",
-    u"AnzahlDerEintraege(),Anzahl der aktuellen Tabelleneintr\u00e4ge",
+// The description of each predefined method, in the order of
+// SQLFunctionFlags 1..3.
+const char16_t* const methodDescriptions[] = {
+    u"Gibt die Anzahl der Tabellen zur\u00fcck",
+    u"Gibt den Tabellennamen zur\u00fcck",
+    u"Anzahl der aktuellen Tabelleneintr\u00e4ge",
 };
+
+// A predefined method's row: its name with its parameters, and its
+// description, separated by ",".
+QString methodRow(int i)
+{
+    const DatabaseMethod& method = predefinedMethod(i);
+    return method.name + QLatin1Char('(') + method.parameters + QStringLiteral("),") +
+           QString::fromUtf16(methodDescriptions[i - 1]);
+}
 
 // A wizard page: its heading, a frame holding the inputs, then the help text.
 QWidget* makePage(const QString& heading, QGroupBox* frame, const QStringList& help)
@@ -187,8 +197,8 @@ void frmSQLGenerator::Form_Load()
     enterStep(0);
 
     lstDefined->clear();
-    for (const char16_t* row : methodRows)
-        addCheckedRow(lstDefined, QString::fromUtf16(row), QLatin1Char(','));
+    for (int i = 1; i <= PredefinedMethodCount; ++i)
+        addCheckedRow(lstDefined, methodRow(i), QLatin1Char(','));
 
     const SqlSettings& sql = m_model.Sql;
     txtServer->setText(sql.SqlServer);

@@ -49,6 +49,19 @@ void checkName(const QString& name, const components::DesignComponent& component
         throw platform::RuntimeError(380, fault);
 }
 
+// Refuses (380) a tick whose event method the class declares already (a
+// method of another component, a menu handler, a database method) or
+// inherits: the Java would hold it twice. Clearing a flag is always taken.
+void checkTick(const QString& flag, const QVariant& value, const components::DesignComponent& component,
+               const project::DesignModel& model)
+{
+    if (!platform::valueToBool(value))
+        return;
+    const QString fault = project::ClassNames(model).flagFault(component, flag);
+    if (!fault.isEmpty())
+        throw platform::RuntimeError(380, fault);
+}
+
 // The radio buttons as the collection editor hands them back. A name typed
 // over another must be a free Java name, as the component's own (380 with
 // the button's number otherwise); the names the group held already may
@@ -170,6 +183,8 @@ void PropertyBinding::plProperties_PropertyChanged(const QString& nKey, const QV
             QVariant value = StoredPlace::asStored(row->property, platform::storableValue(nValue));
             if (row->property == QLatin1String("ObjectName"))
                 checkName(value.toString(), *c, m_model);
+            else if (row->category == PropertyRowTable::events().key)
+                checkTick(row->property, value, *c, m_model);
             else if (row->property == QLatin1String("OptionButtons"))
                 value = namedRadioButtons(value.toString(), *c, m_model);
             m_model.setComponentProperty(c, row->property, value);

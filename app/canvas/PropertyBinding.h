@@ -6,7 +6,8 @@
 // is refused (overflow) before it reaches the component, and so is a text
 // with a character the files cannot hold (380); other texts reach it
 // composed. A new name that cannot be the component's Java variable, or a
-// radio button's, is refused (380) with the reason; radio buttons the
+// radio button's, is refused (380) with the reason, and so is a handler flag
+// ticked whose event method the class has already; radio buttons the
 // collection editor added are numbered so that no other name of the design
 // repeats theirs.
 // A failure in either is reported under its location tag and abandons the

@@ -775,7 +775,8 @@ TEST_P(MenuHandlerClashTest, HandlerIsNumberedAwayFromTheClassMethods)
              cMenu::Item);
     if (c.withDatabase) {
         model.Sql.SqlServer = QStringLiteral("localhost");
-        model.Sql.SQLFunctionFlags = {false, true, false, false};
+        // AnzahlDerTabellen() and NameDerTabelle(int pIndex) chosen.
+        model.Sql.SQLFunctionFlags = {false, true, true, false};
     }
     const QString code = GenerateCode(model, true, c.withDatabase);
     const QString handler = QString::fromLatin1(c.handler);
@@ -810,6 +811,9 @@ INSTANTIATE_TEST_SUITE_P(
                          "VerbindeMitDatenbank"},
         HandlerClashCase{"PredefinedMethodNotChosen", "Anzahl", "Der Eintraege", 0, "", "", false, true,
                          "AnzahlDerEintraege"},
+        // A method without parameters beside NameDerTabelle(int pIndex).
+        HandlerClashCase{"PredefinedMethodWithParameter", "NameDer", "Tabelle", 0, "", "", false, true,
+                         "NameDerTabelle"},
         HandlerClashCase{"ButtonClickNotTicked", "hatMenueDateineu", "Neu Geklickt", 2, "hatMenueDateineuNeu",
                          "EventClick", false, false, "hatMenueDateineuNeuGeklickt"},
         HandlerClashCase{"ComponentNameAlone", "hatMenueDatei", "Neu", 2, "hatMenueDateiNeu", "EventClick", true, false,

@@ -478,6 +478,31 @@ TEST_F(JavaImportTest, GeneratedMenuBarAndDatabaseSettingsAreListed)
     EXPECT_EQ(notices.boxes[0].text, lines.join(QStringLiteral("\r\n")));
 }
 
+// Java whose names clash (written by hand, or by another program) is
+// imported as it stands; the one notice names, after what was left out, the
+// names to change.
+TEST_F(JavaImportTest, ClashingNamesAreImportedAndNamedInTheOneNotice)
+{
+    import(QStringLiteral("        hatKnopf1 = new Knopf(1, 2, 80, 25, \"A\");\r\n"
+                          "        hatKnopf1 = new Knopf(1, 40, 80, 25, \"B\");\r\n"
+                          "        int = new Etikett(1, 80, 80, 20, \"C\");\r\n"
+                          "        hatRegler1 = new Regler(1, 2, 100, 20, 5, 0, 10);\r\n"));
+    expectNoReport();
+    EXPECT_EQ(model.visibleComponents().size(), 3u);
+    ASSERT_EQ(notices.boxes.size(), 1u);
+    const QStringList lines{QStringLiteral("Beim Import wurde nicht \u00fcbernommen:"),
+                            QStringLiteral("hatRegler1 (Regler)"), QString(),
+                            QStringLiteral("Diese Namen m\u00fcssen ge\u00e4ndert werden, damit der Java-Code "
+                                           "\u00fcbersetzt werden kann:"),
+                            QStringLiteral("Knopf: Der Name \u201ehatKnopf1\u201c ist schon vergeben.")};
+    // The label comes first in the design's order; its name is a word of Java.
+    EXPECT_EQ(notices.boxes[0].text.split(QStringLiteral("\r\n")),
+              QStringList(lines.mid(0, 4))
+                  << QStringLiteral("Etikett: Der Name \u201eint\u201c ist ein reserviertes Wort von Java.")
+                  << lines[4]);
+    EXPECT_EQ(notices.boxes[0].icon, platform::Notices::Icon::Exclamation);
+}
+
 TEST_F(JavaImportTest, PasswordFieldTakesMaskAndContent)
 {
     import(QStringLiteral("        hatKennwortfeld1 = new Kennwortfeld(1, 2, 100, 20, '#');\r\n"

@@ -7,6 +7,7 @@
 #include "platform/Cp1252.h"
 #include "platform/NumberText.h"
 #include "project/KVIWriter.h"
+#include "project/ListNotice.h"
 #include "project/SavedRecords.h"
 #include "support/TestSupport.h"
 
@@ -730,6 +731,108 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- menus and database
+
+// A file keeps the names it was written with, by whatever program: names
+// that clash open as they are, and one notice names those to change (of
+// two equal names the later one), each as a typed name would be refused.
+struct NameClashCase
+{
+    const char* name;
+    QByteArrayList records;
+    QByteArrayList menuLines;
+    QStringList lines; // the notice's lines after its heading; none: no notice
+};
+
+std::ostream& operator<<(std::ostream& os, const NameClashCase& c) { return os << c.name; }
+
+class KVIReaderNameClashTest : public KVIReaderTest, public ::testing::WithParamInterface<NameClashCase>
+{
+};
+
+TEST_P(KVIReaderNameClashTest, OpensAndOneNoticeNamesTheNamesToChange)
+{
+    const NameClashCase& c = GetParam();
+    read(projectFile(c.records, c.menuLines));
+    expectNoReport();
+    EXPECT_EQ(model.visibleComponents().size(), static_cast<size_t>(c.records.size()));
+    if (c.lines.isEmpty()) {
+        EXPECT_TRUE(logged.boxes.empty()) << logged.boxes[0].text.toStdString();
+        return;
+    }
+    ASSERT_EQ(logged.boxes.size(), 1u);
+    const QStringList lines = logged.boxes[0].text.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.value(0), QStringLiteral("Diese Namen m\u00fcssen ge\u00e4ndert werden, damit der Java-Code "
+                                             "\u00fcbersetzt werden kann:"));
+    EXPECT_EQ(lines.mid(1), c.lines);
+    EXPECT_EQ(logged.boxes[0].icon, platform::Notices::Icon::Exclamation);
+    EXPECT_FALSE(logged.loadingOpen);
+}
+
+const QByteArray PasswordTicked = fields({"6", "5", "5", "80", "20", "hatPasswortfeld1", "", "Wahr", "Falsch", "Falsch",
+                                          "Falsch"});
+const QByteArray PasswordUnticked = fields({"6", "5", "5", "80", "20", "hatPasswortfeld1", "", "Falsch", "Falsch",
+                                            "Falsch", "Falsch"});
+const QByteArray DropDownTicked = fields({"9", "5", "30", "80", "20", "hatPasswortfeld1Inhalt", "", "Wahr", "Falsch",
+                                          "Falsch"});
+const QByteArray DropDownUnticked = fields({"9", "5", "30", "80", "20", "hatPasswortfeld1Inhalt", "", "Falsch", "Falsch",
+                                            "Falsch"});
+const QByteArray FirstButton = fields({"2", "5", "60", "80", "25", "hatKnopf1", "A", "Wahr", "Falsch", "Falsch"});
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KVIReaderNameClashTest,
+    ::testing::Values(
+        NameClashCase{"NoClash", {FirstButton, PasswordTicked, DropDownUnticked}, {}, {}},
+        // Legal while at most one of the two is ticked.
+        NameClashCase{"MethodsNotWrittenTwice", {PasswordUnticked, DropDownTicked}, {}, {}},
+        NameClashCase{"MethodTwice",
+                      {PasswordTicked, DropDownTicked},
+                      {},
+                      {QStringLiteral("Auswahl: Der Name \u201ehatPasswortfeld1Inhalt\u201c erg\u00e4be die Methode "
+                                      "\u201ehatPasswortfeld1InhaltGeaendert\u201c, die es schon gibt.")}},
+        NameClashCase{"TwoComponentsOfOneName",
+                      {FirstButton, fields({"2", "5", "90", "80", "25", "hatKnopf1", "B", "Falsch", "Falsch", "Falsch"}),
+                       fields({"1", "5", "120", "80", "20", "hatKnopf1", "C", "0", "8"})},
+                      {},
+                      // The label comes first in the design's order.
+                      {QStringLiteral("Knopf: Der Name \u201ehatKnopf1\u201c ist schon vergeben."),
+                       QStringLiteral("Knopf: Der Name \u201ehatKnopf1\u201c ist schon vergeben.")}},
+        NameClashCase{"JavaWord",
+                      {fields({"1", "5", "5", "80", "20", "class", "C", "0", "8"})},
+                      {},
+                      {QStringLiteral("Etikett: Der Name \u201eclass\u201c ist ein reserviertes Wort von Java.")}},
+        NameClashCase{"InheritedMethod",
+                      {fields({"2", "5", "5", "80", "25", "bearbeite", "A", "Falsch", "Wahr", "Falsch"})},
+                      {},
+                      {QStringLiteral("Knopf: Der Name \u201ebearbeite\u201c erg\u00e4be die Methode "
+                                      "\u201ebearbeiteFokusErhalten\u201c, die die Klasse schon von EBAnwendung "
+                                      "erbt.")}},
+        NameClashCase{"RadioButtonsOfOneName",
+                      {fields({"8", "5", "5", "160", "60", "hatOptionsgruppe1",
+                               "ja|Ja|150|20|0|0|False\x01ja|Auch|150|20|0|20|False"})},
+                      {},
+                      {QStringLiteral("Radioknopf in \u201ehatOptionsgruppe1\u201c: Der Name \u201eja\u201c ist "
+                                      "schon vergeben.")}},
+        NameClashCase{"MenuOfAComponentsName",
+                      {FirstButton},
+                      {fields({"0", "0", "hatKnopf1", "Datei"}), fields({"0", "0", "", "Hilfe"})},
+                      {QStringLiteral("Men\u00fc \u201eDatei\u201c: Der Name \u201ehatKnopf1\u201c ist schon "
+                                      "vergeben."),
+                       QStringLiteral("Men\u00fc \u201eHilfe\u201c: Der Name darf nicht leer sein.")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A long list is cut short like the import's.
+TEST_F(KVIReaderTest, ManyNamesToChangeAreCounted)
+{
+    QByteArrayList records;
+    for (int i = 0; i < project::ListNoticeLinesShown + 4; ++i)
+        records << FirstButton;
+    read(projectFile(records));
+    expectNoReport();
+    ASSERT_EQ(logged.boxes.size(), 1u);
+    const QStringList lines = logged.boxes[0].text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), project::ListNoticeLinesShown + 2);
+    EXPECT_EQ(lines.back(), QStringLiteral("und 3 weitere"));
+}
 
 TEST_F(KVIReaderTest, MenuLinesRebuildTheTree)
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 namespace {
 
 TEST(SQLModuleTest, InitFillsTheThreeMethodTextsWithCrlfLines)
@@ -25,6 +27,25 @@ TEST(SQLModuleTest, InitFillsTheThreeMethodTextsWithCrlfLines)
                                                           "        return hatErgebnisliste.zeilenanzahl();\r\n"
                                                           "    }\r\n"
                                                           "\r\n"));
+}
+
+// The names and parameters the class's names are kept free by are those of
+// the texts the generator writes.
+TEST(SQLModuleTest, EachMethodsNameAndParametersAreThoseOfItsText)
+{
+    project::SqlSettings settings;
+    project::InitSQLFunctions(settings);
+    const QStringList names{QStringLiteral("AnzahlDerTabellen"), QStringLiteral("NameDerTabelle"),
+                            QStringLiteral("AnzahlDerEintraege")};
+    const QStringList parameters{QString(), QStringLiteral("int pIndex"), QString()};
+    for (int i = 1; i <= project::PredefinedMethodCount; ++i) {
+        const project::DatabaseMethod& method = project::predefinedMethod(i);
+        EXPECT_EQ(method.name, names[i - 1]);
+        EXPECT_EQ(method.parameters, parameters[i - 1]);
+        EXPECT_TRUE(settings.SQLFunctionCode[static_cast<std::size_t>(i)].startsWith(
+            QStringLiteral("    public ") + method.signature() + QStringLiteral("\r\n")));
+    }
+    EXPECT_EQ(project::ConnectionMethod, QStringLiteral("VerbindeMitDatenbank"));
 }
 
 TEST(SQLModuleTest, InitLeavesTheConnectionSettingsAndFlagsAlone)

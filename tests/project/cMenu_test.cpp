@@ -1,4 +1,5 @@
 #include "project/cMenu.h"
+#include "project/ClassNames.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -52,12 +53,19 @@ QString shape(const cMenu& node)
 
 QString kivLine(const QStringList& fields) { return fields.join(nul) + QStringLiteral("\r\n"); }
 
+// A part of the menu bar's Java text as the generator writes it, in a class
+// without components and without database code.
+QString menuCode(const MenuList& menus, const QString& part)
+{
+    return project::GetMenuCode(menus, part, project::ClassNames::handlersBeside(menus, {}, nullptr));
+}
+
 // --- The Java text and project lines of the file menu ---
 
 TEST(cMenuCodeTest, InitDeclaresTheSharedSubmenuVariableThenEachMenu)
 {
     const MenuList menus = buildFileMenu();
-    EXPECT_EQ(project::GetMenuCode(menus, QStringLiteral("init")),
+    EXPECT_EQ(menuCode(menus, QStringLiteral("init")),
               QStringLiteral("    Menue hatMenueTemp;\r\n"
                              "    Menue hatMenueDatei;\r\n"));
 }
@@ -65,7 +73,7 @@ TEST(cMenuCodeTest, InitDeclaresTheSharedSubmenuVariableThenEachMenu)
 TEST(cMenuCodeTest, MainBuildsTheMenuItsEntriesAndTheSubmenu)
 {
     const MenuList menus = buildFileMenu();
-    EXPECT_EQ(project::GetMenuCode(menus, QStringLiteral("main")),
+    EXPECT_EQ(menuCode(menus, QStringLiteral("main")),
               QStringLiteral("        hatMenueDatei = new Menue(\"Datei\");\r\n"
                              "        hatMenueDatei.haengeZeileAn(\"\u00d6ffnen\", \"hatMenueDateiOeffnen\");\r\n"
                              "        hatMenueDatei.haengeTrennungAn();\r\n"
@@ -78,7 +86,7 @@ TEST(cMenuCodeTest, MainBuildsTheMenuItsEntriesAndTheSubmenu)
 TEST(cMenuCodeTest, EventsGiveAnEmptyHandlerPerItem)
 {
     const MenuList menus = buildFileMenu();
-    EXPECT_EQ(project::GetMenuCode(menus, QStringLiteral("events")),
+    EXPECT_EQ(menuCode(menus, QStringLiteral("events")),
               QStringLiteral("    public void hatMenueDateiOeffnen()\r\n"
                              "    {\r\n"
                              "\r\n"
@@ -110,12 +118,12 @@ TEST(cMenuCodeTest, ProjectLinesGiveTheMenuAtZeroAndEntriesByDepth)
 TEST(cMenuCodeTest, NoMenusGiveTheDeclarationAloneAndUnknownPartsNothing)
 {
     const MenuList menus = project::newMenuList();
-    EXPECT_EQ(project::GetMenuCode(menus, QStringLiteral("init")), QStringLiteral("    Menue hatMenueTemp;\r\n"));
-    EXPECT_EQ(project::GetMenuCode(menus, QStringLiteral("main")), QString());
-    EXPECT_EQ(project::GetMenuCode(menus, QStringLiteral("events")), QString());
+    EXPECT_EQ(menuCode(menus, QStringLiteral("init")), QStringLiteral("    Menue hatMenueTemp;\r\n"));
+    EXPECT_EQ(menuCode(menus, QStringLiteral("main")), QString());
+    EXPECT_EQ(menuCode(menus, QStringLiteral("events")), QString());
     const MenuList filled = buildFileMenu();
-    EXPECT_EQ(project::GetMenuCode(filled, QStringLiteral("Main")), QString());
-    EXPECT_EQ(project::GetMenuCode(filled, QString()), QString());
+    EXPECT_EQ(menuCode(filled, QStringLiteral("Main")), QString());
+    EXPECT_EQ(menuCode(filled, QString()), QString());
 }
 
 TEST(cMenuCodeTest, MenuWithoutEntriesGivesOneLineEach)
@@ -125,9 +133,9 @@ TEST(cMenuCodeTest, MenuWithoutEntriesGivesOneLineEach)
     menu->setName(QStringLiteral("hatMenueHilfe"));
     menu->setCaption(QStringLiteral("Hilfe \"?\""));
     menus.push_back(menu);
-    EXPECT_EQ(project::GetMenuCode(menus, QStringLiteral("main")),
+    EXPECT_EQ(menuCode(menus, QStringLiteral("main")),
               QStringLiteral("        hatMenueHilfe = new Menue(\"Hilfe \\\"?\\\"\");\r\n"));
-    EXPECT_EQ(project::GetMenuCode(menus, QStringLiteral("events")), QString());
+    EXPECT_EQ(menuCode(menus, QStringLiteral("events")), QString());
     EXPECT_EQ(menu->CreateKIVString(0), kivLine({"0", "0", "hatMenueHilfe", "Hilfe \"?\""}));
 }
 
@@ -141,14 +149,14 @@ TEST(cMenuCodeTest, SeveralMenusFollowInMenuBarOrderAndEqualHandlerNamesAreNumbe
     help->AddEntry(QStringLiteral("\u00dc ber"), cMenu::Item, QStringLiteral("-1"));
     menus.push_back(help);
 
-    EXPECT_EQ(project::GetMenuCode(menus, QStringLiteral("init")),
+    EXPECT_EQ(menuCode(menus, QStringLiteral("init")),
               QStringLiteral("    Menue hatMenueTemp;\r\n    Menue hatMenueDatei;\r\n    Menue hatMenueHilfe;\r\n"));
-    const QString main = project::GetMenuCode(menus, QStringLiteral("main"));
+    const QString main = menuCode(menus, QStringLiteral("main"));
     EXPECT_TRUE(main.endsWith(QStringLiteral("        hatMenueHilfe = new Menue(\"Hilfe\");\r\n"
                                              "        hatMenueHilfe.haengeZeileAn(\"\u00dcber\", \"hatMenueHilfeUeber\");\r\n"
                                              "        hatMenueHilfe.haengeZeileAn(\"\u00dc ber\", \"hatMenueHilfeUeber2\");\r\n")))
         << main.toStdString();
-    const QString events = project::GetMenuCode(menus, QStringLiteral("events"));
+    const QString events = menuCode(menus, QStringLiteral("events"));
     EXPECT_EQ(events.count(QStringLiteral("hatMenueHilfeUeber()")), 1);
     EXPECT_EQ(events.count(QStringLiteral("hatMenueHilfeUeber2()")), 1);
 }
@@ -417,14 +425,14 @@ TEST_P(cMenuHandlerNameTest, IsAJavaNameOfItsOwn)
     menus.push_back(file);
 
     QStringList handlers;
-    const QString events = project::GetMenuCode(menus, QStringLiteral("events"));
+    const QString events = menuCode(menus, QStringLiteral("events"));
     for (const QString& line : events.split(QStringLiteral("\r\n")))
         if (line.startsWith(QStringLiteral("    public void ")))
             handlers << line.mid(16).chopped(2);
     EXPECT_EQ(handlers, GetParam().handlers);
 
     QStringList named;
-    const QString main = project::GetMenuCode(menus, QStringLiteral("main"));
+    const QString main = menuCode(menus, QStringLiteral("main"));
     for (const QString& line : main.split(QStringLiteral("\r\n")))
         if (line.contains(QStringLiteral(".haengeZeileAn(")))
             named << line.section(QLatin1Char('"'), -2, -2);
@@ -466,7 +474,7 @@ TEST(cMenuCodeTest, HandlerNamesAreNotRepeatedAcrossMenus)
         menu->AddEntry(QString::fromLatin1(caption), cMenu::Item, QStringLiteral("-1"));
         menus.push_back(menu);
     }
-    const QString events = project::GetMenuCode(menus, QStringLiteral("events"));
+    const QString events = menuCode(menus, QStringLiteral("events"));
     EXPECT_TRUE(events.contains(QStringLiteral("public void hatMenueAB()"))) << events.toStdString();
     EXPECT_TRUE(events.contains(QStringLiteral("public void hatMenueAB2()"))) << events.toStdString();
 }

@@ -41,6 +41,17 @@ public:
         c->setVisible(true);
         return c;
     }
+    // A menu with one item, whose handler is a method of the class; none
+    // for an empty name.
+    void addMenu(const char* name, const char* item)
+    {
+        if (!*name)
+            return;
+        auto menu = std::make_shared<project::cMenu>();
+        menu->setName(QString::fromLatin1(name));
+        menu->AddEntry(QString::fromLatin1(item), project::cMenu::Item, QStringLiteral("-1"));
+        model.Menus.push_back(menu);
+    }
     void select(DesignComponent* c)
     {
         state.SelectedComponent = c;
@@ -694,12 +705,7 @@ TEST_P(MethodClashTest, NameBringingATakenMethodIsRefused)
         if (*c.otherFlagOff)
             other->setProperty(QString::fromLatin1(c.otherFlagOff), false);
     }
-    if (*c.menuName) {
-        auto menu = std::make_shared<project::cMenu>();
-        menu->setName(QString::fromLatin1(c.menuName));
-        menu->AddEntry(QString::fromLatin1(c.menuItem), project::cMenu::Item, QStringLiteral("-1"));
-        model.Menus.push_back(menu);
-    }
+    addMenu(c.menuName, c.menuItem);
     DesignComponent* selected = place(c.type);
     const QString property = QString::fromLatin1(*c.key == 'n' ? "ObjectName" : "OptionButtons");
     const QVariant before = selected->getProperty(property);
@@ -745,6 +751,89 @@ INSTANTIATE_TEST_SUITE_P(
         MethodClashCase{"VariableBesideMenuHandler", 0, "", "", "hatMenueDatei", "Neu", 2, "name",
                         QStringLiteral("hatMenueDateiNeu"), nullptr}),
     [](const ::testing::TestParamInfo<MethodClashCase>& info) { return std::string(info.param.name); });
+
+// A handler flag ticked whose event method the class declares already is
+// refused as a name bringing it would be: names that came from a file or
+// from Java may stand so that the second of two ticks repeats a method.
+struct TickCase
+{
+    const char* name;
+    int otherType; // another component of the design (none when 0)
+    const char* otherName;
+    bool otherTicked; // the other's flag "EventChanged" (or "EventClick")
+    const char* menuName; // a menu with one item (none when "")
+    const char* menuItem;
+    int type; // the selected component, its flag off
+    const char* selectedName;
+    const char* key;
+    const char* why; // a piece of the refusal's message; nullptr when taken
+};
+
+std::ostream& operator<<(std::ostream& os, const TickCase& c) { return os << c.name; }
+
+class TickTest : public ::testing::TestWithParam<TickCase>, public BindingFixture
+{};
+
+TEST_P(TickTest, TickBringingADeclaredMethodIsRefused)
+{
+    const TickCase& c = GetParam();
+    if (c.otherType) {
+        DesignComponent* other = place(c.otherType);
+        model.setComponentProperty(other, QStringLiteral("ObjectName"), QString::fromLatin1(c.otherName));
+        model.setComponentProperty(other, QStringLiteral("EventChanged"), c.otherTicked);
+    }
+    addMenu(c.menuName, c.menuItem);
+    DesignComponent* selected = place(c.type);
+    const QString flag = app::PropertyRowTable::row(QString::fromLatin1(c.key))->property;
+    model.setComponentProperty(selected, QStringLiteral("ObjectName"), QString::fromLatin1(c.selectedName));
+    model.setComponentProperty(selected, flag, false);
+    select(selected);
+    edit(c.key, true);
+    if (!c.why) {
+        EXPECT_TRUE(notices.reports.empty()) << notices.reports[0].description.toStdString();
+        EXPECT_TRUE(selected->getProperty(flag).toBool());
+        return;
+    }
+    ASSERT_EQ(notices.reports.size(), 1u);
+    EXPECT_EQ(notices.reports[0].number, 380);
+    EXPECT_TRUE(notices.reports[0].description.contains(QString::fromUtf8(c.why)))
+        << notices.reports[0].description.toStdString();
+    EXPECT_FALSE(selected->getProperty(flag).toBool());
+    EXPECT_EQ(row("events", c.key)->Value(), QVariant(false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TickTest,
+    ::testing::Values(
+        // hatPasswortfeld1 + InhaltGeaendert and hatPasswortfeld1Inhalt + Geaendert.
+        TickCase{"PasswordFieldBesideTickedDropDown", 9, "hatPasswortfeld1Inhalt", true, "", "", 6,
+                 "hatPasswortfeld1", "changed",
+                 "Der Name \u201ehatPasswortfeld1\u201c erg\u00e4be die Methode "
+                 "\u201ehatPasswortfeld1InhaltGeaendert\u201c, die es schon gibt."},
+        TickCase{"DropDownBesideTickedPasswordField", 6, "hatPasswortfeld1", true, "", "", 9,
+                 "hatPasswortfeld1Inhalt", "changed", "\u201ehatPasswortfeld1InhaltGeaendert\u201c, die es schon gibt"},
+        TickCase{"OtherNotTicked", 9, "hatPasswortfeld1Inhalt", false, "", "", 6, "hatPasswortfeld1", "changed",
+                 nullptr},
+        TickCase{"MenuHandler", 0, "", false, "hatMenueDateineu", "Neu Geklickt", 2, "hatMenueDateineuNeu", "click",
+                 "\u201ehatMenueDateineuNeuGeklickt\u201c, die es schon gibt"},
+        TickCase{"InheritedFocusMethod", 0, "", false, "", "", 2, "bearbeite", "gotfocus",
+                 "erg\u00e4be die Methode \u201ebearbeiteFokusErhalten\u201c, die die Klasse schon von EBAnwendung "
+                 "erbt."},
+        TickCase{"FreeMethod", 0, "", false, "", "", 2, "hatKnopf1", "click", nullptr}),
+    [](const ::testing::TestParamInfo<TickCase>& info) { return std::string(info.param.name); });
+
+// Clearing a flag is taken even where its method is declared twice.
+TEST_F(BindingTest, ClearingATickIsTakenBesideAnEqualMethod)
+{
+    DesignComponent* dropDown = place(9);
+    model.setComponentProperty(dropDown, QStringLiteral("ObjectName"), QStringLiteral("hatPasswortfeld1Inhalt"));
+    DesignComponent* password = place(6);
+    model.setComponentProperty(password, QStringLiteral("ObjectName"), QStringLiteral("hatPasswortfeld1"));
+    select(password);
+    edit("changed", false);
+    EXPECT_TRUE(notices.reports.empty());
+    EXPECT_FALSE(password->getProperty(QStringLiteral("EventChanged")).toBool());
+}
 
 struct FieldCheckCase
 {
