@@ -2,6 +2,7 @@
 
 #include "components/EntryFields.h"
 #include "components/OptionBitmaps.h"
+#include "components/RadioButtonFields.h"
 #include "components/RecordBuilder.h"
 #include "platform/Collection.h"
 #include "platform/NumberText.h"
@@ -17,11 +18,8 @@ const QString Clicked = QStringLiteral("Geklickt");
 // place are 16-bit like the fields they come from (see paint).
 void readEntry(const QString& entry)
 {
-    using platform::toInt16;
-    const cRadioButton b = cRadioButton::fromEntry(entry);
-    toInt16(double(b.Left()) + 4);
-    toInt16(double(b.Height()) - 16);
-    toInt16(double(b.Left()) + 24);
+    cRadioButton::fromEntry(entry);
+    RadioButtonFields::check(entry);
 }
 } // namespace
 

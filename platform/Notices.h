@@ -63,6 +63,10 @@ private:
 // Fills the report template of the error dialog.
 QString errorReportText(int number, const QString& description, const QString& errorFunction);
 
+// A notice that lists things: the heading, then a line per thing up to
+// `shown` lines, and the count of the rest in a last line "und N weitere".
+QString listNotice(const QString& heading, const QStringList& lines, int shown);
+
 // Records every notice; answers message boxes from a queue (Yes when empty).
 class RecordingNotices : public Notices
 {

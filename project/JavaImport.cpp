@@ -6,6 +6,7 @@
 #include "components/cRadioButton.h"
 #include "components/dTabelle.h"
 #include "platform/Collection.h"
+#include "platform/Notices.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
@@ -377,13 +378,7 @@ private:
 
 QString leftOutNotice(const QStringList& leftOut)
 {
-    QString text = LeftOutHeading;
-    const qsizetype shown = std::min<qsizetype>(leftOut.size(), LeftOutLinesShown);
-    for (qsizetype i = 0; i < shown; ++i)
-        text += QStringLiteral("\r\n") + leftOut[i];
-    if (leftOut.size() > shown)
-        text += QStringLiteral("\r\nund %1 weitere").arg(leftOut.size() - shown);
-    return text;
+    return platform::listNotice(LeftOutHeading, leftOut, LeftOutLinesShown);
 }
 
 bool AnalyseCode(DesignModel& model, const QString& javaText)
