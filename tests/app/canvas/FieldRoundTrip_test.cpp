@@ -1,0 +1,334 @@
+// Every value the grid, the collection editor or opening a file takes is
+// one the project file writes, reads back to the same record and writes
+// again byte for byte; what the reader would refuse is refused when it is
+// typed. The grid is driven through its binding, the collection editor is
+// the real dialog opened from the grid's "..." button, the file is written
+// by the writer and read by the reader.
+#include "app/canvas/PropertyBinding.h"
+
+#include "app/canvas/PropertyRowTable.h"
+#include "app/state/CanvasState.h"
+#include "components/ComponentList.h"
+#include "components/ComponentTypes.h"
+#include "components/DesignComponent.h"
+#include "controls/CollectionExchange.h"
+#include "controls/CollectionFormat.h"
+#include "controls/NumberCommit.h"
+#include "controls/PropertyGridTestSupport.h"
+#include "controls/PropertyRows.h"
+#include "controls/ctlPropertyList.h"
+#include "controls/frmCollection.h"
+#include "platform/Cp1252.h"
+#include "platform/Notices.h"
+#include "platform/RuntimeError.h"
+#include "project/DesignModel.h"
+#include "project/KVIReader.h"
+#include "project/KVIWriter.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using components::DesignComponent;
+using vantrel::PropertyType;
+
+namespace {
+
+const QChar Nul(0);
+
+// The edge values of a row or field, by its grid type. Numbers: each bound
+// of the reader (16 bits, the single-precision place of 32 bits, 32 bits,
+// the widest widget) and one beyond, fractions with comma and point,
+// negatives. Texts: the longest a text box holds, the field separator, line
+// breaks, a character outside Windows-1252, the empty text.
+QStringList edgeValues(PropertyType type)
+{
+    switch (type) {
+    case vantrel::tNumber:
+        return {"0", "-1", "1.5", "1,5", "-2,5", "9,5", "120,5", "32743", "32744", "32767", "32768", "-32752",
+                "-32753", "-32768", "-32769", "65535", "16777216", "2147483520", "2147483647",
+                "2147483648", "-2147483648", "-2147483649", "99999999999", "abc"};
+    case vantrel::tString:
+        return {"", "Hallo Welt", "a|b", "|", "Zeile 1\r\nZeile 2", "a\nb", "\u20acuro \u00e4\u00f6\u00fc\u00df",
+                "A\u03a9B", QString(32767, QLatin1Char('x')), "hatName2", "int"};
+    case vantrel::tBoolean:
+        return {"true", "false"};
+    case vantrel::tEnum:
+        return {"0", "1", "2"};
+    case vantrel::tFile:
+        return {"", "C:\\Bilder\\gibt es nicht.bmp", "a|b.wav"};
+    default:
+        return {};
+    }
+}
+
+// The value the grid hands over for a typed text, by the row's type.
+QVariant delivered(PropertyType type, const QString& typed)
+{
+    if (type == vantrel::tNumber)
+        return vantrel::NumberCommit::committedText(typed);
+    if (type == vantrel::tBoolean)
+        return typed == QLatin1String("true");
+    return typed;
+}
+
+struct RowCase
+{
+    int typeCode;
+    QString className;
+    QString key;
+};
+
+std::ostream& operator<<(std::ostream& os, const RowCase& c)
+{
+    return os << c.className.toStdString() << " " << c.key.toStdString();
+}
+
+// Every row of every component type.
+std::vector<RowCase> allRows()
+{
+    std::vector<RowCase> cases;
+    for (const components::ComponentType& type : components::componentTypes())
+        for (const app::ShownRow& shown : app::PropertyRowTable::rowsOf(type.className))
+            cases.push_back({type.typeCode, type.className, shown.row->key});
+    return cases;
+}
+
+class RoundTrip
+{
+public:
+    RoundTrip()
+    {
+        grid.resize(240, 800);
+        grid.show();
+        platform::setErrorSink([this](const platform::RuntimeError& e) { editorRefusals << e.description(); });
+    }
+    ~RoundTrip() { platform::setErrorSink({}); }
+
+    DesignComponent* place(int typeCode)
+    {
+        auto& list = model.list(typeCode);
+        DesignComponent* c = list.load(list.count());
+        c->Move(10, 20, 100, 40);
+        c->setObjectName(QStringLiteral("hatKomponente1"));
+        c->setVisible(true);
+        state.SelectedComponent = c;
+        binding.LoadProperties();
+        return c;
+    }
+
+    QString fileText() { return project::GenerateKVICode(model); }
+
+    // The file written now, read into a second design and written again:
+    // both texts are the same, and the reader reports nothing.
+    void expectTheFileReadsBackWhole(const std::string& what)
+    {
+        const QString written = fileText();
+        ASSERT_FALSE(written.isEmpty()) << what;
+        const QByteArray bytes = platform::encodeCp1252(written);
+        const QString path = dir.filePath(QStringLiteral("runde.kvi"));
+        platform::writeFileBytes(path, bytes);
+        QWidget otherCanvas;
+        platform::RecordingNotices otherNotices;
+        project::DesignModel other(&otherCanvas, &otherNotices);
+        EXPECT_TRUE(project::ReadKVIFile(other, path)) << what;
+        for (const auto& r : otherNotices.reports)
+            ADD_FAILURE() << what << ": the reader reports " << r.number << " " << r.description.toStdString();
+        for (const auto& b : otherNotices.boxes)
+            ADD_FAILURE() << what << ": the reader tells " << b.text.toStdString();
+        EXPECT_TRUE(platform::encodeCp1252(project::GenerateKVICode(other)) == bytes) << what << ": written again, differs";
+    }
+
+    // Index of a row of the main grid by its key.
+    int gridRow(const QString& key) const
+    {
+        const QStringList keys = grid.RowKeys();
+        for (int r = 0; r < keys.size(); ++r)
+            if (vantrel::PropertyRows::isPropertyRow(keys[r]) && vantrel::PropertyRows::itemKey(keys[r]) == key)
+                return r;
+        return -1;
+    }
+
+    // Opens the collection editor of the row from its "..." button, types
+    // the value into field k (from 1) of the first entry and presses
+    // "Übernehmen"; the grid hands the result to the binding.
+    void editCollectionField(const QString& key, int k, PropertyType fieldType, const QString& typed)
+    {
+        grid.setCollectionEditorOpener([&](QWidget* owner) {
+            vantrel::frmCollection dialog(owner);
+            dialog.setDropQuestion([](QWidget*) { return true; });
+            dialog.Load();
+            dialog.show();
+            dialog.selectRow(0);
+            vantrel::ctlPropertyList& fields = *dialog.propList();
+            gridtest::pressRow(fields, k + 1);
+            if (fieldType == vantrel::tBoolean) {
+                gridtest::chooseItem(*fields.cmbEnum(), typed == QLatin1String("true") ? 1 : 2);
+            } else {
+                ASSERT_TRUE(fields.txtText()->isVisible());
+                gridtest::enterText(fields, typed);
+            }
+            // A refusal is told once the event is over.
+            QCoreApplication::processEvents();
+            QTest::mouseClick(dialog.cmdAccept(), Qt::LeftButton, {}, QPoint(5, 5));
+            QCoreApplication::processEvents();
+            if (dialog.isVisible())
+                dialog.done(QDialog::Rejected);
+        });
+        gridtest::pressRow(grid, gridRow(key));
+        QTest::mouseClick(grid.cmdBrowse(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    QWidget canvas;
+    platform::RecordingNotices notices;
+    project::DesignModel model{&canvas, &notices};
+    vantrel::ctlPropertyList grid;
+    app::CanvasState state;
+    app::PropertyBinding binding{grid, model, state};
+    QStringList editorRefusals;
+    QTemporaryDir dir;
+};
+
+class GridRowRoundTrip : public ::testing::TestWithParam<RowCase>, public RoundTrip
+{
+};
+
+// Each edge value typed into the row: taken, it is what the file holds and
+// reads back; refused, the design and its file stay as they were.
+TEST_P(GridRowRoundTrip, WhatTheGridTakesTheFileReadsBack)
+{
+    const RowCase& c = GetParam();
+    const app::PropertyRow& row = *app::PropertyRowTable::row(c.key);
+    if (row.type == vantrel::tCollection)
+        GTEST_SKIP() << "the collection rows are edited through their editor";
+    for (const QString& typed : edgeValues(row.type)) {
+        model.newProject();
+        notices.reports.clear();
+        DesignComponent* component = place(c.typeCode);
+        const QString before = fileText();
+        QString key = c.key;
+        QVariant value = delivered(row.type, typed);
+        emit grid.PropertyChanged(key, value);
+        QCoreApplication::processEvents();
+        const std::string what = c.className.toStdString() + " " + c.key.toStdString() + " = " +
+                                 typed.left(40).toStdString();
+        if (!notices.reports.empty())
+            EXPECT_TRUE(fileText() == before) << what << ": refused, yet changed";
+        else
+            // The grid shows what the component holds.
+            EXPECT_EQ(grid.Category(row.category)->Properties()->GetProperty(c.key)->Value().toString(),
+                      component->getProperty(row.property).toString())
+                << what;
+        expectTheFileReadsBackWhole(what);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRow, GridRowRoundTrip, ::testing::ValuesIn(allRows()),
+                         [](const auto& info) {
+                             return (info.param.className + QLatin1Char('_') + info.param.key).toStdString();
+                         });
+
+// ---------------------------------------------------------------- collections
+
+struct CollectionCase
+{
+    int typeCode;
+    QString className;
+    QString key;
+    QString firstEntry; // the one entry the collection holds before the edit
+};
+
+std::ostream& operator<<(std::ostream& os, const CollectionCase& c)
+{
+    return os << c.className.toStdString() << " " << c.key.toStdString();
+}
+
+std::vector<CollectionCase> allCollections()
+{
+    std::vector<CollectionCase> cases;
+    for (const components::ComponentType& type : components::componentTypes())
+        for (const app::ShownRow& shown : app::PropertyRowTable::rowsOf(type.className))
+            if (shown.row->type == vantrel::tCollection)
+                cases.push_back({type.typeCode, type.className, shown.row->key,
+                                 type.typeCode == 8 ? QStringLiteral("hatRadioKnopf1|Ja|150|20|0|0|false")
+                                                    : QStringLiteral("rot")});
+    return cases;
+}
+
+class CollectionFieldRoundTrip : public ::testing::TestWithParam<CollectionCase>, public RoundTrip
+{
+};
+
+// Each edge value typed into each field of the collection editor: what the
+// editor takes reaches the component and its file reads back; what it
+// refuses is told and changes nothing.
+TEST_P(CollectionFieldRoundTrip, WhatTheEditorTakesTheFileReadsBack)
+{
+    const CollectionCase& c = GetParam();
+    std::optional<QString> templ;
+    for (const app::ShownRow& shown : app::PropertyRowTable::rowsOf(c.className))
+        if (shown.row->key == c.key)
+            templ = shown.parameter->text;
+    ASSERT_TRUE(templ);
+    const QList<vantrel::CollectionField> fields = vantrel::CollectionFormat::fields(*templ);
+    ASSERT_FALSE(fields.isEmpty());
+    for (int k = 1; k <= fields.size(); ++k) {
+        for (const QString& typed : edgeValues(fields[k - 1].type)) {
+            model.newProject();
+            notices.reports.clear();
+            editorRefusals.clear();
+            DesignComponent* component = place(c.typeCode);
+            component->setProperty(app::PropertyRowTable::row(c.key)->property, c.firstEntry);
+            binding.LoadProperties();
+            const QString before = fileText();
+            const std::string what = c.className.toStdString() + " " + fields[k - 1].caption.toStdString() +
+                                     " = " + typed.left(40).toStdString();
+            editCollectionField(c.key, k, fields[k - 1].type, typed);
+            if (!editorRefusals.isEmpty() || !notices.reports.empty())
+                EXPECT_TRUE(fileText() == before) << what << ": refused, yet changed";
+            // Nothing the editor took is refused by the grid afterwards.
+            if (editorRefusals.isEmpty())
+                for (const auto& r : notices.reports)
+                    ADD_FAILURE() << what << ": taken by the editor, refused by the grid: "
+                                  << r.description.toStdString();
+            expectTheFileReadsBackWhole(what);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCollection, CollectionFieldRoundTrip, ::testing::ValuesIn(allCollections()),
+                         [](const auto& info) {
+                             return (info.param.className + QLatin1Char('_') + info.param.key).toStdString();
+                         });
+
+// The editor shows a field as the entry stores it: a radio button's left
+// typed with a fraction is the whole number the file and the Java text hold.
+TEST(CollectionEditorShowsTheStoredField, ARadioButtonsPlaceIsShownWhole)
+{
+    testsupport::LocaleGuard german{QLocale(QLocale::German)};
+    RoundTrip trip;
+    DesignComponent* group = trip.place(8);
+    QString shown;
+    trip.grid.setCollectionEditorOpener([&](QWidget* owner) {
+        vantrel::frmCollection dialog(owner);
+        dialog.Load();
+        dialog.show();
+        QTest::mouseClick(dialog.cmdNew(), Qt::LeftButton, {}, QPoint(5, 5));
+        vantrel::ctlPropertyList& fields = *dialog.propList();
+        gridtest::pressRow(fields, 5 + 1); // "Links"
+        fields.txtText()->setText(QString());
+        QTest::keyClicks(fields.txtText()->txtText(), "9,5");
+        QTest::keyClick(fields.txtText()->txtText(), Qt::Key_Return);
+        shown = fields.Category(QStringLiteral("general"))->Properties()->GetProperty(5)->Value().toString();
+        QTest::mouseClick(dialog.cmdAccept(), Qt::LeftButton, {}, QPoint(5, 5));
+    });
+    gridtest::pressRow(trip.grid, trip.gridRow(QStringLiteral("optionbuttons")));
+    QTest::mouseClick(trip.grid.cmdBrowse(), Qt::LeftButton);
+    EXPECT_EQ(shown, QStringLiteral("10"));
+    EXPECT_EQ(group->getProperty(QStringLiteral("OptionButtons")).toString(),
+              QStringLiteral("hatRadioKnopf1||150|20|10|0|false"));
+}
+
+} // namespace
