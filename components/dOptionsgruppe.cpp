@@ -14,8 +14,8 @@ namespace components {
 namespace {
 const QString Clicked = QStringLiteral("Geklickt");
 
-// Reads an entry as the repaint does, without painting: the sums of its
-// place are 16-bit like the fields they come from (see paint).
+// Reads an entry as the repaint does, without painting: its numbers and the
+// preview's sums of them must be ones the group holds (see paint).
 void readEntry(const QString& entry)
 {
     cRadioButton::fromEntry(entry);

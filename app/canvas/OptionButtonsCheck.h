@@ -1,13 +1,12 @@
 #pragma once
 // The check of a radio group's buttons ("OptionButtons") as the collection
-// editor takes each typed field: a number must be one the group holds (and
-// a left or top is kept as the whole number the group reads it as); a name
-// typed over a button's must be a free
-// Java name bringing no method the class has, as the group's buttons are
-// checked when the editor hands them back (PropertyBinding). A name the
-// group held already may stay, as often as it held it, and the name a new
-// button carries before it is numbered is always taken. The caption and the
-// selected state are not checked here.
+// editor takes each typed field: a number must be one the group holds (a
+// left or top is kept as the whole number the group reads it as); a name
+// typed over a button's must be a free Java name bringing no method the
+// class has, as the group's buttons are checked when the editor hands them
+// back (PropertyBinding). A name the group held already may stay, as often
+// as it held it, and the name a new button carries before it is numbered is
+// always taken. The caption and the selected state are not checked here.
 #include <QString>
 #include <QStringList>
 

@@ -85,13 +85,15 @@ std::ostream& operator<<(std::ostream& os, const RowCase& c)
     return os << c.className.toStdString() << " " << c.key.toStdString();
 }
 
-// Every row of every component type.
-std::vector<RowCase> allRows()
+// Every row of every component type that the grid edits itself (false) or
+// through the collection editor (true).
+std::vector<RowCase> allRows(bool collections)
 {
     std::vector<RowCase> cases;
     for (const components::ComponentType& type : components::componentTypes())
         for (const app::ShownRow& shown : app::PropertyRowTable::rowsOf(type.className))
-            cases.push_back({type.typeCode, type.className, shown.row->key});
+            if ((shown.row->type == vantrel::tCollection) == collections)
+                cases.push_back({type.typeCode, type.className, shown.row->key});
     return cases;
 }
 
@@ -201,8 +203,6 @@ TEST_P(GridRowRoundTrip, WhatTheGridTakesTheFileReadsBack)
 {
     const RowCase& c = GetParam();
     const app::PropertyRow& row = *app::PropertyRowTable::row(c.key);
-    if (row.type == vantrel::tCollection)
-        GTEST_SKIP() << "the collection rows are edited through their editor";
     for (const QString& typed : edgeValues(row.type)) {
         model.newProject();
         notices.reports.clear();
@@ -225,39 +225,20 @@ TEST_P(GridRowRoundTrip, WhatTheGridTakesTheFileReadsBack)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRow, GridRowRoundTrip, ::testing::ValuesIn(allRows()),
+INSTANTIATE_TEST_SUITE_P(EveryRow, GridRowRoundTrip, ::testing::ValuesIn(allRows(false)),
                          [](const auto& info) {
                              return (info.param.className + QLatin1Char('_') + info.param.key).toStdString();
                          });
 
 // ---------------------------------------------------------------- collections
 
-struct CollectionCase
+// The one entry a collection holds before the edit.
+QString firstEntry(int typeCode)
 {
-    int typeCode;
-    QString className;
-    QString key;
-    QString firstEntry; // the one entry the collection holds before the edit
-};
-
-std::ostream& operator<<(std::ostream& os, const CollectionCase& c)
-{
-    return os << c.className.toStdString() << " " << c.key.toStdString();
+    return typeCode == 8 ? QStringLiteral("hatRadioKnopf1|Ja|150|20|0|0|false") : QStringLiteral("rot");
 }
 
-std::vector<CollectionCase> allCollections()
-{
-    std::vector<CollectionCase> cases;
-    for (const components::ComponentType& type : components::componentTypes())
-        for (const app::ShownRow& shown : app::PropertyRowTable::rowsOf(type.className))
-            if (shown.row->type == vantrel::tCollection)
-                cases.push_back({type.typeCode, type.className, shown.row->key,
-                                 type.typeCode == 8 ? QStringLiteral("hatRadioKnopf1|Ja|150|20|0|0|false")
-                                                    : QStringLiteral("rot")});
-    return cases;
-}
-
-class CollectionFieldRoundTrip : public ::testing::TestWithParam<CollectionCase>, public RoundTrip
+class CollectionFieldRoundTrip : public ::testing::TestWithParam<RowCase>, public RoundTrip
 {
 };
 
@@ -266,7 +247,7 @@ class CollectionFieldRoundTrip : public ::testing::TestWithParam<CollectionCase>
 // refuses is told and changes nothing.
 TEST_P(CollectionFieldRoundTrip, WhatTheEditorTakesTheFileReadsBack)
 {
-    const CollectionCase& c = GetParam();
+    const RowCase& c = GetParam();
     std::optional<QString> templ;
     for (const app::ShownRow& shown : app::PropertyRowTable::rowsOf(c.className))
         if (shown.row->key == c.key)
@@ -280,7 +261,7 @@ TEST_P(CollectionFieldRoundTrip, WhatTheEditorTakesTheFileReadsBack)
             notices.reports.clear();
             editorRefusals.clear();
             DesignComponent* component = place(c.typeCode);
-            component->setProperty(app::PropertyRowTable::row(c.key)->property, c.firstEntry);
+            component->setProperty(app::PropertyRowTable::row(c.key)->property, firstEntry(c.typeCode));
             binding.LoadProperties();
             const QString before = fileText();
             const std::string what = c.className.toStdString() + " " + fields[k - 1].caption.toStdString() +
@@ -298,7 +279,7 @@ TEST_P(CollectionFieldRoundTrip, WhatTheEditorTakesTheFileReadsBack)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCollection, CollectionFieldRoundTrip, ::testing::ValuesIn(allCollections()),
+INSTANTIATE_TEST_SUITE_P(EveryCollection, CollectionFieldRoundTrip, ::testing::ValuesIn(allRows(true)),
                          [](const auto& info) {
                              return (info.param.className + QLatin1Char('_') + info.param.key).toStdString();
                          });
