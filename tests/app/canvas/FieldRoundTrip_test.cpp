@@ -22,6 +22,7 @@
 #include "platform/Notices.h"
 #include "platform/RuntimeError.h"
 #include "project/DesignModel.h"
+#include "project/HashFunction.h"
 #include "project/KVIReader.h"
 #include "project/KVIWriter.h"
 #include "support/TestSupport.h"
@@ -311,5 +312,93 @@ TEST(CollectionEditorShowsTheStoredField, ARadioButtonsPlaceIsShownWhole)
     EXPECT_EQ(group->getProperty(QStringLiteral("OptionButtons")).toString(),
               QStringLiteral("hatRadioKnopf1||150|20|10|0|false"));
 }
+
+// ---------------------------------------------------------------- files
+
+class FileFieldRoundTrip : public ::testing::TestWithParam<int>, public RoundTrip
+{
+public:
+    // Reads the file text into the design; whether it took the file.
+    bool open(const QString& text, platform::RecordingNotices& told, project::DesignModel& into)
+    {
+        const QString path = dir.filePath(QStringLiteral("alt.kvi"));
+        platform::writeFileBytes(path, platform::encodeCp1252(text));
+        return project::ReadKVIFile(into, path) && told.reports.empty();
+    }
+};
+
+// Each field of a record as a file may hold it, every edge value that the
+// file can carry in its place (an older version wrote what its grid took):
+// what opening the file takes is written, read back without a word and
+// written again alike.
+TEST_P(FileFieldRoundTrip, WhatOpeningAFileTakesIsWrittenAgainAlike)
+{
+    const int typeCode = GetParam();
+    place(typeCode);
+    if (typeCode == 8 || typeCode == 9 || typeCode == 12)
+        model.list(typeCode).at(1)->setProperty(
+            typeCode == 8 ? QStringLiteral("OptionButtons") : typeCode == 9 ? QStringLiteral("Entries")
+                                                                           : QStringLiteral("Columns"),
+            firstEntry(typeCode));
+    const QString written = fileText();
+    const QString body = written.left(written.size() - 40);
+    QStringList lines = body.split(QStringLiteral("\r\n"));
+    const int recordLine = 5;
+    const QStringList record = lines[recordLine].split(Nul);
+
+    QStringList values;
+    for (PropertyType type : {vantrel::tNumber, vantrel::tString, vantrel::tBoolean})
+        for (const QString& v : edgeValues(type))
+            if (!v.contains(QLatin1Char('\r')) && !v.contains(QLatin1Char('\n')) && !v.contains(QChar(0x3a9)))
+                values << v;
+    values << QStringLiteral("Wahr") << QStringLiteral("Falsch");
+
+    // The record with one field, or one field of the first entry of its
+    // collection, in the value's place.
+    std::vector<std::pair<std::string, QString>> records;
+    for (int f = 1; f < record.size(); ++f) {
+        const bool entries = typeCode == 8 && f == 6;
+        const int entryFields = entries ? 7 : 1;
+        for (int e = 0; e < entryFields; ++e)
+            for (const QString& v : values) {
+                QStringList changed = record;
+                if (entries) {
+                    QStringList fields = changed[f].split(QLatin1Char('|'));
+                    fields[e] = v;
+                    changed[f] = fields.join(QLatin1Char('|'));
+                } else {
+                    changed[f] = v;
+                }
+                records.push_back({"field " + std::to_string(f + 1) + (entries ? "." + std::to_string(e + 1) : "") +
+                                       " = " + v.left(40).toStdString(),
+                                   changed.join(Nul)});
+            }
+    }
+    size_t opened = 0;
+    for (const auto& [what, changed] : records) {
+        lines[recordLine] = changed;
+        const QString oldBody = lines.join(QStringLiteral("\r\n"));
+        QWidget firstCanvas;
+        platform::RecordingNotices firstNotices;
+        project::DesignModel first(&firstCanvas, &firstNotices);
+        if (!open(oldBody + project::ComputeSha1(oldBody), firstNotices, first))
+            continue;
+        ++opened;
+        const QString once = project::GenerateKVICode(first);
+        ASSERT_FALSE(once.isEmpty()) << what;
+        QWidget againCanvas;
+        platform::RecordingNotices againNotices;
+        project::DesignModel again(&againCanvas, &againNotices);
+        EXPECT_TRUE(open(once, againNotices, again)) << what << ": written, not read again";
+        for (const auto& b : againNotices.boxes)
+            ADD_FAILURE() << what << ": read again, the reader tells " << b.text.toStdString();
+        EXPECT_TRUE(project::GenerateKVICode(again) == once) << what << ": written again, differs";
+    }
+    // Most changed records open; the rest fail as the reader's own rules say.
+    EXPECT_GT(opened, records.size() / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, FileFieldRoundTrip, ::testing::Range(1, 16),
+                         [](const auto& info) { return "Type" + std::to_string(info.param); });
 
 } // namespace
