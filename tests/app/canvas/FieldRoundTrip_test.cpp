@@ -6,8 +6,8 @@
 // by the writer and read by the reader.
 #include "app/canvas/PropertyBinding.h"
 
+#include "BindingFixture.h"
 #include "app/canvas/PropertyRowTable.h"
-#include "app/state/CanvasState.h"
 #include "components/ComponentList.h"
 #include "components/ComponentTypes.h"
 #include "components/DesignComponent.h"
@@ -98,7 +98,7 @@ std::vector<RowCase> allRows(bool collections)
     return cases;
 }
 
-class RoundTrip
+class RoundTrip : public bindingtest::BindingFixture
 {
 public:
     RoundTrip()
@@ -109,15 +109,11 @@ public:
     }
     ~RoundTrip() { platform::setErrorSink({}); }
 
+    // A new component of the type, selected.
     DesignComponent* place(int typeCode)
     {
-        auto& list = model.list(typeCode);
-        DesignComponent* c = list.load(list.count());
-        c->Move(10, 20, 100, 40);
-        c->setObjectName(QStringLiteral("hatKomponente1"));
-        c->setVisible(true);
-        state.SelectedComponent = c;
-        binding.LoadProperties();
+        DesignComponent* c = BindingFixture::place(typeCode);
+        select(c);
         return c;
     }
 
@@ -184,12 +180,6 @@ public:
         QCoreApplication::processEvents();
     }
 
-    QWidget canvas;
-    platform::RecordingNotices notices;
-    project::DesignModel model{&canvas, &notices};
-    vantrel::ctlPropertyList grid;
-    app::CanvasState state;
-    app::PropertyBinding binding{grid, model, state};
     QStringList editorRefusals;
     QTemporaryDir dir;
 };
