@@ -240,7 +240,7 @@ void DesignComponent::applySize(double widthTwips, double heightTwips)
         return;
     m_widthTwips = widthTwips;
     m_heightTwips = heightTwips;
-    QWidget::resize(platform::toPixel(widthTwips / 15.0), platform::toPixel(heightTwips / 15.0));
+    QWidget::resize(recordSize(widthTwips / 15.0), recordSize(heightTwips / 15.0));
     ComponentLayer::settle(this);
     if (RepaintBatch::isOpen()) {
         m_sizeDue = true;

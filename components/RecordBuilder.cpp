@@ -3,6 +3,7 @@
 #include "components/JavaText.h"
 #include "platform/Collection.h"
 #include "platform/NumberText.h"
+#include "platform/Rounding.h"
 
 namespace components {
 
@@ -24,6 +25,10 @@ QString fieldText(const QString& value)
 }
 
 } // namespace
+
+int32_t recordPlace(float place) { return platform::toInt32(place); }
+
+int recordSize(double pixels) { return platform::toPixel(pixels); }
 
 RecordBuilder::RecordBuilder(int typeCode, int32_t x, int32_t y, double scaleWidth, double scaleHeight,
                              const QString& objectName)

@@ -12,6 +12,14 @@
 
 namespace components {
 
+// A component's left or top as its record stores it (fields 2 and 3): the
+// single-precision place rounded to the nearest whole pixel, a half to the
+// even one; fails with 6 beyond 32 bits.
+int32_t recordPlace(float place);
+// A component's width or height as its record stores it (fields 4 and 5):
+// the whole pixels the component takes for a size in pixels.
+int recordSize(double pixels);
+
 class RecordBuilder
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "components/EntryFields.h"
 #include "components/OptionBitmaps.h"
+#include "components/RadioButtonFields.h"
 #include "components/RecordBuilder.h"
 #include "platform/Collection.h"
 #include "platform/NumberText.h"
@@ -13,15 +14,12 @@ namespace components {
 namespace {
 const QString Clicked = QStringLiteral("Geklickt");
 
-// Reads an entry as the repaint does, without painting: the sums of its
-// place are 16-bit like the fields they come from (see paint).
+// Reads an entry as the repaint does, without painting: its numbers and the
+// preview's sums of them must be ones the group holds (see paint).
 void readEntry(const QString& entry)
 {
-    using platform::toInt16;
-    const cRadioButton b = cRadioButton::fromEntry(entry);
-    toInt16(double(b.Left()) + 4);
-    toInt16(double(b.Height()) - 16);
-    toInt16(double(b.Left()) + 24);
+    cRadioButton::fromEntry(entry);
+    RadioButtonFields::check(entry);
 }
 } // namespace
 

@@ -15,9 +15,11 @@ namespace vantrel {
 
 // Why the host refuses `text` in field `field` (from 1) of the entry at
 // `row` (from 0) of `entries`, the entries as the editor holds them before
-// the field is taken: a German sentence, or "" when the text may stand.
+// the field is taken: a German sentence, or "" when the text may stand. The
+// host may then put in `text` the form it keeps the field in (a number
+// rounded, say), which the entry stores and the editor shows.
 using CollectionCheck =
-    std::function<QString(const QStringList& entries, int row, int field, const QString& text)>;
+    std::function<QString(const QStringList& entries, int row, int field, QString& text)>;
 
 VANTREL_EXPORT QString& CollectionTemplate();
 VANTREL_EXPORT QString& CollectionValue();

@@ -4,9 +4,22 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 
+#include <QLocale>
+
 namespace vantrel {
 
 namespace {
+
+// A number as the user reads it: a number text kept with "." as its decimal
+// point (as the grid commits one) shows the locale's decimal separator.
+QString shownNumber(const QString& text)
+{
+    double value = 0;
+    if (!platform::parseNumber(text, &value))
+        return text;
+    QString shown = text;
+    return shown.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
 
 int lastSeparator(const QString& path)
 {
@@ -48,8 +61,9 @@ QStringList PropertyValueText::texts(const clsProperty& property)
     const QVariant& value = property.Value();
     switch (property.PropType()) {
     case tString:
-    case tNumber:
         return {asText(value)};
+    case tNumber:
+        return {shownNumber(asText(value))};
     case tBoolean:
         return {equalsTrue(value) ? QStringLiteral("Ja") : QStringLiteral("Nein")};
     case tEnum: {

@@ -214,6 +214,8 @@ void frmCollection::writeBack()
                 refuse(row, property->Caption(), *refusal);
                 return;
             }
+            // The field shows what the entry stores.
+            property->setValue(text);
         }
         fields << text;
     }

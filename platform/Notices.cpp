@@ -3,6 +3,8 @@
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void LoadingProgress::setMaximum(int maximum)
@@ -32,6 +34,17 @@ QString errorReportText(int number, const QString& description, const QString& e
     text.replace(QStringLiteral("#desc"), description);
     text.replace(QStringLiteral("#func"),
                  errorFunction.isEmpty() ? QStringLiteral("|Keine Angaben|") : errorFunction);
+    return text;
+}
+
+QString listNotice(const QString& heading, const QStringList& lines, int shown)
+{
+    QString text = heading;
+    const qsizetype listed = std::min<qsizetype>(lines.size(), shown);
+    for (qsizetype i = 0; i < listed; ++i)
+        text += QStringLiteral("\r\n") + lines[i];
+    if (lines.size() > listed)
+        text += QStringLiteral("\r\nund %1 weitere").arg(lines.size() - listed);
     return text;
 }
 

@@ -63,6 +63,16 @@ private:
 // Fills the report template of the error dialog.
 QString errorReportText(int number, const QString& description, const QString& errorFunction);
 
+// At most this many lines of a list notice name a thing, so that the
+// message box still fits on the screen.
+constexpr int ListNoticeLinesShown = 20;
+
+// A notice that lists things (what an import left out, the names a design
+// must change, the fields an opened file had to bring in): the heading, then
+// a line per thing up to `shown` lines, and the count of the rest in a last
+// line "und N weitere"; lines end with CRLF, none after the last.
+QString listNotice(const QString& heading, const QStringList& lines, int shown = ListNoticeLinesShown);
+
 // Records every notice; answers message boxes from a queue (Yes when empty).
 class RecordingNotices : public Notices
 {

@@ -5,7 +5,7 @@
 #include "platform/Collection.h"
 #include "project/DesignModel.h"
 #include "project/JavaNames.h"
-#include "project/ListNotice.h"
+#include "platform/Notices.h"
 #include "project/SQLModule.h"
 
 namespace project {
@@ -341,7 +341,7 @@ QString ClassNames::namesToChangeNotice() const
     const QStringList lines = namesToChange();
     if (lines.isEmpty())
         return QString();
-    return listNotice(QStringLiteral("Diese Namen m\u00fcssen ge\u00e4ndert werden, damit der Java-Code "
+    return platform::listNotice(QStringLiteral("Diese Namen m\u00fcssen ge\u00e4ndert werden, damit der Java-Code "
                                      "\u00fcbersetzt werden kann:"),
                       lines);
 }

@@ -6,6 +6,7 @@
 #include "components/cRadioButton.h"
 #include "components/dTabelle.h"
 #include "platform/Collection.h"
+#include "platform/Notices.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
@@ -376,7 +377,10 @@ private:
 
 } // namespace
 
-QString leftOutNotice(const QStringList& leftOut) { return listNotice(LeftOutHeading, leftOut); }
+QString leftOutNotice(const QStringList& leftOut)
+{
+    return platform::listNotice(LeftOutHeading, leftOut, LeftOutLinesShown);
+}
 
 bool AnalyseCode(DesignModel& model, const QString& javaText)
 {

@@ -5,7 +5,7 @@
 // connection settings. Selection lists, sliders, progress bars, handler
 // registrations, the menu bar, the database table and the predefined
 // database methods are not read.
-#include "project/ListNotice.h"
+#include "platform/Notices.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,7 +24,7 @@ extern const QString NoComponentMessage;
 extern const QString LeftOutHeading;
 // At most this many lines of the notice name what was left out; the rest
 // is counted in a last line "und N weitere".
-constexpr int LeftOutLinesShown = ListNoticeLinesShown;
+constexpr int LeftOutLinesShown = platform::ListNoticeLinesShown;
 
 // The notice on what an import left out: the heading, a line per left-out
 // thing (name and kind) up to LeftOutLinesShown, and the count of the rest.

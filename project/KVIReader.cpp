@@ -2,11 +2,13 @@
 
 #include "components/ComponentList.h"
 #include "components/DesignComponent.h"
+#include "components/RadioButtonFields.h"
+#include "components/RecordBuilder.h"
 #include "components/RepaintBatch.h"
 #include "platform/Collection.h"
 #include "platform/Cp1252.h"
+#include "platform/Notices.h"
 #include "platform/NumberText.h"
-#include "platform/Rounding.h"
 #include "platform/RuntimeError.h"
 #include "project/ClassNames.h"
 #include "project/DesignDraft.h"
@@ -33,6 +35,9 @@ const QString EmptyFileMessage = QStringLiteral("Die Datei ist leer und enthält
                                                 "Der Ladevorgang wird abgebrochen!");
 const QString ForeignFileMessage = QStringLiteral("Die Datei ist keine Korvi-Projektdatei.\r\n"
                                                   "Der Ladevorgang wird abgebrochen!");
+const QString HeldFieldsHeading =
+    QStringLiteral("Diese Werte von Radiokn\u00f6pfen lagen au\u00dferhalb des erlaubten Bereichs und wurden "
+                   "auf den n\u00e4chsten erlaubten Wert gesetzt:");
 
 bool ConvertToBoolean(const QString& text)
 {
@@ -188,6 +193,9 @@ public:
         m_model.replaceWith(m_draft);
         focusInTurn(m_draft.kept());
         closeLoading();
+        if (!m_heldFields.isEmpty())
+            notices().messageBox(platform::listNotice(HeldFieldsHeading, m_heldFields, HeldFieldsLinesShown),
+                                 platform::Notices::Icon::Information, QString(), platform::Notices::Buttons::Ok);
         return true;
     }
 
@@ -260,8 +268,8 @@ private:
         const float top = platform::valueToSingle(fieldAt(fields, 2));
         // The file stores the position as 32-bit whole numbers: what the
         // writer could not store again fails here (6) instead of at the next save.
-        platform::toInt32(left);
-        platform::toInt32(top);
+        components::recordPlace(left);
+        components::recordPlace(top);
         components::ComponentList& list = m_draft.list(type);
         DesignComponent* c = nullptr;
         {
@@ -278,7 +286,10 @@ private:
                                       platform::valueToDouble(c->getProperty(QStringLiteral("Max")));
             for (int k = 0; k < layout.size(); ++k) {
                 const int i = maxFirst && k < 2 ? 1 - k : k;
-                c->setProperty(layout[i], fieldValue(layout[i], fieldAt(fields, 6 + i)));
+                QVariant value = fieldValue(layout[i], fieldAt(fields, 6 + i));
+                if (layout[i] == QLatin1String("OptionButtons"))
+                    value = heldButtons(fieldAt(fields, 5), value.toString());
+                c->setProperty(layout[i], value);
             }
             // After the range, so that the progress value is taken within it.
             const auto trailing = trailingFields().find(type);
@@ -290,6 +301,22 @@ private:
         }
         m_draft.keep(c);
         m_records.add(c, text);
+    }
+
+    // The group's buttons with each field that older versions stored
+    // outside the range the group holds brought into it; each such field is
+    // named for the notice after the load.
+    QString heldButtons(const QString& group, const QString& buttons)
+    {
+        using components::RadioButtonFields;
+        std::vector<RadioButtonFields::Adjustment> adjusted;
+        const QString held = RadioButtonFields::held(buttons, adjusted);
+        for (const RadioButtonFields::Adjustment& a : adjusted)
+            m_heldFields << group + QStringLiteral(", Radioknopf ") + platform::intText(a.entry + 1) +
+                                QStringLiteral(" (") + a.name + QStringLiteral("), ") +
+                                RadioButtonFields::caption(a.field) + QStringLiteral(": ") + a.from +
+                                QStringLiteral(" wurde zu ") + a.to;
+        return held;
     }
 
     void readSqlLine(int k, const QString& text)
@@ -330,6 +357,7 @@ private:
     DesignDraft m_draft;
     SavedRecords m_records;
     QStringList m_lines;
+    QStringList m_heldFields;
     int m_index = 0;
     bool m_loadingShown = false;
 };

@@ -3,6 +3,7 @@
 // then takes over the window size and author, the component records, the
 // menu lines and the database settings, showing its progress in the
 // loading window.
+#include "platform/Notices.h"
 #include <QString>
 
 namespace project {
@@ -18,9 +19,17 @@ extern const QString ReadKVIFileTag;
 extern const QString DamagedFileMessage;
 extern const QString EmptyFileMessage;
 extern const QString ForeignFileMessage;
+// The first line of the notice on radio-button fields that a file held
+// outside the range the group holds (written by older versions); each field
+// was brought to the nearest number the group holds. At most
+// HeldFieldsLinesShown lines name group, button and field.
+extern const QString HeldFieldsHeading;
+constexpr int HeldFieldsLinesShown = platform::ListNoticeLinesShown;
 
 // Replaces the design by the one stored in the file, once the whole file
-// has been read; returns whether it did. A file whose digest disagrees is
+// has been read; returns whether it did. A radio-button field outside the
+// range the group holds is brought into it, and one notice after the load
+// names each such field. A file whose digest disagrees is
 // refused with a message box. A failure on the way (a file that cannot be
 // read, a record or line the reader cannot take) closes the loading window
 // and is reported through the model. A refused or failed file leaves the

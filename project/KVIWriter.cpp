@@ -2,9 +2,9 @@
 
 #include "components/ComponentList.h"
 #include "components/DesignComponent.h"
+#include "components/RecordBuilder.h"
 #include "platform/Collection.h"
 #include "platform/NumberText.h"
-#include "platform/Rounding.h"
 #include "project/DesignModel.h"
 #include "project/HashFunction.h"
 #include "project/ReportedText.h"
@@ -78,7 +78,8 @@ QString buildText(DesignModel& model, SavedRecords& saved)
 QString KviComponentRecord(const components::DesignComponent& component)
 {
     ++recordsBuilt;
-    return component.CreateKVIString(platform::toInt32(component.Left()), platform::toInt32(component.Top()));
+    return component.CreateKVIString(components::recordPlace(component.Left()),
+                                     components::recordPlace(component.Top()));
 }
 
 long long KviRecordsBuilt() { return recordsBuilt; }

@@ -3,6 +3,8 @@
 #include "app/canvas/OptionButtonsCheck.h"
 #include "app/canvas/PropertyRowTable.h"
 #include "app/canvas/StoredPlace.h"
+#include "components/RadioButtonFields.h"
+#include "components/RecordBuilder.h"
 #include "controls/CollectionExchange.h"
 #include "controls/ctlPropertyList.h"
 #include "platform/Collection.h"
@@ -33,7 +35,7 @@ void checkPlacement(const QString& property, const QVariant& value)
         return;
     const float v = platform::valueToSingle(value);
     if (position)
-        platform::toInt32(v);
+        components::recordPlace(v);
     else if (platform::roundHalfEven(v) > QWIDGETSIZE_MAX)
         throw platform::RuntimeError::overflow();
 }
@@ -62,7 +64,9 @@ void checkTick(const QString& flag, const QVariant& value, const components::Des
         throw platform::RuntimeError(380, fault);
 }
 
-// The radio buttons as the collection editor hands them back. A name typed
+// The radio buttons as the collection editor hands them back. A number the
+// group cannot hold is refused (380, with the button's number and field), as
+// the editor refuses it when it is typed. A name typed
 // over another must be a free Java name, as the component's own (380 with
 // the button's number otherwise); the names the group held already may
 // stay, as often as it held them. A button the editor added carries its
@@ -70,6 +74,9 @@ void checkTick(const QString& flag, const QVariant& value, const components::Des
 QString namedRadioButtons(const QString& value, const components::DesignComponent& group,
                           const project::DesignModel& model)
 {
+    const QString fault = components::RadioButtonFields::fault(value);
+    if (!fault.isEmpty())
+        throw platform::RuntimeError(380, fault);
     QStringList entries = platform::splitEntries(value);
     QStringList names;
     for (const QString& entry : entries)
@@ -226,7 +233,7 @@ void PropertyBinding::installOptionButtonsCheck(components::DesignComponent& gro
     // typed name of the group's buttons as it takes it.
     vantrel::CollectionFieldCheck() = [self = QPointer<PropertyBinding>(this),
                                        component = QPointer<components::DesignComponent>(&group)](
-                                          const QStringList& entries, int row, int field, const QString& text) {
+                                          const QStringList& entries, int row, int field, QString& text) {
         if (!self || !component)
             return QString();
         return optionButtonsFieldFault(entries, row, field, text, *component, self->m_model);

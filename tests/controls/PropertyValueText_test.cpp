@@ -61,3 +61,20 @@ TEST(PropertyValueText, FolderKeepsTheLastSeparator)
     EXPECT_EQ(PropertyValueText::folder("/home/lea/bild.png"), "/home/lea/");
     EXPECT_EQ(PropertyValueText::folder("bild.png"), "");
 }
+
+// A number field of the collection editor holds the text the grid commits,
+// with "."; it is shown as the user types it, with the German comma.
+TEST(PropertyValueText, ANumberTextShowsTheLocalesDecimalSeparator)
+{
+    testsupport::LocaleGuard german{QLocale(QLocale::German)};
+    const auto shown = [](const QVariant& value) {
+        clsProperty p;
+        p.setPropType(tNumber);
+        p.setValue(value);
+        return PropertyValueText::texts(p);
+    };
+    EXPECT_EQ(shown(QStringLiteral("150.5")), QStringList{"150,5"});
+    EXPECT_EQ(shown(QStringLiteral("08")), QStringList{"08"});
+    EXPECT_EQ(shown(120.5f), QStringList{"120,5"});
+    EXPECT_EQ(shown(QStringLiteral("1.5.")), QStringList{"1.5."});
+}

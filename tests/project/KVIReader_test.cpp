@@ -7,7 +7,7 @@
 #include "platform/Cp1252.h"
 #include "platform/NumberText.h"
 #include "project/KVIWriter.h"
-#include "project/ListNotice.h"
+#include "platform/Notices.h"
 #include "project/SavedRecords.h"
 #include "support/TestSupport.h"
 
@@ -824,13 +824,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KVIReaderTest, ManyNamesToChangeAreCounted)
 {
     QByteArrayList records;
-    for (int i = 0; i < project::ListNoticeLinesShown + 4; ++i)
+    for (int i = 0; i < platform::ListNoticeLinesShown + 4; ++i)
         records << FirstButton;
     read(projectFile(records));
     expectNoReport();
     ASSERT_EQ(logged.boxes.size(), 1u);
     const QStringList lines = logged.boxes[0].text.split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lines.size(), project::ListNoticeLinesShown + 2);
+    ASSERT_EQ(lines.size(), platform::ListNoticeLinesShown + 2);
     EXPECT_EQ(lines.back(), QStringLiteral("und 3 weitere"));
 }
 
@@ -1142,3 +1142,87 @@ TEST_F(KVIReaderTest, HugeSizesKeepTheirValuesAndPicturesOnlyOfWhatTheCanvasShow
     // Saved again, the file is the same.
     EXPECT_EQ(project::GenerateKVICode(model), text);
 }
+
+namespace {
+
+// ---------------------------------------------------------------- radio fields out of range
+
+struct HeldFieldCase
+{
+    const char* name;
+    const char* stored;   // the buttons as an older version stored them
+    const char* held;     // the buttons as the group holds them after opening
+    QStringList notice;   // the lines after the heading; empty: no notice
+};
+
+std::ostream& operator<<(std::ostream& os, const HeldFieldCase& c) { return os << c.name; }
+
+class KVIReaderHeldFieldTest : public KVIReaderTest, public ::testing::WithParamInterface<HeldFieldCase>
+{
+};
+
+// Older versions stored what the collection editor took without a check:
+// such a file opens, each field out of range brought to the nearest number
+// the group holds, and one notice names group, button and field of each.
+TEST_P(KVIReaderHeldFieldTest, OpensWithTheFieldBroughtIntoRangeAndOneNotice)
+{
+    const HeldFieldCase& c = GetParam();
+    read(projectFile({
+        fields({"1", "5", "5", "100", "20", "hatEtikett1", "vorher", "0", "12"}),
+        fields({"8", "100", "50", "200", "100", "hatRadiogruppe1", c.stored}),
+        fields({"12", "5", "200", "200", "100", "hatTabelle1", "3", "A", "Wahr", "Wahr", "Falsch", "Falsch"}),
+    }));
+    expectNoReport();
+    ASSERT_EQ(list(8).visibleCount(), 1);
+    EXPECT_EQ(list(12).visibleCount(), 1);
+    EXPECT_EQ(property(8, 1, "OptionButtons"), QString::fromLatin1(c.held).replace(QChar(1), QChar(0)));
+    if (c.notice.isEmpty()) {
+        EXPECT_TRUE(logged.boxes.empty());
+        return;
+    }
+    ASSERT_EQ(logged.boxes.size(), 1u);
+    EXPECT_EQ(logged.boxes[0].text, (QStringList{project::HeldFieldsHeading} + c.notice).join(QStringLiteral("\r\n")));
+    EXPECT_EQ(logged.boxes[0].icon, platform::Notices::Icon::Information);
+    // After the load: the loading window is closed by then.
+    EXPECT_FALSE(logged.loadingOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KVIReaderHeldFieldTest,
+    ::testing::Values(
+        HeldFieldCase{"InRangeUnchanged", "a|Ja|150|20|32743|-32768|false\1b|Nein|32767|-32752|-32768|32767|true",
+                      "a|Ja|150|20|32743|-32768|false\1b|Nein|32767|-32752|-32768|32767|true", {}},
+        HeldFieldCase{"LeftBeyondTheCaptionsSum", "hatRadioKnopf1||150|20|32768|0|false",
+                      "hatRadioKnopf1||150|20|32743|0|false",
+                      {"hatRadiogruppe1, Radioknopf 1 (hatRadioKnopf1), Links: 32768 wurde zu 32743"}},
+        HeldFieldCase{"LeftAtTheTopOfSixteenBits", "a|x|150|20|32767|0|false", "a|x|150|20|32743|0|false",
+                      {"hatRadiogruppe1, Radioknopf 1 (a), Links: 32767 wurde zu 32743"}},
+        HeldFieldCase{"EveryFieldOfTheSecondButton", "a|x|150|20|0|0|false\1b|y|65535|-32769|-32769|99999999999|true",
+                      "a|x|150|20|0|0|false\1b|y|32767|-32752|-32768|32767|true",
+                      {"hatRadiogruppe1, Radioknopf 2 (b), Breite: 65535 wurde zu 32767",
+                       "hatRadiogruppe1, Radioknopf 2 (b), H\u00f6he: -32769 wurde zu -32752",
+                       "hatRadiogruppe1, Radioknopf 2 (b), Links: -32769 wurde zu -32768",
+                       "hatRadiogruppe1, Radioknopf 2 (b), Oben: 99999999999 wurde zu 32767"}},
+        // 32743.5 reads as 32744, the even neighbour
+        HeldFieldCase{"HalfPastTheBound", "a|x|150|20|32743.5|2147483647|false", "a|x|150|20|32743|32767|false",
+                      {"hatRadiogruppe1, Radioknopf 1 (a), Links: 32743.5 wurde zu 32743",
+                       "hatRadiogruppe1, Radioknopf 1 (a), Oben: 2147483647 wurde zu 32767"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Opened and saved again, the file holds the adjusted field; a file whose
+// fields are in range saves byte for byte as it was read.
+TEST_F(KVIReaderTest, AFileWithAFieldOutOfRangeSavesTheHeldField)
+{
+    const QByteArray old = projectFile({fields({"8", "100", "50", "200", "100", "g", "k|x|150|20|32768|0|false"})});
+    read(old);
+    const QByteArray saved = platform::encodeCp1252(GenerateKVICode(model));
+    EXPECT_TRUE(saved.contains("k|x|150|20|32743|0|false"));
+    model.newProject();
+    logged.boxes.clear();
+    read(saved);
+    expectNoReport();
+    EXPECT_TRUE(logged.boxes.empty());
+    EXPECT_EQ(platform::encodeCp1252(GenerateKVICode(model)), saved);
+}
+
+} // namespace

@@ -1,8 +1,11 @@
 #include "app/canvas/PropertyBinding.h"
 
+#include "BindingFixture.h"
 #include "app/state/CanvasState.h"
 #include "app/canvas/PropertyRowTable.h"
 #include "components/DesignComponent.h"
+#include "components/RadioButtonFields.h"
+#include "components/cRadioButton.h"
 #include "controls/CollectionExchange.h"
 #include "controls/clsCategories.h"
 #include "controls/ctlPropertyList.h"
@@ -26,74 +29,7 @@ using components::DesignComponent;
 
 namespace {
 
-// A model on a plain canvas, the grid, the shared selection and the binding.
-class BindingFixture
-{
-public:
-    BindingFixture() { grid.resize(220, 400); }
-
-    DesignComponent* place(int typeCode)
-    {
-        auto& list = model.list(typeCode);
-        DesignComponent* c = list.load(list.count());
-        c->Move(10, 20, 100, 40);
-        c->setObjectName(QStringLiteral("hatKomponente"));
-        c->setVisible(true);
-        return c;
-    }
-    // A menu with one item, whose handler is a method of the class; none
-    // for an empty name.
-    void addMenu(const char* name, const char* item)
-    {
-        if (!*name)
-            return;
-        auto menu = std::make_shared<project::cMenu>();
-        menu->setName(QString::fromLatin1(name));
-        menu->AddEntry(QString::fromLatin1(item), project::cMenu::Item, QStringLiteral("-1"));
-        model.Menus.push_back(menu);
-    }
-    void select(DesignComponent* c)
-    {
-        state.SelectedComponent = c;
-        binding.LoadProperties();
-    }
-    void edit(const char* key, const QVariant& value)
-    {
-        QString k = QString::fromLatin1(key);
-        QVariant v = value;
-        emit grid.PropertyChanged(k, v);
-    }
-
-    // The grid's model, one line per category ("#key Caption") and per row
-    // ("key Caption").
-    QStringList gridLines() const
-    {
-        QStringList lines;
-        vantrel::clsCategories& categories = grid.Categories();
-        for (int i = 1; i <= categories.Count(); ++i) {
-            const auto category = categories.GetCategory(i);
-            lines << QStringLiteral("#%1 %2").arg(category->Key(), category->Caption());
-            const auto& properties = category->Properties();
-            for (int j = 1; j <= properties->Count(); ++j) {
-                const auto p = properties->GetProperty(j);
-                lines << QStringLiteral("%1 %2").arg(p->Key(), p->Caption());
-            }
-        }
-        return lines;
-    }
-    std::shared_ptr<vantrel::clsProperty> row(const char* category, const char* key) const
-    {
-        const auto c = grid.Category(QString::fromLatin1(category));
-        return c ? c->Properties()->GetProperty(QString::fromLatin1(key)) : nullptr;
-    }
-
-    QWidget canvas;
-    platform::RecordingNotices notices;
-    project::DesignModel model{&canvas, &notices};
-    vantrel::ctlPropertyList grid;
-    app::CanvasState state;
-    app::PropertyBinding binding{grid, model, state};
-};
+using bindingtest::BindingFixture;
 
 // ---------------------------------------------------------------- rows by type
 
@@ -280,6 +216,10 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"LeftRoundedAsStored", 2, "left", "13.5", "Left", 14},
         EditCase{"TopRoundedAsStored", 2, "top", "3.999999", "Top", 4},
         EditCase{"TopNegative", 2, "top", "-7", "Top", -7},
+        // A size as the whole pixels the component takes, which the file and
+        // the Java text hold.
+        EditCase{"WidthAsTheComponentTakesIt", 2, "width", "120.5", "Width", 120},
+        EditCase{"HeightAsTheComponentTakesIt", 2, "height", "40.75", "Height", 41},
         EditCase{"PassCharFirstCharacter", 6, "passchar", "xyz", "PassChar", "x"},
         EditCase{"PassCharEmptyIsBlank", 6, "passchar", "", "PassChar", " "},
         EditCase{"HandlerFlag", 2, "click", false, "EventClick", false},
@@ -860,7 +800,8 @@ TEST_P(OptionButtonsFieldCheck, RefusesANameTheGroupWouldRefuse)
     selectGroup(c.others, c.before);
     const vantrel::CollectionCheck& check = vantrel::CollectionFieldCheck();
     ASSERT_TRUE(check);
-    const QString fault = check(buttons(c.editing).split(QChar(0)), c.row, c.field, QString::fromUtf8(c.typed));
+    QString typed = QString::fromUtf8(c.typed);
+    const QString fault = check(buttons(c.editing).split(QChar(0)), c.row, c.field, typed);
     if (*c.why)
         EXPECT_TRUE(fault.startsWith(QString::fromUtf8(c.why))) << fault.toStdString();
     else
@@ -880,6 +821,50 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCheckCase{"OwnGroup", {}, {}, {"hatRadioKnopf"}, 0, 1, "hatOptionsgruppe2",
                        "Der Name \u201ehatOptionsgruppe2"}),
     [](const ::testing::TestParamInfo<FieldCheckCase>& info) { return std::string(info.param.name); });
+
+// A number the group cannot hold is refused when it is typed, with the
+// range the field holds; a place with a fraction is kept whole, and the
+// editor shows it so.
+TEST_F(BindingTest, TheCollectionEditorCheckHoldsTheGroupsNumbers)
+{
+    DesignComponent* group = place(8);
+    select(group);
+    const vantrel::CollectionCheck& check = vantrel::CollectionFieldCheck();
+    ASSERT_TRUE(check);
+    const QStringList entries{QStringLiteral("hatRadioKnopf1||150|20|0|0|false")};
+    QString typed = QStringLiteral("32768");
+    EXPECT_EQ(check(entries, 0, 5, typed),
+              components::RadioButtonFields::fault(components::cRadioButton::LeftField, QStringLiteral("32768")));
+    typed = QStringLiteral("32743");
+    EXPECT_EQ(check(entries, 0, 5, typed), QString());
+    typed = QStringLiteral("-32753");
+    EXPECT_FALSE(check(entries, 0, 4, typed).isEmpty());
+    typed = QStringLiteral("9.5");
+    EXPECT_EQ(check(entries, 0, 5, typed), QString());
+    EXPECT_EQ(typed, QStringLiteral("10"));
+    typed = QStringLiteral("150.5");
+    EXPECT_EQ(check(entries, 0, 3, typed), QString());
+    EXPECT_EQ(typed, QStringLiteral("150.5"));
+}
+
+// The whole value as the editor hands it back: what the file could not open
+// again is refused, and the group keeps its buttons.
+TEST_F(BindingTest, RadioButtonsTheFileCouldNotOpenAgainAreRefused)
+{
+    DesignComponent* group = place(8);
+    const QString before = QStringLiteral("hatRadioKnopf1||150|20|0|0|false");
+    group->setProperty(QStringLiteral("OptionButtons"), before);
+    select(group);
+    for (const char* left : {"32768", "32767", "65535", "-32769", "2147483647", "99999999999"}) {
+        notices.reports.clear();
+        edit("optionbuttons", QStringLiteral("hatRadioKnopf1||150|20|%1|0|false").arg(QLatin1String(left)));
+        ASSERT_EQ(notices.reports.size(), 1u) << left;
+        EXPECT_EQ(notices.reports[0].number, 380);
+        EXPECT_TRUE(notices.reports[0].description.contains(QStringLiteral("Radioknopf 1, Links: ")))
+            << notices.reports[0].description.toStdString();
+        EXPECT_EQ(group->getProperty(QStringLiteral("OptionButtons")).toString(), before) << left;
+    }
+}
 
 TEST_F(BindingTest, OnlyARadioGroupHasTheCollectionEditorCheckNames)
 {

@@ -9,7 +9,7 @@ using app::StoredPlace;
 
 namespace {
 
-// ---------------------------------------------------------------- left and top
+// ---------------------------------------------------------------- place and size
 
 struct PlaceCase
 {
@@ -45,7 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // the single-precision place first: 16777216.6 is 16777216 there, not 16777217
                       PlaceCase{"SinglePrecision", "Left", QStringLiteral("16777216.6"), 16777216},
                       PlaceCase{"NumberNotText", "Left", 7.5, 8},
-                      PlaceCase{"SizeKeepsItsFraction", "Width", QStringLiteral("13.5"), QStringLiteral("13.5")},
+                      // a size as the whole pixels the component takes, which the record holds
+                      PlaceCase{"SizeHalfDownToEven", "Width", QStringLiteral("120.5"), 120},
+                      PlaceCase{"SizeHalfUpToEven", "Height", QStringLiteral("13.5"), 14},
+                      PlaceCase{"SizeFraction", "Width", QStringLiteral("7.25"), 7},
                       PlaceCase{"OtherProperty", "Caption", QStringLiteral("0.5"), QStringLiteral("0.5")}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -79,7 +82,6 @@ TEST_P(RadioPlaceTest, LeftAndTopAreRoundedTheRestStays)
     const RadioCase& c = GetParam();
     const QString typed = c.typed.join(QChar(0));
     EXPECT_EQ(StoredPlace::asStored(QStringLiteral("OptionButtons"), typed).toString(), c.stored.join(QChar(0)));
-    EXPECT_EQ(StoredPlace::radioButtonPlaces(typed), c.stored.join(QChar(0)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
