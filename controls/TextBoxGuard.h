@@ -77,9 +77,6 @@ public:
     // again with the typed text, and the user has been told.
     bool storeNow();
 
-    // A store of the guard's is under way.
-    bool storing() const { return m_storing; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -27,8 +27,6 @@ const QString KviHashMarker = QStringLiteral("#Begin.Korvi.Hash");
 
 namespace {
 
-long long recordsBuilt = 0;
-
 // The three method flags: -1 for chosen, 0 for not, joined by ";".
 QString flagsLine(const SqlSettings& sql)
 {
@@ -77,11 +75,8 @@ QString buildText(DesignModel& model, SavedRecords& saved)
 
 QString KviComponentRecord(const components::DesignComponent& component)
 {
-    ++recordsBuilt;
     return component.CreateKVIString(platform::toInt32(component.Left()), platform::toInt32(component.Top()));
 }
-
-long long KviRecordsBuilt() { return recordsBuilt; }
 
 QString KviSettingsText(const DesignModel& model) { return fileBody(model, QString()); }
 
