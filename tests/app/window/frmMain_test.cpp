@@ -440,6 +440,7 @@ const DesignCommandCase designCommands[] = {
     {"StartBlueJ", [](app::frmMain& w) { w.mnuFileStartBlueJ->trigger(); }},
     {"GenerateCode", [](app::frmMain& w) { w.mnuCodeGenerate->trigger(); }},
     {"UpdateEnd", [](app::frmMain& w) { w.askToSaveChanges(); }},
+    {"SessionEnd", [](app::frmMain& w) { w.cancelSessionEnd(true); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(
