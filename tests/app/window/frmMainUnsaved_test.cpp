@@ -36,6 +36,21 @@ protected:
         c->setVisible(true);
         return c;
     }
+    // Places a label in the shown window's design, which then counts as
+    // changed; the design's project text as it would be saved.
+    QByteArray changeTheDesign()
+    {
+        placeLabel();
+        window->model().forgetSavedState();
+        return platform::encodeCp1252(project::GenerateKVICode(window->model()));
+    }
+    // The save dialog's next answer, a new file.
+    QString saveDialogAnswer()
+    {
+        const QString path = dir.filePath(QStringLiteral("neu.kvi"));
+        backend->answers.push_back(platform::CommonDialogAnswer::file(path));
+        return path;
+    }
     QByteArray bytesOf(const QString& path) const
     {
         QFile file(path);
@@ -350,11 +365,8 @@ TEST_P(MainWindowEndTest, AsksBeforeAChangedDesignIsDropped)
     app::frmMain& w = buildAndShow();
     apptest::SaveQuestionHook question;
     question.install(modal, QString::fromUtf8(c.button));
-    placeLabel();
-    w.model().forgetSavedState();
-    const QByteArray design = platform::encodeCp1252(project::GenerateKVICode(w.model()));
-    const QString path = dir.filePath(QStringLiteral("neu.kvi"));
-    backend->answers.push_back(platform::CommonDialogAnswer::file(path));
+    const QByteArray design = changeTheDesign();
+    const QString path = saveDialogAnswer();
 
     if (c.throughTheMenu)
         EXPECT_EQ(runEventLoopAround([&] { w.mnuFileEnd->trigger(); }), c.ends ? 0 : 7);
@@ -425,11 +437,8 @@ TEST_P(MainWindowSessionEnd, AsksAsClosingTheWindowDoes)
     app::frmMain& w = buildAndShow();
     apptest::SaveQuestionHook question;
     question.install(modal, QString::fromUtf8(c.button));
-    placeLabel();
-    w.model().forgetSavedState();
-    const QByteArray design = platform::encodeCp1252(project::GenerateKVICode(w.model()));
-    const QString path = dir.filePath(QStringLiteral("neu.kvi"));
-    backend->answers.push_back(platform::CommonDialogAnswer::file(path));
+    const QByteArray design = changeTheDesign();
+    const QString path = saveDialogAnswer();
 
     EXPECT_EQ(w.cancelSessionEnd(c.mayAsk), c.cancels);
     EXPECT_EQ(question.asked, c.asked ? 1 : 0);
