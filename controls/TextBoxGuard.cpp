@@ -128,8 +128,7 @@ void TextBoxGuard::leaveForCommand(QAction& command)
 {
     if (!leave())
         return;
-    // Storing has closed the text box; the command finds the design as the
-    // value left it.
+    // The command finds the value stored, and Qt done with the key.
     QTimer::singleShot(0, &command, [command = QPointer<QAction>(&command)] {
         platform::guarded([&] {
             if (command)

@@ -11,13 +11,13 @@
 // stored, never inside the event.
 //
 // A value the host refuses stops what took the keyboard, where it can: the
-// press (with its drag and release), the shortcut or the command is dropped. A focus
-// change has happened already and cannot be stopped. Once the event is over,
-// a queued step closes a menu that opened during it, has the host bring the
-// edit's subject back into the grid, opens the text box again on the row the
-// text was typed in, with that text, and only then has the host tell the
-// user why. A subject that no longer exists gets no text box: the host's
-// message then names what the value was typed for.
+// press (with its drag and release), the shortcut or the command is dropped.
+// A focus change has happened already and cannot be stopped. Once the event
+// is over, a queued step closes a menu that opened during it, has the host
+// bring the edit's subject back into the grid, opens the text box again on
+// the row the text was typed in, with that text, and only then has the host
+// tell the user why. A subject that no longer exists gets no text box: the
+// host's message then names what the value was typed for.
 #include "controls/VantrelExport.h"
 
 #include <QObject>
