@@ -3,6 +3,7 @@
 #include "controls/ctlTextBox.h"
 #include "platform/RuntimeError.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -117,6 +118,25 @@ bool TextBoxGuard::leavesTextBox(const QWidget* target) const
            !m_box.isAncestorOf(target);
 }
 
+bool TextBoxGuard::keyboardInBox() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return !m_box.isHidden() && focus && (focus == &m_box || m_box.isAncestorOf(focus));
+}
+
+void TextBoxGuard::leaveForCommand(QAction& command)
+{
+    if (!leave())
+        return;
+    // The command finds the value stored, and Qt done with the key.
+    QTimer::singleShot(0, &command, [command = QPointer<QAction>(&command)] {
+        platform::guarded([&] {
+            if (command)
+                command->trigger();
+        });
+    });
+}
+
 QWidget* TextBoxGuard::pressedWidget(QObject* watched, const QEvent& press) const
 {
     if (watched->isWidgetType())
@@ -145,6 +165,14 @@ bool TextBoxGuard::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Shortcut:
+        // A command's key: its command waits for the value and the end of
+        // the key's event.
+        if (auto* command = qobject_cast<QAction*>(watched)) {
+            if (!keyboardInBox())
+                break;
+            leaveForCommand(*command);
+            return true;
+        }
         // A mnemonic of the menu bar or of another widget: the value is
         // stored before the menu opens or the widget acts, and a refused one
         // stops it.

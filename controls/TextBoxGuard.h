@@ -6,14 +6,18 @@
 // moving on, a menu opening. Before that goes on, what was typed is stored
 // as Enter stores it.
 //
+// A command key of the window typed into the text box (Ctrl+S, F1 ...) runs
+// its command only once the key's event is over, after what was typed is
+// stored, never inside the event.
+//
 // A value the host refuses stops what took the keyboard, where it can: the
-// press (with its drag and release) or the shortcut is dropped. A focus
-// change has happened already and cannot be stopped. Once the event is over,
-// a queued step closes a menu that opened during it, has the host bring the
-// edit's subject back into the grid, opens the text box again on the row the
-// text was typed in, with that text, and only then has the host tell the
-// user why. A subject that no longer exists gets no text box: the host's
-// message then names what the value was typed for.
+// press (with its drag and release), the shortcut or the command is dropped.
+// A focus change has happened already and cannot be stopped. Once the event
+// is over, a queued step closes a menu that opened during it, has the host
+// bring the edit's subject back into the grid, opens the text box again on
+// the row the text was typed in, with that text, and only then has the host
+// tell the user why. A subject that no longer exists gets no text box: the
+// host's message then names what the value was typed for.
 #include "controls/VantrelExport.h"
 
 #include <QObject>
@@ -24,6 +28,7 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QWidget;
 
 namespace vantrel {
@@ -77,9 +82,6 @@ public:
     // again with the typed text, and the user has been told.
     bool storeNow();
 
-    // A store of the guard's is under way.
-    bool storing() const { return m_storing; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -108,6 +110,12 @@ private:
     // A press on, or a shortcut of, that widget turns away from the text
     // box.
     bool leavesTextBox(const QWidget* target) const;
+    // The text box is shown and has the keyboard.
+    bool keyboardInBox() const;
+    // A command's key typed into the text box: stores what was typed, and
+    // runs the command once the key's event is over unless the value was
+    // refused.
+    void leaveForCommand(QAction& command);
     // The widget of the grid's window under a press that the window itself
     // receives (before Qt hands the focus to that widget), or that widget.
     QWidget* pressedWidget(QObject* watched, const QEvent& press) const;

@@ -712,21 +712,40 @@ bool ctlPropertyList::reopenTextEditor(const TextBoxGuard::TypedEdit& edit)
     return true;
 }
 
-bool ctlPropertyList::holdsShortcut(const QKeyEvent& key) const
+ctlPropertyList::KeyOwner ctlPropertyList::shortcutKeyOwner(const QKeyEvent& key) const
 {
     if (!(key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) || !editorShown())
-        return false;
-    return ownsWidget(QApplication::focusWidget());
+        return KeyOwner::AsUsual;
+    const QWidget* focus = QApplication::focusWidget();
+    if (!ownsWidget(focus))
+        return KeyOwner::AsUsual;
+    if (focus != m_txtText->txtText())
+        return KeyOwner::Editor;
+    for (const QKeySequence::StandardKey editing : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                                    QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo})
+        if (key.matches(editing))
+            return KeyOwner::Editor;
+    // A line edit also claims letters of its own (Ctrl+E, Ctrl+K on X11):
+    // the window's commands come first.
+    return key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z ? KeyOwner::Window : KeyOwner::AsUsual;
 }
 
 bool ctlPropertyList::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
-        // Accepted, the key goes to the focused editor as a plain key press.
-        if (holdsShortcut(*static_cast<QKeyEvent*>(event))) {
+        // Accepted, the key goes to the focused editor as a plain key press;
+        // left unaccepted here, it goes to the window's shortcut, and to the
+        // editor only when the window has none.
+        switch (shortcutKeyOwner(*static_cast<QKeyEvent*>(event))) {
+        case KeyOwner::Editor:
             event->accept();
             return true;
+        case KeyOwner::Window:
+            event->ignore();
+            return true;
+        case KeyOwner::AsUsual:
+            break;
         }
         break;
     case QEvent::KeyPress:

@@ -5,9 +5,13 @@
 // it. A press on a property row opens an in-place editor over the value
 // column (a text box, a drop-down list or a "..." button); a confirmed edit
 // is stored in the property and reported through PropertyChanged. A shown
-// text box or drop-down list takes the keyboard at once, and while any
-// editor is shown every key combination with Ctrl belongs to the grid rather
-// than to the window's shortcuts.
+// text box or drop-down list takes the keyboard at once. While the drop-down
+// list or the grid itself has the keyboard with an editor shown, every key
+// combination with Ctrl belongs to the grid rather than to the window's
+// shortcuts; the text box keeps the Ctrl keys it edits with (select all,
+// copy, cut, paste, undo, redo, and those without a letter), and its other
+// Ctrl letters are the window's, whose commands run once what was typed is
+// stored (TextBoxGuard).
 // An editor that closes while it holds the input focus leaves the focus on
 // the grid.
 //
@@ -196,9 +200,11 @@ private:
     void browseFile(const clsProperties::Ptr& property);
     void report(const clsProperty& property);
     void onFocusChanged(QWidget* old, QWidget* now);
-    // A key that the window would take as a shortcut goes to the shown
-    // editor instead.
-    bool holdsShortcut(const QKeyEvent& key) const;
+    // Who takes a key that the window could take as a shortcut: the shown
+    // editor, the window (the editor may not claim it), or whoever Qt gives
+    // it to.
+    enum class KeyOwner { AsUsual, Editor, Window };
+    KeyOwner shortcutKeyOwner(const QKeyEvent& key) const;
     bool ownsWidget(const QWidget* w) const;
     // The input focus of the grid's window lies on one of the editors (or
     // their parts).

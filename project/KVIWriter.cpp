@@ -27,8 +27,6 @@ const QString KviHashMarker = QStringLiteral("#Begin.Korvi.Hash");
 
 namespace {
 
-long long recordsBuilt = 0;
-
 // The three method flags: -1 for chosen, 0 for not, joined by ";".
 QString flagsLine(const SqlSettings& sql)
 {
@@ -77,12 +75,9 @@ QString buildText(DesignModel& model, SavedRecords& saved)
 
 QString KviComponentRecord(const components::DesignComponent& component)
 {
-    ++recordsBuilt;
     return component.CreateKVIString(components::recordPlace(component.Left()),
                                      components::recordPlace(component.Top()));
 }
-
-long long KviRecordsBuilt() { return recordsBuilt; }
 
 QString KviSettingsText(const DesignModel& model) { return fileBody(model, QString()); }
 

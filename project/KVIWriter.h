@@ -35,9 +35,6 @@ QString GenerateKVICode(DesignModel& model, SavedRecords& records);
 // A component's record as the file holds it: its line of the component
 // section, at its place in whole pixels.
 QString KviComponentRecord(const components::DesignComponent& component);
-// How many records KviComponentRecord has built in this program so far: a
-// test counts with it the records that a command builds.
-long long KviRecordsBuilt();
 // The file's text without the component records and the digest: the window
 // size, the author, the menu lines and the database settings between the
 // section markers, as the file holds them.

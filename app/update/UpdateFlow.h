@@ -101,11 +101,6 @@ public:
     // Stops whatever runs; the flow is done.
     void close();
 
-    // The downloader's events.
-    void cDown_Start();
-    void cDown_Progress(qint32 received, qint32 total);
-    void cDown_Finished();
-
     // ---- state
     const QString& status() const { return m_status; }
     const QStringList& SetupURLs() const { return m_setupUrls; }
@@ -144,6 +139,10 @@ private:
     enum class Phase { Idle, Setup, Signature, Check, Recheck };
 
     void SetStatus(const QString& text);
+    // The downloader's events.
+    void cDown_Start();
+    void cDown_Progress(qint32 received, qint32 total);
+    void cDown_Finished();
     void LoadVersionList();
     void versionListFinished(bool ok);
     bool EvaluateVersionList(const QByteArray& list);

@@ -159,12 +159,6 @@ void frmUpdate::cmdDownload_Click() { m_flow->download(); }
 
 void frmUpdate::cmdCancel_Click() { m_flow->cancel(); }
 
-void frmUpdate::cDown_Start() { m_flow->cDown_Start(); }
-
-void frmUpdate::cDown_Progress(qint32 received, qint32 total) { m_flow->cDown_Progress(received, total); }
-
-void frmUpdate::cDown_Finished() { m_flow->cDown_Finished(); }
-
 void frmUpdate::showBusy(bool busy)
 {
     // The busy indicator and "Abbrechen" stand in the place of the progress

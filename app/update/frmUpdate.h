@@ -53,10 +53,6 @@ public:
     void cmdDownload_Click();
     // Ends the wait for the version list and closes the dialog.
     void cmdCancel_Click();
-    // The downloader's events, which the flow takes.
-    void cDown_Start();
-    void cDown_Progress(qint32 received, qint32 total);
-    void cDown_Finished();
     // Closes the dialog (ends its modal display).
     void Unload();
 

@@ -32,10 +32,12 @@
 #include "project/cMenu.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 
 namespace app {
@@ -67,6 +69,15 @@ frmMain::frmMain(AppState& state, SettingsStore& settings, platform::Notices& no
     UpdateOptions updateOptions;
     updateOptions.mayEndProgram = [this] { return askToSaveChanges(); };
     m_updateCommand = std::make_unique<UpdateCommand>(m_settings, *m_notices, m_modal, this, nullptr, updateOptions);
+    // Leaving the desktop session ends the program: the session manager
+    // waits here while the user answers, and can be asked to cancel.
+    connect(
+        qGuiApp, &QGuiApplication::commitDataRequest, this,
+        [this](QSessionManager& manager) {
+            if (cancelSessionEnd(manager.allowsInteraction()))
+                manager.cancel();
+        },
+        Qt::DirectConnection);
 
     platform::guarded([&] { Form_Load(); });
 }
@@ -324,20 +335,32 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    // A value still being typed belongs to the design; a changed design is
-    // dropped only after the save question. The window closes only when
-    // both have run to their end and allow it: a refused value, Abbrechen,
-    // a failed save or any other failure on the way keeps it open.
-    bool mayClose = false;
-    platform::guarded([&] {
-        if (!storeOpenEdit())
-            return;
-        mayClose = !m_model->isChanged() || m_dropAgreed || askToSaveChanges();
-    });
-    if (mayClose)
+    if (mayDropOnClose())
         event->accept();
     else
         event->ignore();
+}
+
+bool frmMain::mayDropOnClose()
+{
+    // A value still being typed belongs to the design; a changed design is
+    // dropped only after the save question. Both have to run to their end
+    // and allow it: a refused value, Abbrechen, a failed save or any other
+    // failure on the way keeps the design.
+    if (m_dropAgreed)
+        return true;
+    bool mayDrop = false;
+    platform::guarded([&] { mayDrop = storeOpenEdit() && (!m_model->isChanged() || askToSaveChanges()); });
+    return mayDrop;
+}
+
+bool frmMain::cancelSessionEnd(bool mayAsk)
+{
+    if (!mayAsk) {
+        m_dropAgreed = true;
+        return false;
+    }
+    return !mayDropOnClose();
 }
 
 bool frmMain::storeOpenEdit() { return m_plProperties->storeOpenEdit(); }

@@ -133,6 +133,13 @@ public:
     // ask again; once the command is over (the program did not end after
     // all), the next close asks again.
     bool askToSaveChanges();
+    // The desktop session is about to end, and the program with it: as on
+    // closing the window, a value still being typed is stored and a changed
+    // design is offered for saving. True when the session's end should be
+    // cancelled (a refused value, Abbrechen, a failed save). Without leave
+    // to ask (mayAsk false) nothing is shown: the program ends with the
+    // design as it was saved, and the window closes without a question.
+    bool cancelSessionEnd(bool mayAsk);
     // Opens a project file as "&Öffnen" does after its dialog.
     void openProject(const QString& path);
 
@@ -238,6 +245,10 @@ private:
     void centreOnScreen();
     void picContainer_UpdatesReleased();
     void updateTitle();
+    // Whether the window may close and drop the design now: the open grid
+    // edit is stored and a changed design is offered for saving, unless the
+    // drop was agreed already.
+    bool mayDropOnClose();
     // Runs a dialog command that may change the window size, author, menus
     // or database settings, and compares them with the saved ones after it.
     void compareSettingsAfter(const std::function<void()>& command);
@@ -275,8 +286,11 @@ private:
     // A rebuild of the property grid asked for while a load held the canvas.
     bool m_propertiesPending = false;
     // The user agreed to drop the changed design within the command that is
-    // running now (before the program ends for an update); a close within
-    // that command does not ask again. Cleared when the command is over.
+    // running now (before the program ends for an update), or the desktop
+    // session ends the program: a close that follows does not ask again.
+    // Cleared when the update command is over. The session manager does not
+    // say when another program cancels a session's end: after a session's
+    // question the agreement stays.
     bool m_dropAgreed = false;
 
     // ---- the commands, one helper per concern

@@ -872,8 +872,12 @@ TEST_P(ClickedRow, ItsEditorTakesTheKeyboardAndItsCtrlKeys)
     else
         EXPECT_EQ(focus, grid->cmbEnum());
 
+    // The drop-down list holds the window's Ctrl keys; in the text box they
+    // run once the key's event is over.
     QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(shortcutRuns, editor ? 0 : 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shortcutRuns, editor && !GetParam().textEditor ? 0 : 1);
     if (GetParam().textEditor) {
         QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(focus, "neu");

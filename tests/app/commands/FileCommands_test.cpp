@@ -5,6 +5,7 @@
 #include "app/commands/FileSteps.h"
 #include "support/ResourceLimits.h"
 #include "platform/Cp1252.h"
+#include "project/HashFunction.h"
 #include "project/JavaGenerator.h"
 #include "project/JavaImport.h"
 #include "project/KVIReader.h"
@@ -711,30 +712,53 @@ TEST_F(FileCommandsTest, CommandsKeepTheProjectFileAndTheChangedMark)
 }
 
 // A save takes the saved state from the records it has just written and an
-// open from the records as it read them: neither builds a record again, and
-// the mark then follows each component as it is moved and moved back.
+// open from the records as it read them: the design is compared as the file
+// holds it. The file opened here holds the button's click flag as "-1" or
+// "0", which reads as the flag but is not how the writer writes it: after
+// an open, that button counts as changed as soon as it is compared, and
+// after a save (which wrote the writer's form) it does not.
 enum class FileCommand { SaveUnderAName, SaveToTheProjectFile, Open };
 
 struct SavedStateCase
 {
     const char* name;
     FileCommand command;
-    long long recordsBuilt; // by the command, for the fifteen components
+    bool fileFormKept; // the saved state is still the opened file's records
 };
 
 class FileCommandsSavedStateTest : public FileCommandsTest, public ::testing::WithParamInterface<SavedStateCase>
 {
+protected:
+    // The project text with the button's click flag written as a number,
+    // and its digest over that.
+    QByteArray projectBytesWithNumericFlag()
+    {
+        const QString text = project::GenerateKVICode(model);
+        const QString body = text.left(text.size() - 40);
+        QStringList lines = body.split(QStringLiteral("\r\n"));
+        const QString buttonStart = QStringLiteral("2") + QChar(0);
+        for (QString& line : lines)
+            if (line.startsWith(buttonStart)) {
+                QStringList fields = line.split(QChar(0));
+                fields[7] = project::ConvertToBoolean(fields[7]) ? QStringLiteral("-1") : QStringLiteral("0");
+                line = fields.join(QChar(0));
+            }
+        const QString changed = lines.join(QStringLiteral("\r\n"));
+        EXPECT_NE(changed, body);
+        return platform::encodeCp1252(changed + project::ComputeSha1(changed));
+    }
 };
 
-TEST_P(FileCommandsSavedStateTest, TakesTheRecordsOfTheFileWithoutBuildingThemAgain)
+TEST_P(FileCommandsSavedStateTest, ComparesTheDesignAsTheFileHoldsIt)
 {
     placeOneOfEachType();
     apptest::SaveQuestionHook question;
     question.install(modal, QStringLiteral("&Ja"));
-    writeBytes(path("x.kvi"), projectBytes());
-    model.setProjectFile(path("x.kvi"));
+    writeBytes(path("x.kvi"), projectBytesWithNumericFlag());
     model.markUnchanged();
-    const long long before = project::KviRecordsBuilt();
+    choose(path("x.kvi"));
+    commands.mnuFileOpen_Click();
+    ASSERT_EQ(model.projectFile(), path("x.kvi"));
 
     switch (GetParam().command) {
     case FileCommand::SaveUnderAName:
@@ -748,29 +772,31 @@ TEST_P(FileCommandsSavedStateTest, TakesTheRecordsOfTheFileWithoutBuildingThemAg
         ASSERT_EQ(question.asked, 1);
         break;
     case FileCommand::Open:
-        choose(path("x.kvi"));
-        commands.mnuFileOpen_Click();
         break;
     }
 
-    EXPECT_EQ(project::KviRecordsBuilt() - before, GetParam().recordsBuilt);
     EXPECT_TRUE(notices.reports.empty());
     EXPECT_FALSE(model.isChanged());
+    components::DesignComponent* button = model.list(2).at(1);
     const auto placed = model.visibleComponents();
     ASSERT_EQ(placed.size(), 15u);
     for (components::DesignComponent* c : placed) {
+        if (c == button)
+            continue;
         const float left = c->Left();
         model.setComponentProperty(c, QStringLiteral("Left"), left + 1);
         EXPECT_TRUE(model.isChanged()) << c->objectName().toStdString();
         model.setComponentProperty(c, QStringLiteral("Left"), left);
         EXPECT_FALSE(model.isChanged()) << c->objectName().toStdString();
     }
+    model.setComponentProperty(button, QStringLiteral("Left"), button->Left());
+    EXPECT_EQ(model.isChanged(), GetParam().fileFormKept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileCommandsSavedStateTest,
-                         ::testing::Values(SavedStateCase{"SaveUnderAName", FileCommand::SaveUnderAName, 15},
-                                           SavedStateCase{"SaveToTheProjectFile", FileCommand::SaveToTheProjectFile, 15},
-                                           SavedStateCase{"Open", FileCommand::Open, 0}),
+                         ::testing::Values(SavedStateCase{"SaveUnderAName", FileCommand::SaveUnderAName, false},
+                                           SavedStateCase{"SaveToTheProjectFile", FileCommand::SaveToTheProjectFile, false},
+                                           SavedStateCase{"Open", FileCommand::Open, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

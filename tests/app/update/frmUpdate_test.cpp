@@ -4,6 +4,7 @@
 #include "UpdateTestSupport.h"
 #include "app/update/Launcher.h"
 #include "app/update/PrivateFolder.h"
+#include "app/update/cDownload.h"
 #include "app/state/SettingsStore.h"
 #include "app/update/frmUpdate.h"
 #include "app/update/network/QtNetworkServices.h"
@@ -827,13 +828,16 @@ class UpdateProgressTest : public UpdateDialogTest, public ::testing::WithParamI
 {
 };
 
+// The downloader's report, as the flow hears it from its own downloader.
 TEST_P(UpdateProgressTest, ShowsThePercentage)
 {
     serveList("1.2.0", "1.2.0.6");
     auto dlg = make();
     ASSERT_TRUE(load(*dlg));
     dlg->pgStatus->setValue(12);
-    dlg->cDown_Progress(GetParam().received, GetParam().total);
+    auto* down = dlg->flow().findChild<app::cDownload*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(down, nullptr);
+    emit down->Progress(GetParam().received, GetParam().total);
     EXPECT_EQ(dlg->pgStatus->value(), GetParam().bar);
     EXPECT_EQ(dlg->lblPercent->text(), GetParam().percent);
     if (GetParam().total != 0)

@@ -1,6 +1,6 @@
 // A value typed into the property grid and not yet stored, when the user
 // turns to another part of the shown main window: a menu's Alt shortcut, a
-// press on the menu bar, a click on the canvas. The events go through the
+// press on the menu bar, a click on the canvas, a command's key. The events go through the
 // window as a window system delivers them, and the error dialog runs its
 // own event loop as it does for a user.
 #include "controls/WindowInput.h"
@@ -8,19 +8,26 @@
 #include "app/state/ModalRunner.h"
 #include "app/state/SettingsStore.h"
 #include "app/canvas/DesignCanvas.h"
+#include "app/commands/ExportCommands.h"
+#include "app/commands/FileCommands.h"
+#include "app/commands/SaveChangesQuestion.h"
 #include "app/dialogs/frmError.h"
 #include "app/window/DialogNotices.h"
 #include "app/window/frmMain.h"
 #include "components/DesignComponent.h"
 #include "controls/ctlPropertyList.h"
 #include "controls/ctlTextBox.h"
+#include "platform/CommonDialog.h"
 #include "project/DesignModel.h"
+#include "project/frmMenuGenerator.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -237,6 +244,135 @@ TEST_P(TakenValueOnShortcut, IsStoredAndTheGestureGoesOn)
 INSTANTIATE_TEST_SUITE_P(Cases, TakenValueOnShortcut,
                          ::testing::ValuesIn(gestures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- A command's key typed into the text box ---
+
+// What the commands opened, each noted with whether a key's event was still
+// being handled then. The save question is answered "Abbrechen", the file
+// dialogs are cancelled and every other dialog closes itself.
+struct Opened
+{
+    int saveQuestions = 0;
+    int menuEditors = 0;
+    std::vector<platform::CommonDialogRequest> fileDialogs;
+
+    bool nothing() const { return saveQuestions == 0 && menuEditors == 0 && fileDialogs.empty(); }
+    bool fileDialog(platform::CommonDialogRequest::Kind kind, const QString& filter) const
+    {
+        return fileDialogs.size() == 1 && fileDialogs[0].kind == kind && fileDialogs[0].filter == filter;
+    }
+};
+
+struct CommandKey
+{
+    const char* name;
+    Qt::Key key;
+    // Whether the command ran, from what it opened.
+    std::function<bool(const Opened&)> ran;
+};
+
+using Kind = platform::CommonDialogRequest::Kind;
+
+const CommandKey commandKeys[] = {
+    {"CtrlS", Qt::Key_S,
+     [](const Opened& o) { return o.fileDialog(Kind::Save, app::FileCommands::ProjectFilter); }},
+    {"CtrlO", Qt::Key_O, [](const Opened& o) { return o.saveQuestions == 1 && o.fileDialogs.empty(); }},
+    {"CtrlN", Qt::Key_N, [](const Opened& o) { return o.saveQuestions == 1 && o.fileDialogs.empty(); }},
+    {"CtrlM", Qt::Key_M, [](const Opened& o) { return o.menuEditors == 1; }},
+    {"CtrlE", Qt::Key_E, [](const Opened& o) { return o.fileDialog(Kind::Save, QString()); }},
+    {"CtrlI", Qt::Key_I, [](const Opened& o) { return o.saveQuestions == 1 && o.fileDialogs.empty(); }},
+};
+
+class CommandKeyInTheTextBox : public ShownMainWindow,
+                               public ::testing::WithParamInterface<std::tuple<CommandKey, bool>>
+{
+protected:
+    class FileDialogs : public platform::RecordingCommonDialogBackend
+    {
+    public:
+        explicit FileDialogs(CommandKeyInTheTextBox& test) : m_test(test) {}
+        platform::CommonDialogAnswer show(const platform::CommonDialogRequest& request) override
+        {
+            m_test.notice();
+            m_test.opened.fileDialogs.push_back(request);
+            return RecordingCommonDialogBackend::show(request);
+        }
+
+    private:
+        CommandKeyInTheTextBox& m_test;
+    };
+
+    void SetUp() override
+    {
+        ShownMainWindow::SetUp();
+        modal.setHook([this](QDialog& dialog) {
+            notice();
+            if (auto* error = qobject_cast<app::frmError*>(&dialog)) {
+                ++messages;
+                reports << error->reportText();
+            }
+            if (qobject_cast<project::frmMenuGenerator*>(&dialog))
+                ++opened.menuEditors;
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            if (box && box->text() == app::SaveChangesQuestion::Text) {
+                ++opened.saveQuestions;
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == QStringLiteral("Abbrechen"))
+                        QTimer::singleShot(0, b, [b] { b->click(); });
+                return box->exec();
+            }
+            QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
+            return dialog.exec();
+        });
+    }
+
+    void notice() { openedInsideAnEvent = openedInsideAnEvent || input->delivering(); }
+
+    Opened opened;
+    std::shared_ptr<FileDialogs> fileDialogs = std::make_shared<FileDialogs>(*this);
+    platform::ScopedCommonDialogBackend scope{fileDialogs};
+};
+
+// Ctrl+S, Ctrl+O, Ctrl+N, Ctrl+M, Ctrl+E and Ctrl+I with a value typed into
+// the text box: a value the label takes is stored and the command runs once
+// the key's event is over; a refused one is refused as on any other way out
+// of the text box, and the command does not run.
+TEST_P(CommandKeyInTheTextBox, RunsTheCommandAfterStoringTheValueOrNotAtAll)
+{
+    const CommandKey& command = std::get<0>(GetParam());
+    const bool refused = std::get<1>(GetParam());
+    const Refusal value = refused ? refusals[0] : Refusal{"Left", "left", "Left", QStringLiteral("35"), 0};
+    const QVariant before = label->getProperty(QStringLiteral("Left"));
+    enter(value);
+
+    input->keyClick(command.key, Qt::ControlModifier);
+    settle();
+
+    EXPECT_FALSE(openedInsideAnEvent);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(label) << "the design was dropped";
+    vantrel::ctlPropertyList* grid = window->plProperties();
+    if (refused) {
+        EXPECT_TRUE(opened.nothing());
+        EXPECT_EQ(messages, 1);
+        EXPECT_EQ(label->getProperty(QStringLiteral("Left")), before);
+        ASSERT_TRUE(grid->txtText()->isVisible());
+        EXPECT_EQ(grid->txtText()->Text(), value.typed);
+        EXPECT_EQ(window->focusWidget(), grid->txtText()->txtText());
+    } else {
+        EXPECT_TRUE(command.ran(opened));
+        EXPECT_EQ(messages, 0);
+        EXPECT_EQ(label->Left(), 35.0f);
+        EXPECT_FALSE(grid->txtText()->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandKeyInTheTextBox,
+                         ::testing::Combine(::testing::ValuesIn(commandKeys), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "RefusedValue" : "TakenValue");
+                         });
 
 // A label and a button: Shift+Tab leaves the label's text box for the
 // button, which focus on it selects.

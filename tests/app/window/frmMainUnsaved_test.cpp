@@ -1,6 +1,6 @@
 // Unsaved work in the main window: which edits count as changes, the title
-// that shows them, and the save question when the window closes or the
-// program ends through "&Beenden".
+// that shows them, and the save question when the window closes, the
+// program ends through "&Beenden" or the desktop session ends.
 #include "DialogHook.h"
 #include "MainWindowFixture.h"
 #include "SaveQuestionHook.h"
@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -34,6 +35,21 @@ protected:
         c->setObjectName(QStringLiteral("hatEtikett1"));
         c->setVisible(true);
         return c;
+    }
+    // Places a label in the shown window's design, which then counts as
+    // changed; the design's project text as it would be saved.
+    QByteArray changeTheDesign()
+    {
+        placeLabel();
+        window->model().forgetSavedState();
+        return platform::encodeCp1252(project::GenerateKVICode(window->model()));
+    }
+    // The save dialog's next answer, a new file.
+    QString saveDialogAnswer()
+    {
+        const QString path = dir.filePath(QStringLiteral("neu.kvi"));
+        backend->answers.push_back(platform::CommonDialogAnswer::file(path));
+        return path;
     }
     QByteArray bytesOf(const QString& path) const
     {
@@ -349,11 +365,8 @@ TEST_P(MainWindowEndTest, AsksBeforeAChangedDesignIsDropped)
     app::frmMain& w = buildAndShow();
     apptest::SaveQuestionHook question;
     question.install(modal, QString::fromUtf8(c.button));
-    placeLabel();
-    w.model().forgetSavedState();
-    const QByteArray design = platform::encodeCp1252(project::GenerateKVICode(w.model()));
-    const QString path = dir.filePath(QStringLiteral("neu.kvi"));
-    backend->answers.push_back(platform::CommonDialogAnswer::file(path));
+    const QByteArray design = changeTheDesign();
+    const QString path = saveDialogAnswer();
 
     if (c.throughTheMenu)
         EXPECT_EQ(runEventLoopAround([&] { w.mnuFileEnd->trigger(); }), c.ends ? 0 : 7);
@@ -397,6 +410,64 @@ TEST_F(MainWindowUnsaved, AskingOnceIsEnoughForTheClose)
     ASSERT_TRUE(w.askToSaveChanges());
     EXPECT_TRUE(w.close());
     EXPECT_EQ(question.asked, 1);
+}
+
+// --- Leaving the desktop session ---
+
+struct SessionCase
+{
+    const char* name;
+    bool mayAsk; // the session manager allows the question
+    const char* button;
+    bool cancels; // the session's end
+    bool asked;
+    bool saved;
+};
+
+class MainWindowSessionEnd : public MainWindowUnsaved, public ::testing::WithParamInterface<SessionCase>
+{
+};
+
+// The session's end asks as closing the window does, and Abbrechen cancels
+// it. The session then closes the window, which asks no second time; where
+// the session manager allows no question, none is shown at all.
+TEST_P(MainWindowSessionEnd, AsksAsClosingTheWindowDoes)
+{
+    const SessionCase& c = GetParam();
+    app::frmMain& w = buildAndShow();
+    apptest::SaveQuestionHook question;
+    question.install(modal, QString::fromUtf8(c.button));
+    const QByteArray design = changeTheDesign();
+    const QString path = saveDialogAnswer();
+
+    EXPECT_EQ(w.cancelSessionEnd(c.mayAsk), c.cancels);
+    EXPECT_EQ(question.asked, c.asked ? 1 : 0);
+    EXPECT_EQ(bytesOf(path), c.saved ? design : QByteArray());
+    EXPECT_EQ(w.close(), !c.cancels);
+    EXPECT_EQ(question.asked, (c.asked ? 1 : 0) + (c.cancels ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowSessionEnd,
+                         ::testing::Values(SessionCase{"YesSaves", true, "&Ja", false, true, true},
+                                           SessionCase{"NoDrops", true, "&Nein", false, true, false},
+                                           SessionCase{"CancelKeepsTheSession", true, "Abbrechen", true, true, false},
+                                           SessionCase{"NoQuestionAllowed", false, "Abbrechen", false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowUnsaved, SessionEndWithoutChangesAsksNothing)
+{
+    app::frmMain& w = buildAndShow();
+    apptest::SaveQuestionHook question;
+    question.install(modal, QStringLiteral("Abbrechen"));
+    EXPECT_FALSE(w.cancelSessionEnd(true));
+    EXPECT_EQ(question.asked, 0);
+}
+
+// The window hears of the session's end.
+TEST_F(MainWindowUnsaved, AnswersTheSessionsRequest)
+{
+    app::frmMain& w = build();
+    EXPECT_TRUE(QObject::disconnect(qGuiApp, &QGuiApplication::commitDataRequest, &w, nullptr));
 }
 
 } // namespace

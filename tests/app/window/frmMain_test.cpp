@@ -359,10 +359,9 @@ TEST_P(KeysWhileEditing, NeverActOnTheDesign)
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeysWhileEditing,
     ::testing::Values(HeldKeyCase{"DeleteInTheDropDown", "align", Qt::Key_Delete, Qt::NoModifier},
-                      HeldKeyCase{"NewProjectInTheTextBox", "value", Qt::Key_N, Qt::ControlModifier},
+                      HeldKeyCase{"SqlWizardInTheTextBox", "value", Qt::Key_A, Qt::ControlModifier},
                       HeldKeyCase{"NewProjectInTheDropDown", "align", Qt::Key_N, Qt::ControlModifier},
-                      HeldKeyCase{"SqlWizardInTheDropDown", "align", Qt::Key_A, Qt::ControlModifier},
-                      HeldKeyCase{"MenuEditorInTheTextBox", "value", Qt::Key_M, Qt::ControlModifier}),
+                      HeldKeyCase{"SqlWizardInTheDropDown", "align", Qt::Key_A, Qt::ControlModifier}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- A value still being typed when a command uses the design ---
@@ -440,6 +439,7 @@ const DesignCommandCase designCommands[] = {
     {"StartBlueJ", [](app::frmMain& w) { w.mnuFileStartBlueJ->trigger(); }},
     {"GenerateCode", [](app::frmMain& w) { w.mnuCodeGenerate->trigger(); }},
     {"UpdateEnd", [](app::frmMain& w) { w.askToSaveChanges(); }},
+    {"SessionEnd", [](app::frmMain& w) { w.cancelSessionEnd(true); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(
