@@ -3,9 +3,7 @@
 #include "app/canvas/OptionButtonsCheck.h"
 #include "app/canvas/PropertyRowTable.h"
 #include "app/canvas/StoredPlace.h"
-#include "controls/CollectionExchange.h"
 #include "controls/ctlPropertyList.h"
-#include "platform/Collection.h"
 #include "platform/Cp1252Text.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
@@ -47,32 +45,6 @@ void checkName(const QString& name, const components::DesignComponent& component
     const QString fault = project::ClassNames(model).componentNameFault(name, component);
     if (!fault.isEmpty())
         throw platform::RuntimeError(380, fault);
-}
-
-// The radio buttons as the collection editor hands them back. A name typed
-// over another must be a free Java name, as the component's own (380 with
-// the button's number otherwise); the names the group held already may
-// stay, as often as it held them. A button the editor added carries its
-// name for a new one alone and takes the first number no other name has.
-QString namedRadioButtons(const QString& value, const components::DesignComponent& group,
-                          const project::DesignModel& model)
-{
-    QStringList entries = platform::splitEntries(value);
-    QStringList names;
-    for (const QString& entry : entries)
-        names << platform::splitFields(entry).value(0);
-    const project::ClassNames::RadioButtonNames named =
-        project::ClassNames(model).nameRadioButtons(group, names, PropertyRowTable::newRadioButtonName());
-    if (named.refused >= 0)
-        throw platform::RuntimeError(380, QStringLiteral("Radioknopf %1: ").arg(named.refused + 1) + named.fault);
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (named.names[i] == names[i])
-            continue;
-        QStringList fields = platform::splitFields(entries[i]);
-        fields[0] = named.names[i];
-        entries[i] = platform::joinFields(fields);
-    }
-    return platform::joinEntries(entries);
 }
 
 // Names the component and the grid row of a refused value, for a message
@@ -127,7 +99,7 @@ void PropertyBinding::LoadProperties()
         // One redraw for the whole rebuild, not one per category.
         vantrel::ctlPropertyList::Rebuild rebuild(m_grid);
         m_grid.Categories().Clear();
-        vantrel::CollectionFieldCheck() = nullptr;
+        m_grid.setCollectionCheck({});
         components::DesignComponent* c = m_state.SelectedComponent.data();
         if (!c) {
             m_grid.AddCategory(PropertyRowTable::noObject().key, PropertyRowTable::noObject().caption);
@@ -170,8 +142,12 @@ void PropertyBinding::plProperties_PropertyChanged(const QString& nKey, const QV
             QVariant value = StoredPlace::asStored(row->property, platform::storableValue(nValue));
             if (row->property == QLatin1String("ObjectName"))
                 checkName(value.toString(), *c, m_model);
+            // The collection editor has checked every radio button's name
+            // before it closed (installOptionButtonsCheck); a button it
+            // added carries its name for a new one alone and is numbered.
             else if (row->property == QLatin1String("OptionButtons"))
-                value = namedRadioButtons(value.toString(), *c, m_model);
+                value = project::ClassNames(m_model).numberedRadioButtons(*c, value.toString(),
+                                                                          PropertyRowTable::newRadioButtonName());
             m_model.setComponentProperty(c, row->property, value);
             taken = true;
         }
@@ -208,14 +184,15 @@ void PropertyBinding::plProperties_PropertyChanged(const QString& nKey, const QV
 void PropertyBinding::installOptionButtonsCheck(components::DesignComponent& group)
 {
     // The collection editor opens from this grid row only: it checks each
-    // typed name of the group's buttons as it takes it.
-    vantrel::CollectionFieldCheck() = [self = QPointer<PropertyBinding>(this),
-                                       component = QPointer<components::DesignComponent>(&group)](
-                                          const QStringList& entries, int row, int field, const QString& text) {
+    // typed name of the group's buttons as it takes it, and all of them
+    // before it closes.
+    m_grid.setCollectionCheck([self = QPointer<PropertyBinding>(this),
+                               component = QPointer<components::DesignComponent>(&group)](
+                                  const vantrel::CollectionEntries& entries, int row, int field, const QString& text) {
         if (!self || !component)
             return QString();
         return optionButtonsFieldFault(entries, row, field, text, *component, self->m_model);
-    };
+    });
 }
 
 bool PropertyBinding::reselect(components::DesignComponent* c)
