@@ -396,6 +396,14 @@ protected:
     }
 
     void clickButton(ctlButton* button) { input->click(*button, QPoint(5, 5)); }
+    // The close box or Alt+F4: one close event of the window system, and
+    // nothing it queued run yet.
+    void closeWindow()
+    {
+        input->deliverOnly([&] {
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(input->window());
+        });
+    }
     // The middle of list row `row` in the list's viewport.
     QPoint listRow(int row) const
     {
@@ -542,9 +550,7 @@ TEST_P(LeavingTheCollectionEditor, AsksBeforeDroppingChangedEntries)
     if (c.how == Leave::EscapeKey)
         input->keyClick(Qt::Key_Escape, {}, QString(QChar(27)));
     else
-        input->deliverOnly([&] {
-            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(input->window());
-        });
+        closeWindow();
     QCoreApplication::processEvents();
 
     EXPECT_EQ(asked, c.asked);
@@ -601,9 +607,7 @@ TEST_P(ClosingWithATypedField, StoresOrRefusesItBeforeTheDialogCloses)
     const QString before = CollectionValue();
     dropAnswer = c.answer;
     typeIntoField(2, c.typed);
-    input->deliverOnly([&] {
-        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(input->window());
-    });
+    closeWindow();
     QCoreApplication::processEvents();
 
     EXPECT_EQ(CollectionValue(), before);
