@@ -14,10 +14,4 @@ QString& CollectionValue()
     return text;
 }
 
-CollectionCheck& CollectionFieldCheck()
-{
-    static CollectionCheck check;
-    return check;
-}
-
 } // namespace vantrel

@@ -60,6 +60,23 @@ QString CollectionFormat::booleanText(bool value) { return value ? QStringLitera
 
 bool CollectionFormat::readBoolean(const QString& text) { return text.toLower() == QLatin1String("true"); }
 
+bool CollectionFormat::sameEntry(const QString& templ, const QString& a, const QString& b)
+{
+    const int count = fieldCount(templ);
+    const QStringList fieldsA = splitEntry(a, count);
+    const QStringList fieldsB = splitEntry(b, count);
+    const QList<CollectionField> types = fields(templ);
+    for (int k = 0; k < qMax(fieldsA.size(), fieldsB.size()); ++k) {
+        const QString textA = fieldText(fieldsA, k);
+        const QString textB = fieldText(fieldsB, k);
+        const bool same = k < types.size() && types[k].type == tBoolean ? readBoolean(textA) == readBoolean(textB)
+                                                                        : textA == textB;
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
 bool CollectionFormat::fieldTextFits(const QString& text, int fieldCount)
 {
     if (text.contains(platform::EntrySeparator))

@@ -46,6 +46,9 @@ public:
 
     static QString booleanText(bool value);
     static bool readBoolean(const QString& text);
+    // Whether two entries read back alike, field by field: a Boolean field
+    // by what it reads as ("True" as "true"), every other field by its text.
+    static bool sameEntry(const QString& templ, const QString& a, const QString& b);
 
     // Whether a field text can be stored in an entry of fieldCount fields
     // and read back as it is.

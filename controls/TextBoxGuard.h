@@ -77,6 +77,12 @@ public:
     // at once.
     void refuse(Tell tell, Restore restore);
 
+    // Stores a changed text edit inside an event that takes the keyboard
+    // away from it, or closes its window. False when the host refused it:
+    // the caller drops the event if it can, and the rest (the text box
+    // again, the host's message) follows after it.
+    bool leave();
+
     // Stores a changed text edit for a command that is about to use the
     // values. False when the host refused it: the text box is then open
     // again with the typed text, and the user has been told.
@@ -100,10 +106,6 @@ private:
     // Stores a changed edit; the edit and the host's refusal when it was
     // refused.
     std::optional<Refused> store();
-    // Stores a changed text edit once the keyboard turns away. False when
-    // the host refused it: the caller drops the event if it can, and the
-    // rest follows after it.
-    bool leave();
     // Closes the menus that opened as the keyboard left, brings the subject
     // and its text box back, and tells why.
     void returnTo(const Refused& refused, const std::vector<QPointer<QWidget>>& popups);

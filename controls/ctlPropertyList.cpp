@@ -54,7 +54,7 @@ ctlPropertyList::ctlPropertyList(QWidget* parent)
       m_txtText(new ctlTextBox(this)),
       m_cmbEnum(new ctlComboBox(this)),
       m_cmdBrowse(new ctlButton(this)),
-      m_opener([](QWidget* owner) { frmCollection::ShowModal(owner); }),
+      m_opener([](QWidget* owner, const CollectionCheck& check) { frmCollection::ShowModal(owner, check); }),
       m_focusFrame(new platform::FocusFrame(this))
 {
     ensureControlBitmaps();
@@ -154,6 +154,8 @@ platform::CommonDialog& ctlPropertyList::commonDialog()
 }
 
 void ctlPropertyList::setCollectionEditorOpener(CollectionEditorOpener opener) { m_opener = std::move(opener); }
+
+void ctlPropertyList::setCollectionCheck(CollectionCheck check) { m_collectionCheck = std::move(check); }
 
 void ctlPropertyList::InitProperties() { setBorder(true); }
 
@@ -632,7 +634,10 @@ void ctlPropertyList::browseCollection(const clsProperties::Ptr& property)
 {
     CollectionTemplate() = property->Parameter(pColEntrys);
     CollectionValue() = PropertyValueText::asText(property->Value());
-    m_opener(this);
+    // A copy: the host may give the grid another check while the editor
+    // is open.
+    const CollectionCheck check = m_collectionCheck;
+    m_opener(this, check);
     property->setValue(CollectionValue());
     CollectionValue().clear();
     Refresh(false);
@@ -694,6 +699,8 @@ void ctlPropertyList::refuseChange(TextBoxGuard::Tell tell, TextBoxGuard::Restor
 }
 
 bool ctlPropertyList::storeOpenEdit() { return m_guard->storeNow(); }
+
+bool ctlPropertyList::leaveOpenEdit() { return m_guard->leave(); }
 
 bool ctlPropertyList::reopenTextEditor(const TextBoxGuard::TypedEdit& edit)
 {

@@ -18,8 +18,8 @@
 // Leaving a text edit for another part of the window (a press anywhere
 // outside the text box, a menu's Alt shortcut, the focus moving on, a menu
 // opening) stores what was typed exactly as Enter does, and so does a command
-// of the host that is about to use the values (storeOpenEdit); Escape closes
-// any editor without storing it. Switching to another window leaves the
+// of the host that is about to use the values (storeOpenEdit) or to close the
+// grid's window (leaveOpenEdit); Escape closes any editor without storing it. Switching to another window leaves the
 // editor open.
 // A value the host refuses while the keyboard leaves the text box stops what
 // took it away (TextBoxGuard): the press or shortcut is dropped, and a menu
@@ -37,6 +37,7 @@
 // opens the selected property's editor with the focus in it, or opens or
 // closes the selected category, as do Right and Left. In an open list of
 // values Up and Down choose, Enter takes the choice and Escape drops it.
+#include "controls/CollectionExchange.h"
 #include "controls/HostedControl.h"
 #include "controls/TextBoxGuard.h"
 #include "controls/VantrelExport.h"
@@ -65,10 +66,11 @@ class VANTREL_EXPORT ctlPropertyList : public platform::SurfaceWidget, public Ho
 {
     Q_OBJECT
 public:
-    // Shows the collection editor for CollectionTemplate/CollectionValue
-    // and returns when it is closed. The real one runs frmCollection
-    // modally; tests drive the editor without a modal loop.
-    using CollectionEditorOpener = std::function<void(QWidget* owner)>;
+    // Shows the collection editor for CollectionTemplate/CollectionValue,
+    // checking typed fields with the host's check (none: nothing), and
+    // returns when it is closed. The real one runs frmCollection modally;
+    // tests drive the editor without a modal loop.
+    using CollectionEditorOpener = std::function<void(QWidget* owner, const CollectionCheck& check)>;
 
     explicit ctlPropertyList(QWidget* parent = nullptr);
     ~ctlPropertyList() override;
@@ -130,6 +132,10 @@ public:
     // text box is then open again on the property's row, holding the typed
     // text, and the command should not go on.
     bool storeOpenEdit();
+    // The same inside an event that closes the grid's window: false when
+    // the host refused the value; the text box then opens again, and the
+    // host's message comes, once the event is over.
+    bool leaveOpenEdit();
     // Called by the host from its PropertyChanged handler when the component
     // did not take the value; `tell` shows the user why. The grid calls it at
     // once, or, when the keyboard was leaving the text box, once the event
@@ -146,6 +152,10 @@ public:
     // The file dialog, created on first use and kept.
     platform::CommonDialog& commonDialog();
     void setCollectionEditorOpener(CollectionEditorOpener opener);
+    // The host's check of the fields typed in the collection editor, handed
+    // to the editor when it opens; the host gives it with the rows it
+    // fills.
+    void setCollectionCheck(CollectionCheck check);
 
     void InitProperties() override;
     void ReadProperties(const platform::PropertyBag& bag) override;
@@ -223,6 +233,7 @@ private:
     ctlButton* m_cmdBrowse;
     std::unique_ptr<platform::CommonDialog> m_commonDialog;
     CollectionEditorOpener m_opener;
+    CollectionCheck m_collectionCheck;
     // The text the text box showed when it opened.
     QString m_openedText;
     platform::FocusFrame* m_focusFrame;

@@ -7,6 +7,7 @@
 #include "controls/ctlPropertyList.h"
 #include "platform/Collection.h"
 #include "platform/Cp1252Text.h"
+#include "platform/QuestionKeys.h"
 #include "platform/RuntimeError.h"
 #include "platform/Surface.h"
 
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -55,6 +55,13 @@ void divider(QWidget* parent, QFrame::Shape shape, int x, int y, int w, int h)
     line->setGeometry(x, y, w, h);
 }
 
+// Names the entry and the field of a refused text, where the message cannot
+// show them: "Radioknopf 2, Name: ".
+QString fieldSubject(const QString& entryName, int row, const QString& caption)
+{
+    return CollectionFormat::rowCaption(entryName, row + 1) + QStringLiteral(", ") + caption + QStringLiteral(": ");
+}
+
 ctlButton* button(QWidget* parent, const QString& caption, int x, int y, int w)
 {
     auto* b = new ctlButton(parent);
@@ -64,25 +71,25 @@ ctlButton* button(QWidget* parent, const QString& caption, int x, int y, int w)
 }
 
 // The question before changed entries are dropped, as a message box with
-// "Ja" and "Nein"; "Nein" is the default and answers Escape.
+// the program's keys "&Ja" and "&Nein"; "Nein" is the default and answers
+// Escape.
 bool askWithMessageBox(QWidget* dialog)
 {
     QMessageBox box(QMessageBox::Question, dialog->windowTitle(), frmCollection::DropQuestionText,
-                    QMessageBox::NoButton, dialog);
-    QAbstractButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+                    QMessageBox::Yes | QMessageBox::No, dialog);
+    platform::setYesNoKeys(box);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 } // namespace
 
 const QString frmCollection::DropQuestionText = QStringLiteral("Die Änderungen an den Einträgen verwerfen?");
 
-frmCollection::frmCollection(QWidget* owner)
+frmCollection::frmCollection(QWidget* owner, CollectionCheck check)
     : QDialog(owner),
+      m_check(std::move(check)),
       m_dropQuestion(askWithMessageBox),
       m_lstEntries(new QListWidget(this)),
       m_propList(new ctlPropertyList(this)),
@@ -120,20 +127,28 @@ frmCollection::frmCollection(QWidget* owner)
     connect(m_cmdCancel, &ctlButton::Click, this, [this] { QDialog::reject(); });
 }
 
-void frmCollection::ShowModal(QWidget* owner)
+void frmCollection::ShowModal(QWidget* owner, const CollectionCheck& check)
 {
-    frmCollection dialog(owner);
+    frmCollection dialog(owner, check);
     dialog.Load();
     dialog.exec();
 }
 
 const QString& frmCollection::EntryName() const { return lastEntryName(); }
 
+QStringList frmCollection::EntryValues() const
+{
+    QStringList values;
+    for (const CollectionEntry& entry : m_entries)
+        values << entry.text;
+    return values;
+}
+
 void frmCollection::Load()
 {
     m_template = CollectionTemplate();
-    m_openedValue = CollectionValue();
-    m_entryValues.clear();
+    m_entries.clear();
+    m_added = 0;
     {
         const QSignalBlocker block(m_lstEntries);
         m_lstEntries->clear();
@@ -141,9 +156,11 @@ void frmCollection::Load()
     showEmptyCategory();
     if (!m_template.isEmpty())
         lastEntryName() = CollectionFormat::entryName(m_template);
-    m_entryValues = platform::splitEntries(CollectionValue());
-    for (int i = 0; i < m_entryValues.size(); ++i)
+    m_openedEntries = platform::splitEntries(CollectionValue());
+    for (int i = 0; i < m_openedEntries.size(); ++i) {
+        m_entries.append({m_openedEntries[i], i});
         m_lstEntries->addItem(CollectionFormat::rowCaption(EntryName(), i + 1));
+    }
     {
         const QSignalBlocker block(m_lstEntries);
         m_lstEntries->setCurrentRow(-1);
@@ -170,7 +187,7 @@ void frmCollection::selectRow(int row)
 void frmCollection::showEntry(int row)
 {
     const int fieldCount = CollectionFormat::fieldCount(m_template);
-    const QStringList values = CollectionFormat::splitEntry(m_entryValues.value(row), fieldCount);
+    const QStringList values = CollectionFormat::splitEntry(m_entries.value(row).text, fieldCount);
 
     m_propList->Categories().Clear();
     m_propList->setSelectedIndex(0);
@@ -188,14 +205,14 @@ void frmCollection::showEntry(int row)
 void frmCollection::writeBack()
 {
     const int row = m_lstEntries->currentRow();
-    if (row < 0 || row >= m_entryValues.size())
+    if (row < 0 || row >= m_entries.size())
         return;
     const auto category = m_propList->Category(General);
     if (!category)
         return;
     const auto& properties = *category->Properties();
     const int fieldCount = CollectionFormat::fieldCount(m_template);
-    const QStringList stored = CollectionFormat::splitEntry(m_entryValues[row], fieldCount);
+    const QStringList stored = CollectionFormat::splitEntry(m_entries[row].text, fieldCount);
 
     QStringList fields;
     for (int p = 1; p <= properties.Count(); ++p) {
@@ -219,7 +236,7 @@ void frmCollection::writeBack()
         }
         fields << text;
     }
-    m_entryValues[row] = platform::joinFields(fields);
+    m_entries[row].text = platform::joinFields(fields);
 }
 
 void frmCollection::refuse(int row, const QString& caption, const QString& refusal)
@@ -227,20 +244,31 @@ void frmCollection::refuse(int row, const QString& caption, const QString& refus
     const platform::RuntimeError error(380, refusal);
     // Where the entry is gone by then, the message says which field of
     // which entry the text was typed for.
-    const QString subject = CollectionFormat::rowCaption(EntryName(), row + 1) + QStringLiteral(", ") + caption +
-                            QStringLiteral(": ");
+    const QString subject = fieldSubject(EntryName(), row, caption);
+    // The text goes back to the entry it was typed for, wherever that
+    // stands once the event is over.
+    const int id = m_entries[row].id;
     m_propList->refuseChange(
         [error, subject](bool rowBack) {
             platform::reportToSink(rowBack ? error
                                            : platform::RuntimeError(error.number(), subject + error.description()));
         },
-        [this, row] {
-            if (row >= m_entryValues.size())
+        [this, id] {
+            const int now = rowOf(id);
+            if (now < 0)
                 return false;
-            if (m_lstEntries->currentRow() != row)
-                selectRow(row);
+            if (m_lstEntries->currentRow() != now)
+                selectRow(now);
             return true;
         });
+}
+
+int frmCollection::rowOf(int id) const
+{
+    for (int row = 0; row < m_entries.size(); ++row)
+        if (m_entries[row].id == id)
+            return row;
+    return -1;
 }
 
 std::optional<QString> frmCollection::fieldRefusal(int row, int field, QString& text) const
@@ -252,17 +280,50 @@ std::optional<QString> frmCollection::fieldRefusal(int row, int field, QString& 
     // A "|" would split the field in two when the value is read back.
     if (!CollectionFormat::fieldTextFits(text, CollectionFormat::fieldCount(m_template)))
         return QStringLiteral("Das Zeichen „|“ trennt die Felder eines Eintrags und kann in keinem Feld stehen.");
-    if (const CollectionCheck& check = CollectionFieldCheck()) {
-        const QString fault = check(m_entryValues, row, field, text);
+    if (m_check) {
+        const QString fault = m_check(m_entries, row, field, text);
         if (!fault.isEmpty())
             return fault;
     }
     return std::nullopt;
 }
 
+std::optional<frmCollection::FieldFault> frmCollection::entriesFault() const
+{
+    if (!m_check)
+        return std::nullopt;
+    const int fieldCount = CollectionFormat::fieldCount(m_template);
+    const int fields = static_cast<int>(CollectionFormat::fields(m_template).size());
+    for (int row = 0; row < m_entries.size(); ++row) {
+        const QStringList texts = CollectionFormat::splitEntry(m_entries[row].text, fieldCount);
+        for (int k = 1; k <= fields; ++k) {
+            QString text = CollectionFormat::fieldText(texts, k - 1);
+            const QString fault = m_check(m_entries, row, k, text);
+            if (!fault.isEmpty())
+                return FieldFault{row, k, fault};
+        }
+    }
+    return std::nullopt;
+}
+
+bool frmCollection::entriesChanged() const
+{
+    if (m_entries.size() != m_openedEntries.size())
+        return true;
+    for (int i = 0; i < m_entries.size(); ++i)
+        if (!CollectionFormat::sameEntry(m_template, m_entries[i].text, m_openedEntries[i]))
+            return true;
+    return false;
+}
+
 void frmCollection::reject()
 {
-    if (platform::joinEntries(m_entryValues) == m_openedValue) {
+    // What the open text box holds is stored first; a refusal keeps the
+    // dialog open, and the text box and the message come back after the
+    // event.
+    if (!m_propList->leaveOpenEdit())
+        return;
+    if (!entriesChanged()) {
         QDialog::reject();
         return;
     }
@@ -284,16 +345,16 @@ void frmCollection::askToDrop()
 void frmCollection::addEntry()
 {
     m_lstEntries->addItem(CollectionFormat::rowCaption(EntryName(), m_lstEntries->count() + 1));
-    m_entryValues.append(CollectionFormat::newEntry(m_template));
+    m_entries.append({CollectionFormat::newEntry(m_template), -1 - m_added++});
     selectRow(m_lstEntries->count() - 1);
 }
 
 void frmCollection::deleteEntry()
 {
     const int row = m_lstEntries->currentRow();
-    if (row < 0 || row >= m_entryValues.size())
+    if (row < 0 || row >= m_entries.size())
         return;
-    m_entryValues.removeAt(row);
+    m_entries.removeAt(row);
     {
         const QSignalBlocker block(m_lstEntries);
         delete m_lstEntries->takeItem(m_lstEntries->count() - 1);
@@ -310,7 +371,17 @@ void frmCollection::deleteEntry()
 
 void frmCollection::acceptEntries()
 {
-    CollectionValue() = platform::joinEntries(m_entryValues);
+    if (const std::optional<FieldFault> refused = entriesFault()) {
+        // The dialog stays open on the entry and its field; the press is
+        // still under way, the message comes after it.
+        selectRow(refused->row);
+        m_propList->setSelectedIndex(static_cast<qint16>(refused->field + 1));
+        const QString caption = CollectionFormat::fields(m_template).value(refused->field - 1).caption;
+        const platform::RuntimeError error(380, fieldSubject(EntryName(), refused->row, caption) + refused->fault);
+        QTimer::singleShot(0, this, [error] { platform::reportToSink(error); });
+        return;
+    }
+    CollectionValue() = platform::joinEntries(EntryValues());
     accept();
 }
 

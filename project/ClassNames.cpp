@@ -24,12 +24,15 @@ const QString radioGroupClass = QStringLiteral("dOptionsgruppe");
 
 bool isRadioGroup(const components::DesignComponent& c) { return c.className() == radioGroupClass; }
 
+// The name of a radio button: field 1 of its entry.
+QString radioButtonName(const QString& entry) { return platform::splitFields(entry).value(0); }
+
 // The names of the group's radio buttons, in entry order.
 QStringList radioButtonNames(const components::DesignComponent& group)
 {
     QStringList names;
     for (const QString& entry : platform::splitEntries(group.getProperty(QStringLiteral("OptionButtons")).toString()))
-        names << platform::splitFields(entry).value(0);
+        names << radioButtonName(entry);
     return names;
 }
 
@@ -346,63 +349,51 @@ QString ClassNames::namesToChangeNotice() const
                       lines);
 }
 
-std::vector<bool> ClassNames::keptEntries(const components::DesignComponent& group, const QStringList& names)
-{
-    QHash<QString, int> held;
-    for (const QString& name : radioButtonNames(group))
-        ++held[name];
-    std::vector<bool> kept(static_cast<std::size_t>(names.size()));
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        int& count = held[names[i]];
-        kept[static_cast<std::size_t>(i)] = count > 0;
-        if (count > 0)
-            --count;
-    }
-    return kept;
-}
-
-QString ClassNames::radioButtonFault(const components::DesignComponent& group, const QStringList& names, int i,
+QString ClassNames::radioButtonFault(const components::DesignComponent& group,
+                                     const std::vector<RadioButtonEntry>& entries, int i, const QString& name,
                                      const QString& fresh) const
 {
-    if (i < 0 || i >= names.size() || names[i] == fresh || keptEntries(group, names)[static_cast<std::size_t>(i)])
+    if (i < 0 || static_cast<std::size_t>(i) >= entries.size() || name == fresh)
         return QString();
-    Taken t = taken(&group, Leave::Buttons);
-    for (qsizetype j = 0; j < names.size(); ++j)
-        if (j != i && names[j] != fresh)
-            t.add(names[j], radioButtonEndings());
-    return fault(names[i], radioButtonEndings(), t);
+    const QStringList held = radioButtonNames(group);
+    const auto keeps = [&held](const RadioButtonEntry& entry, const QString& entryName) {
+        return entry.opened >= 0 && entry.opened < held.size() && held[entry.opened] == entryName;
+    };
+    // Entries that keep their own names never clash with each other: a
+    // group may hold one name twice from an older file.
+    const bool kept = keeps(entries[static_cast<std::size_t>(i)], name);
+    Taken t = kept ? Taken{} : taken(&group, Leave::Buttons);
+    for (std::size_t j = 0; j < entries.size(); ++j) {
+        const QString other = radioButtonName(entries[j].entry);
+        if (j == static_cast<std::size_t>(i) || other == fresh || (kept && keeps(entries[j], other)))
+            continue;
+        t.add(other, radioButtonEndings());
+    }
+    if (kept && !t.hasVariable(name))
+        return QString();
+    return fault(name, radioButtonEndings(), t);
 }
 
-ClassNames::RadioButtonNames ClassNames::nameRadioButtons(const components::DesignComponent& group,
-                                                          const QStringList& names, const QString& fresh) const
+QString ClassNames::numberedRadioButtons(const components::DesignComponent& group, const QString& value,
+                                         const QString& fresh) const
 {
-    RadioButtonNames result{names};
+    QStringList entries = platform::splitEntries(value);
     Taken t = taken(&group, Leave::Buttons);
-    const std::vector<bool> kept = keptEntries(group, names);
-    for (qsizetype i = 0; i < names.size(); ++i)
-        if (kept[static_cast<std::size_t>(i)])
-            t.add(names[i], radioButtonEndings());
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (kept[static_cast<std::size_t>(i)] || names[i] == fresh)
-            continue;
-        const QString why = fault(names[i], radioButtonEndings(), t);
-        if (!why.isEmpty()) {
-            result.refused = static_cast<int>(i);
-            result.fault = why;
-            return result;
-        }
-        t.add(names[i], radioButtonEndings());
-    }
-    for (QString& name : result.names) {
-        if (name != fresh)
+    for (const QString& entry : entries)
+        if (radioButtonName(entry) != fresh)
+            t.add(radioButtonName(entry), radioButtonEndings());
+    for (QString& entry : entries) {
+        if (radioButtonName(entry) != fresh)
             continue;
         int n = 1;
         while (!isFree(fresh + QString::number(n), radioButtonEndings(), t))
             ++n;
-        name = fresh + QString::number(n);
-        t.add(name, radioButtonEndings());
+        QStringList fields = platform::splitFields(entry);
+        fields[0] = fresh + QString::number(n);
+        entry = platform::joinFields(fields);
+        t.add(fields[0], radioButtonEndings());
     }
-    return result;
+    return platform::joinEntries(entries);
 }
 
 // ---------------------------------------------------------------- menu handlers

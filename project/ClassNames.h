@@ -77,26 +77,28 @@ public:
     // a long list cut short.
     QString namesToChangeNotice() const;
 
-    // The group's radio buttons as the collection editor hands them back,
-    // `names` holding the name of each entry. The names the group holds
-    // already may stay, as often as it holds them; an entry named `fresh`
-    // is one the editor added and takes a number later. Entry i's fault
-    // against the design and the group's other entries as typed; "" when
-    // it may stay.
-    QString radioButtonFault(const components::DesignComponent& group, const QStringList& names, int i,
-                             const QString& fresh) const;
-    // The names to store: each typed name checked against the design, the
-    // held names and the names typed before it; each fresh entry then
-    // numbered from 1 with the first number free. `refused` is the first
-    // refused entry (-1 when none) and `fault` why.
-    struct RadioButtonNames
+    // ---- a radio group's buttons in the collection editor
+    // A button as the editor holds it: its entry of the group's value, and
+    // the group's button it was when the editor opened (its position from
+    // 0), or -1 for one the editor added.
+    struct RadioButtonEntry
     {
-        QStringList names;
-        int refused = -1;
-        QString fault;
+        QString entry;
+        int opened = -1;
     };
-    RadioButtonNames nameRadioButtons(const components::DesignComponent& group, const QStringList& names,
-                                      const QString& fresh) const;
+    // Why entry i may not carry `name` beside the other entries as they
+    // stand; "" when it may. An entry named `fresh` is one the editor added
+    // and takes a number when it is stored. An entry may keep the name that
+    // it held itself when the editor opened, unless another entry has taken
+    // that name since; any other name must be free in the design (the
+    // group's buttons left out) and among the other entries.
+    QString radioButtonFault(const components::DesignComponent& group, const std::vector<RadioButtonEntry>& entries,
+                             int i, const QString& name, const QString& fresh) const;
+    // The group's buttons `value` as the editor hands them back, each entry
+    // named `fresh` numbered from 1 with the first number no other name of
+    // the design or of the value has.
+    QString numberedRadioButtons(const components::DesignComponent& group, const QString& value,
+                                 const QString& fresh) const;
 
     // ---- menu handlers
     // The handler name of every item of the menu bar, in menu-bar order,
@@ -170,8 +172,6 @@ private:
     // a prefix counts.
     static QSet<QString> methodsBeside(const std::vector<cMenu::HandlerStart>& starts,
                                        const std::vector<const components::DesignComponent*>& components);
-    // Which of the group's entries keep a name the group holds.
-    static std::vector<bool> keptEntries(const components::DesignComponent& group, const QStringList& names);
 
     const DesignModel& m_model;
 };

@@ -3,12 +3,13 @@
 #include "app/canvas/PropertyRowTable.h"
 #include "components/DesignComponent.h"
 #include "components/RadioButtonFields.h"
-#include "platform/Collection.h"
 #include "project/ClassNames.h"
+
+#include <vector>
 
 namespace app {
 
-QString optionButtonsFieldFault(const QStringList& entries, int row, int field, QString& text,
+QString optionButtonsFieldFault(const vantrel::CollectionEntries& entries, int row, int field, QString& text,
                                 const components::DesignComponent& group, const project::DesignModel& model)
 {
     using components::RadioButtonFields;
@@ -16,13 +17,15 @@ QString optionButtonsFieldFault(const QStringList& entries, int row, int field, 
     if (!bound.isEmpty())
         return bound;
     text = RadioButtonFields::kept(field - 1, text);
-    if (field != 1 || row < 0 || row >= entries.size())
+    if (field != 1)
         return QString();
-    QStringList names;
-    for (const QString& entry : entries)
-        names << platform::splitFields(entry).value(0);
-    names[row] = text;
-    return project::ClassNames(model).radioButtonFault(group, names, row, PropertyRowTable::newRadioButtonName());
+    // An entry the editor opened with is the group's button at the same
+    // position of the value.
+    std::vector<project::ClassNames::RadioButtonEntry> buttons;
+    for (const vantrel::CollectionEntry& entry : entries)
+        buttons.push_back({entry.text, entry.id >= 0 ? entry.id : -1});
+    return project::ClassNames(model).radioButtonFault(group, buttons, row, text,
+                                                       PropertyRowTable::newRadioButtonName());
 }
 
 } // namespace app

@@ -7,7 +7,6 @@
 #include "components/RecordBuilder.h"
 #include "controls/CollectionExchange.h"
 #include "controls/ctlPropertyList.h"
-#include "platform/Collection.h"
 #include "platform/Cp1252Text.h"
 #include "platform/NumberText.h"
 #include "platform/Rounding.h"
@@ -64,35 +63,20 @@ void checkTick(const QString& flag, const QVariant& value, const components::Des
         throw platform::RuntimeError(380, fault);
 }
 
-// The radio buttons as the collection editor hands them back. A number the
-// group cannot hold is refused (380, with the button's number and field), as
-// the editor refuses it when it is typed. A name typed
-// over another must be a free Java name, as the component's own (380 with
-// the button's number otherwise); the names the group held already may
-// stay, as often as it held them. A button the editor added carries its
-// name for a new one alone and takes the first number no other name has.
-QString namedRadioButtons(const QString& value, const components::DesignComponent& group,
-                          const project::DesignModel& model)
+// The radio buttons as the collection editor hands them back, having
+// checked every field of every button before it closed
+// (installOptionButtonsCheck). A number the group cannot hold is refused
+// (380, with the button's number and field) all the same, by the rule the
+// editor asks, since the file could not be opened again; a button the
+// editor added carries its name for a new one alone and takes the first
+// number no other name has.
+QString numberedRadioButtons(const QString& value, const components::DesignComponent& group,
+                             const project::DesignModel& model)
 {
     const QString fault = components::RadioButtonFields::fault(value);
     if (!fault.isEmpty())
         throw platform::RuntimeError(380, fault);
-    QStringList entries = platform::splitEntries(value);
-    QStringList names;
-    for (const QString& entry : entries)
-        names << platform::splitFields(entry).value(0);
-    const project::ClassNames::RadioButtonNames named =
-        project::ClassNames(model).nameRadioButtons(group, names, PropertyRowTable::newRadioButtonName());
-    if (named.refused >= 0)
-        throw platform::RuntimeError(380, QStringLiteral("Radioknopf %1: ").arg(named.refused + 1) + named.fault);
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (named.names[i] == names[i])
-            continue;
-        QStringList fields = platform::splitFields(entries[i]);
-        fields[0] = named.names[i];
-        entries[i] = platform::joinFields(fields);
-    }
-    return platform::joinEntries(entries);
+    return project::ClassNames(model).numberedRadioButtons(group, value, PropertyRowTable::newRadioButtonName());
 }
 
 // Names the component and the grid row of a refused value, for a message
@@ -147,7 +131,7 @@ void PropertyBinding::LoadProperties()
         // One redraw for the whole rebuild, not one per category.
         vantrel::ctlPropertyList::Rebuild rebuild(m_grid);
         m_grid.Categories().Clear();
-        vantrel::CollectionFieldCheck() = nullptr;
+        m_grid.setCollectionCheck({});
         components::DesignComponent* c = m_state.SelectedComponent.data();
         if (!c) {
             m_grid.AddCategory(PropertyRowTable::noObject().key, PropertyRowTable::noObject().caption);
@@ -193,7 +177,7 @@ void PropertyBinding::plProperties_PropertyChanged(const QString& nKey, const QV
             else if (row->category == PropertyRowTable::events().key)
                 checkTick(row->property, value, *c, m_model);
             else if (row->property == QLatin1String("OptionButtons"))
-                value = namedRadioButtons(value.toString(), *c, m_model);
+                value = numberedRadioButtons(value.toString(), *c, m_model);
             m_model.setComponentProperty(c, row->property, value);
             taken = true;
         }
@@ -230,14 +214,15 @@ void PropertyBinding::plProperties_PropertyChanged(const QString& nKey, const QV
 void PropertyBinding::installOptionButtonsCheck(components::DesignComponent& group)
 {
     // The collection editor opens from this grid row only: it checks each
-    // typed name of the group's buttons as it takes it.
-    vantrel::CollectionFieldCheck() = [self = QPointer<PropertyBinding>(this),
-                                       component = QPointer<components::DesignComponent>(&group)](
-                                          const QStringList& entries, int row, int field, QString& text) {
+    // typed field of the group's buttons as it takes it, and all of them
+    // before it closes.
+    m_grid.setCollectionCheck([self = QPointer<PropertyBinding>(this),
+                               component = QPointer<components::DesignComponent>(&group)](
+                                  const vantrel::CollectionEntries& entries, int row, int field, QString& text) {
         if (!self || !component)
             return QString();
         return optionButtonsFieldFault(entries, row, field, text, *component, self->m_model);
-    };
+    });
 }
 
 bool PropertyBinding::reselect(components::DesignComponent* c)

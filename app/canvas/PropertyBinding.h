@@ -5,11 +5,10 @@
 // A position the project file cannot store, or a size no widget can take,
 // is refused (overflow) before it reaches the component, and so is a text
 // with a character the files cannot hold (380); other texts reach it
-// composed. A new name that cannot be the component's Java variable, or a
-// radio button's, is refused (380) with the reason, and so is a handler flag
-// ticked whose event method the class has already; radio buttons the
-// collection editor added are numbered so that no other name of the design
-// repeats theirs.
+// composed. A new name that cannot be the component's Java variable is
+// refused (380) with the reason, and so is a handler flag ticked whose event
+// method the class has already; radio buttons the collection editor added
+// are numbered so that no other name of the design repeats theirs.
 // A failure in either is reported under its location tag and abandons the
 // rest of the step; after a refused edit the grid is told so and rebuilt,
 // so that it shows what the component holds. The grid shows the report of a
@@ -18,8 +17,9 @@
 // selected another component: the refused one is selected again, so that
 // the typed text goes back to its own row, and where it is gone the report
 // names it and the row.
-// With a radio group selected, the collection editor checks each name typed
-// for its buttons as it takes it (CollectionFieldCheck).
+// With a radio group selected, the grid hands the collection editor the
+// check of the names typed for its buttons, which the editor asks as it
+// takes each one and for all of them before it closes.
 #include "app/state/CanvasState.h"
 
 #include <QObject>

@@ -1,6 +1,7 @@
 #include "app/commands/SaveChangesQuestion.h"
 
 #include "app/state/ModalRunner.h"
+#include "platform/QuestionKeys.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,8 +14,7 @@ SaveChangesQuestion::Answer SaveChangesQuestion::ask(const ModalRunner& modal, Q
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Korvi"), Text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    platform::setYesNoKeys(box);
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);

@@ -4,6 +4,7 @@
 #include "app/state/SettingsStore.h"
 #include "app/dialogs/frmError.h"
 #include "app/dialogs/frmLoading.h"
+#include "platform/QuestionKeys.h"
 
 #include <QMessageBox>
 
@@ -45,10 +46,7 @@ platform::Notices::Answer DialogNotices::messageBox(const QString& text, Icon ic
                     QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                     buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     m_mainWindow);
-    if (buttons == Buttons::YesNo) {
-        box.setButtonText(QMessageBox::Yes, QStringLiteral("&Ja"));
-        box.setButtonText(QMessageBox::No, QStringLiteral("&Nein"));
-    }
+    platform::setYesNoKeys(box);
     const int result = m_modal.run(box);
     if (buttons == Buttons::Ok)
         return Answer::Ok;

@@ -53,6 +53,13 @@ public:
     }
     // A press and its release at `at` in the coordinates of `on`.
     void click(const QWidget& on, QPoint at) { click(on.mapTo(&m_widget, at)); }
+    // A press and its release delivered without running what they queued.
+    void clickOnly(const QWidget& on, QPoint at)
+    {
+        const QPoint in = on.mapTo(&m_widget, at);
+        deliverOnly([&] { mouseEvent(in, Qt::LeftButton, QEvent::MouseButtonPress); });
+        deliverOnly([&] { mouseEvent(in, Qt::NoButton, QEvent::MouseButtonRelease); });
+    }
     // A key press delivered without running what it queued: the test acts
     // before the queued work runs.
     void keyPressOnly(Qt::Key k, Qt::KeyboardModifiers modifiers)
@@ -71,12 +78,14 @@ public:
 private:
     void mouse(QPoint at, Qt::MouseButtons held, QEvent::Type type)
     {
+        deliver([&] { mouseEvent(at, held, type); });
+    }
+    void mouseEvent(QPoint at, Qt::MouseButtons held, QEvent::Type type)
+    {
         // Far apart in time: no two presses make a double click.
         static int time = 0;
         time += 10000;
-        deliver([&] {
-            qt_handleMouseEvent(window(), at, window()->mapToGlobal(at), held, Qt::LeftButton, type, {}, time);
-        });
+        qt_handleMouseEvent(window(), at, window()->mapToGlobal(at), held, Qt::LeftButton, type, {}, time);
     }
     void deliver(const std::function<void()>& event)
     {

@@ -576,7 +576,8 @@ TEST_F(GridTest, DesignerLikeHostRebuildsOnEveryKindOfEdit)
         store[key] = value;
         rebuild();
     });
-    grid->setCollectionEditorOpener([](QWidget*) { CollectionValue() = QStringLiteral("x") + QChar(0) + "y"; });
+    grid->setCollectionEditorOpener(
+        [](QWidget*, const CollectionCheck&) { CollectionValue() = QStringLiteral("x") + QChar(0) + "y"; });
     rebuild();
 
     pressRow(*grid, 2);
@@ -651,7 +652,7 @@ TEST_F(GridTest, CollectionEditorCancelReportsTheOldValue)
     const auto property = oneProperty(tCollection, value);
     property->SetParameter(pColEntrys, "Eintrag|Text|tString|");
     QString seenTemplate, seenValue;
-    grid->setCollectionEditorOpener([&](QWidget* owner) {
+    grid->setCollectionEditorOpener([&](QWidget* owner, const CollectionCheck&) {
         EXPECT_EQ(owner, grid.get());
         seenTemplate = CollectionTemplate();
         seenValue = CollectionValue();
@@ -669,7 +670,7 @@ TEST_F(GridTest, CollectionEditorResultBecomesTheValue)
 {
     ChangeLog log(*grid);
     const auto property = oneProperty(tCollection, QString());
-    grid->setCollectionEditorOpener([](QWidget*) { CollectionValue() = QStringLiteral("x"); });
+    grid->setCollectionEditorOpener([](QWidget*, const CollectionCheck&) { CollectionValue() = QStringLiteral("x"); });
     pressRow(*grid, 2);
     QTest::mouseClick(grid->cmdBrowse(), Qt::LeftButton);
     EXPECT_EQ(property->Value(), QVariant(QStringLiteral("x")));

@@ -37,7 +37,7 @@ protected:
     {
         CollectionTemplate() = templ;
         CollectionValue() = value;
-        dialog = std::make_unique<frmCollection>();
+        dialog = std::make_unique<frmCollection>(nullptr, check);
         // No test may block on the question before changes are dropped.
         dialog->setDropQuestion([this](QWidget*) {
             ++asked;
@@ -67,6 +67,8 @@ protected:
     }
 
     std::unique_ptr<frmCollection> dialog;
+    // The host's check the dialog opens with.
+    CollectionCheck check;
     int asked = 0;
     bool dropAnswer = true;
 };
@@ -286,8 +288,8 @@ TEST(CollectionEditorFromTheGrid, AcceptedEntriesBecomeThePropertysValue)
     property->SetParameter(pColEntrys, Items);
     grid.Refresh();
     ChangeLog log(grid);
-    grid.setCollectionEditorOpener([](QWidget* owner) {
-        frmCollection dialog(owner);
+    grid.setCollectionEditorOpener([](QWidget* owner, const CollectionCheck& check) {
+        frmCollection dialog(owner, check);
         dialog.Load();
         QTest::mouseClick(dialog.cmdNew(), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(dialog.cmdAccept(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -374,9 +376,11 @@ struct Report
 class ShownCollectionEditor : public CollectionEditorTest
 {
 protected:
-    void SetUp() override
+    // Opens the editor on that value (with the host's check as set) and
+    // makes it the active window.
+    void openShown(const QString& templ = RadioButtons, const QString& value = entries({"knopf1|Ja|150"}))
     {
-        open(RadioButtons, entries({"knopf1|Ja|150"}));
+        open(templ, value);
         dialog->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
         input = std::make_unique<controltest::WindowInput>(*dialog);
@@ -387,24 +391,53 @@ protected:
     void TearDown() override
     {
         platform::setErrorSink({});
-        CollectionFieldCheck() = nullptr;
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
     }
 
     void clickButton(ctlButton* button) { input->click(*button, QPoint(5, 5)); }
-    // Selects the first entry and puts the text into field k as a paste
-    // does, without Enter.
-    void typeIntoField(int k, const QString& text)
+    // The close box or Alt+F4: one close event of the window system, and
+    // nothing it queued run yet.
+    void closeWindow()
     {
-        input->click(*dialog->lstEntries()->viewport(), QPoint(20, 8));
-        ASSERT_EQ(dialog->lstEntries()->currentRow(), 0);
+        input->deliverOnly([&] {
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(input->window());
+        });
+    }
+    // The middle of list row `row` in the list's viewport.
+    QPoint listRow(int row) const
+    {
+        return dialog->lstEntries()->visualItemRect(dialog->lstEntries()->item(row)).center();
+    }
+    void clickListRow(int row) { input->click(*dialog->lstEntries()->viewport(), listRow(row)); }
+    // Opens field k's text box of the selected entry with a click.
+    void clickField(int k)
+    {
         ctlPropertyList& grid = *dialog->propList();
         input->click(grid, QPoint(150, rowY(k + 1)));
         ASSERT_TRUE(grid.txtText()->isVisible());
+    }
+    // Puts the text into the open text box as a paste does, over what it
+    // holds, without Enter.
+    void pasteOver(const QString& text)
+    {
         input->keyClick(Qt::Key_A, Qt::ControlModifier);
         input->paste(text);
-        ASSERT_EQ(grid.txtText()->Text(), text);
+        ASSERT_EQ(dialog->propList()->txtText()->Text(), text);
+    }
+    // Selects the entry at `row` and puts the text into its field k.
+    void typeIntoField(int k, const QString& text, int row = 0)
+    {
+        clickListRow(row);
+        ASSERT_EQ(dialog->lstEntries()->currentRow(), row);
+        clickField(k);
+        pasteOver(text);
+    }
+    // The same, stored with Enter.
+    void enterIntoField(int k, const QString& text, int row = 0)
+    {
+        typeIntoField(k, text, row);
+        input->keyClick(Qt::Key_Return, {}, QStringLiteral("\r"));
     }
 
     std::unique_ptr<controltest::WindowInput> input;
@@ -431,12 +464,14 @@ class FieldLeftForUebernehmen : public ShownCollectionEditor, public ::testing::
 TEST_P(FieldLeftForUebernehmen, TakesTheFieldOrStopsThePress)
 {
     const FieldRefusalCase& c = GetParam();
-    const QString before = CollectionValue();
-    CollectionFieldCheck() = [](const QStringList& entries, int row, int field, const QString& text) {
-        EXPECT_EQ(entries, QStringList{"knopf1|Ja|150"});
+    check = [](const CollectionEntries& entries, int row, int field, const QString& text) {
+        EXPECT_EQ(entries.size(), 1);
+        EXPECT_EQ(entries.value(0).id, 0);
         EXPECT_EQ(row, 0);
         return field == 1 && text == QLatin1String("vergeben") ? QStringLiteral("Der Name ist vergeben.") : QString();
     };
+    openShown();
+    const QString before = CollectionValue();
     typeIntoField(c.field, c.typed);
     clickButton(dialog->cmdAccept());
     QCoreApplication::processEvents();
@@ -500,6 +535,7 @@ class LeavingTheCollectionEditor : public ShownCollectionEditor, public ::testin
 TEST_P(LeavingTheCollectionEditor, AsksBeforeDroppingChangedEntries)
 {
     const DropCase& c = GetParam();
+    openShown();
     const QString before = CollectionValue();
     bool askedInsideAnEvent = false;
     dialog->setDropQuestion([&](QWidget* owner) {
@@ -514,9 +550,7 @@ TEST_P(LeavingTheCollectionEditor, AsksBeforeDroppingChangedEntries)
     if (c.how == Leave::EscapeKey)
         input->keyClick(Qt::Key_Escape, {}, QString(QChar(27)));
     else
-        input->deliverOnly([&] {
-            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(input->window());
-        });
+        closeWindow();
     QCoreApplication::processEvents();
 
     EXPECT_EQ(asked, c.asked);
@@ -541,53 +575,299 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 
-// The question itself: a message box over the editor with "Ja" and "Nein",
-// where "Nein" is the default. It is answered here by a click on "Nein".
-TEST(CollectionEditorDropQuestion, AsksWithJaAndNeinAndKeepsTheEntriesOnNein)
+namespace {
+
+const QString RadioTemplate = QStringLiteral(
+    "Radioknopf|Name|tString|hatRadioKnopf|Beschriftung|tString||Breite|tNumber|150|H\u00f6he|tNumber|20|Links|tNumber|"
+    "0|Oben|tNumber|0|Aktiviert|tBoolean|False");
+
+// ---- the close box and Alt+F4 (one close event of the window system)
+
+struct CloseCase
+{
+    const char* name;
+    QString typed;
+    bool answer;       // to the question
+    QString message;   // "" for a text that is taken
+};
+
+std::ostream& operator<<(std::ostream& os, const CloseCase& c) { return os << c.name; }
+
+class ClosingWithATypedField : public ShownCollectionEditor, public ::testing::WithParamInterface<CloseCase>
+{};
+
+// A caption typed without Return is stored when the window is closed, and
+// the stored change asks before it is dropped; a refused one keeps the
+// dialog open, its message comes after the close, and the text box opens
+// again with it.
+TEST_P(ClosingWithATypedField, StoresOrRefusesItBeforeTheDialogCloses)
+{
+    const CloseCase& c = GetParam();
+    openShown();
+    const QString before = CollectionValue();
+    dropAnswer = c.answer;
+    typeIntoField(2, c.typed);
+    closeWindow();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(CollectionValue(), before);
+    if (c.message.isEmpty()) {
+        EXPECT_TRUE(reports.empty());
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(dialog->isVisible(), !c.answer);
+        if (!c.answer)
+            EXPECT_EQ(dialog->EntryValues(), QStringList{"knopf1|" + c.typed + "|150"});
+        return;
+    }
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].description, c.message);
+    EXPECT_FALSE(reports[0].insideAnEvent);
+    EXPECT_EQ(dialog->EntryValues(), QStringList{"knopf1|Ja|150"});
+    ASSERT_TRUE(dialog->propList()->txtText()->isVisible());
+    EXPECT_EQ(dialog->propList()->txtText()->Text(), c.typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClosingWithATypedField,
+    ::testing::Values(CloseCase{"TakenKeptOnNein", QStringLiteral("Gut"), false, QString()},
+                      CloseCase{"TakenDroppedOnJa", QStringLiteral("Gut"), true, QString()},
+                      CloseCase{"Refused", QStringLiteral("A\u03a9B"), true, platform::outsideCp1252Message(U'\u03a9')}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a refused field returns to its own entry
+
+enum class Meanwhile { EarlierEntryDeleted, EntryAddedAndEarlierDeleted, EntryAdded, OwnEntryDeleted };
+
+struct ReturnCase
+{
+    const char* name;
+    Meanwhile meanwhile;
+    QStringList after; // the entries once the correction is stored; empty: the entry is gone
+};
+
+std::ostream& operator<<(std::ostream& os, const ReturnCase& c) { return os << c.name; }
+
+class RefusedFieldReturns : public ShownCollectionEditor, public ::testing::WithParamInterface<ReturnCase>
+{};
+
+// A caption of entry 2 refused as Tab leaves its text box (a focus change,
+// which goes on): before the refusal comes back, the list changes. The
+// typed text opens again on entry 2 wherever it stands, and the correction
+// is stored there; where entry 2 is gone, the message only names it.
+TEST_P(RefusedFieldReturns, ToTheEntryItWasTypedFor)
+{
+    const ReturnCase& c = GetParam();
+    openShown(RadioButtons, entries({"a|A|150", "b|B|150", "c|C|150"}));
+    typeIntoField(2, QStringLiteral("x|y"), 1);
+    input->deliverOnly([&] { qt_handleKeyEvent(input->window(), QEvent::KeyPress, Qt::Key_Tab, {}, "\t"); });
+    ASSERT_FALSE(dialog->propList()->txtText()->isVisible()) << "Tab did not leave the text box";
+    switch (c.meanwhile) {
+    case Meanwhile::EntryAddedAndEarlierDeleted:
+        input->clickOnly(*dialog->cmdNew(), QPoint(5, 5));
+        [[fallthrough]];
+    case Meanwhile::EarlierEntryDeleted:
+        input->clickOnly(*dialog->lstEntries()->viewport(), listRow(0));
+        input->clickOnly(*dialog->cmdDelete(), QPoint(5, 5));
+        break;
+    case Meanwhile::EntryAdded:
+        input->clickOnly(*dialog->cmdNew(), QPoint(5, 5));
+        break;
+    case Meanwhile::OwnEntryDeleted:
+        input->clickOnly(*dialog->cmdDelete(), QPoint(5, 5));
+        break;
+    }
+    ASSERT_TRUE(reports.empty());
+    QCoreApplication::processEvents();
+    input->key(QEvent::KeyRelease, Qt::Key_Tab, {}, "\t");
+
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(reports[0].insideAnEvent);
+    const QString why = QStringLiteral("Das Zeichen „|“ trennt die Felder eines Eintrags und kann in keinem Feld stehen.");
+    ctlPropertyList& grid = *dialog->propList();
+    if (c.after.isEmpty()) {
+        EXPECT_EQ(reports[0].description, QStringLiteral("Radioknopf 2, Beschriftung: ") + why);
+        EXPECT_FALSE(grid.txtText()->isVisible());
+        EXPECT_EQ(dialog->EntryValues(), (QStringList{"a|A|150", "c|C|150"}));
+        return;
+    }
+    EXPECT_EQ(reports[0].description, why);
+    ASSERT_TRUE(grid.txtText()->isVisible());
+    EXPECT_EQ(grid.txtText()->Text(), QStringLiteral("x|y"));
+    EXPECT_EQ(dialog->EntryValues().value(dialog->lstEntries()->currentRow()), QStringLiteral("b|B|150"));
+    pasteOver(QStringLiteral("Gut"));
+    input->keyClick(Qt::Key_Return, {}, QStringLiteral("\r"));
+    EXPECT_EQ(dialog->EntryValues(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedFieldReturns,
+    ::testing::Values(
+        ReturnCase{"EarlierEntryDeleted", Meanwhile::EarlierEntryDeleted, {"b|Gut|150", "c|C|150"}},
+        ReturnCase{"EntryAddedAndEarlierDeleted", Meanwhile::EntryAddedAndEarlierDeleted,
+                   {"b|Gut|150", "c|C|150", "hatRadioKnopf||150"}},
+        ReturnCase{"EntryAdded", Meanwhile::EntryAdded, {"a|A|150", "b|Gut|150", "c|C|150", "hatRadioKnopf||150"}},
+        ReturnCase{"OwnEntryDeleted", Meanwhile::OwnEntryDeleted, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The host's check learns which entry each one is: an entry it opened with
+// by its position then, an added one by a number below 0 of its own.
+TEST_F(ShownCollectionEditor, TheCheckSeesWhichEntryEachIs)
+{
+    std::vector<CollectionEntries> seen;
+    check = [&](const CollectionEntries& entries, int, int, const QString&) {
+        seen.push_back(entries);
+        return QString();
+    };
+    openShown(RadioButtons, entries({"a|A|150", "b|B|150"}));
+    clickButton(dialog->cmdNew());
+    clickButton(dialog->cmdNew());
+    clickListRow(0);
+    clickButton(dialog->cmdDelete());
+    enterIntoField(1, QStringLiteral("neu"), 2);
+    ASSERT_FALSE(seen.empty());
+    const CollectionEntries& last = seen.back();
+    ASSERT_EQ(last.size(), 3);
+    EXPECT_EQ(last[0].text, "b|B|150");
+    EXPECT_EQ(last[0].id, 1);
+    EXPECT_LT(last[1].id, 0);
+    EXPECT_LT(last[2].id, 0);
+    EXPECT_NE(last[1].id, last[2].id);
+}
+
+// ---- "Übernehmen" asks about every entry before the dialog closes
+
+// The host refuses a name that another entry has too. The dialog opened
+// with two of one name: "Übernehmen" keeps it open on the first of them,
+// with its name row selected and the caption typed for the other still
+// there; the message comes after the press.
+TEST_F(ShownCollectionEditor, UebernehmenRefusesInsideTheDialog)
+{
+    check = [](const CollectionEntries& entries, int row, int field, const QString& text) {
+        if (field != 1)
+            return QString();
+        for (int i = 0; i < entries.size(); ++i)
+            if (i != row && entries[i].text.section('|', 0, 0) == text)
+                return QStringLiteral("Der Name „%1“ ist schon vergeben.").arg(text);
+        return QString();
+    };
+    openShown(RadioButtons, entries({"gleich|A|150", "gleich|B|150"}));
+    const QString before = CollectionValue();
+    enterIntoField(2, QStringLiteral("Zwei"), 1);
+    clickButton(dialog->cmdAccept());
+
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(CollectionValue(), before);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].number, 380);
+    EXPECT_EQ(reports[0].description, QStringLiteral("Radioknopf 1, Name: Der Name „gleich“ ist schon vergeben."));
+    EXPECT_FALSE(reports[0].insideAnEvent);
+    EXPECT_EQ(dialog->lstEntries()->currentRow(), 0);
+    EXPECT_EQ(dialog->propList()->SelectedIndex(), 2);
+    EXPECT_EQ(dialog->EntryValues(), (QStringList{"gleich|A|150", "gleich|Zwei|150"}));
+
+    enterIntoField(1, QStringLiteral("eins"), 0);
+    clickButton(dialog->cmdAccept());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(CollectionValue(), entries({"eins|A|150", "gleich|Zwei|150"}));
+}
+
+// ---- the drop question
+
+// A change and its undo leave the entries as the reader reads them: the
+// entry opened as "…|False" reads the same as "…|false", and Escape leaves
+// without a question.
+TEST_F(ShownCollectionEditor, AChangeAndItsUndoAskNothing)
+{
+    openShown(RadioTemplate, entries({"knopf1|Ja|150|20|0|0|False", "knopf2|Nein|150|20|0|20|True"}));
+    enterIntoField(2, QStringLiteral("Doch"), 1);
+    enterIntoField(2, QStringLiteral("Nein"), 1);
+    ASSERT_EQ(dialog->EntryValues().value(1), QStringLiteral("knopf2|Nein|150|20|0|20|true"));
+    clickListRow(0);
+    input->keyClick(Qt::Key_Escape, {}, QString(QChar(27)));
+
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+// Counts the message boxes shown, and answers each with Escape through its
+// window, once it is up.
+class BoxAnswer : public QObject
+{
+public:
+    explicit BoxAnswer(std::function<void(QMessageBox&)> look) : m_look(std::move(look))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~BoxAnswer() override { qApp->removeEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show) {
+            ++shown;
+            QTimer::singleShot(0, box, [this, box] {
+                m_look(*box);
+                for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                    qt_handleKeyEvent(box->windowHandle(), type, Qt::Key_Escape, {}, QString(QChar(27)));
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QMessageBox&)> m_look;
+};
+
+// The question itself: a message box over the editor with the program's
+// keys "&Ja" and "&Nein" and its question icon, "&Nein" the default. A
+// second Escape on the editor before it is up asks no second time, and
+// Escape on the box answers "Nein": the entries stay.
+TEST(CollectionEditorDropQuestion, AsksOnceWithTheProgramsKeys)
 {
     CollectionTemplate() = Items;
     CollectionValue() = QStringLiteral("eins");
     frmCollection dialog;
     dialog.Load();
     dialog.show();
-    QTest::mouseClick(dialog.cmdNew(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::keyClick(&dialog, Qt::Key_Escape);
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    controltest::WindowInput input(dialog);
+    input.click(*dialog.cmdNew(), QPoint(5, 5));
+    input.click(*dialog.lstEntries()->viewport(), QPoint(20, 8));
 
     QString text, defaultButton;
     QStringList captions;
     QWidget* parent = nullptr;
-    int tries = 0;
-    QTimer answer;
-    answer.setInterval(0);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            // A bound only against a hang: the box is shown before its loop.
-            if (++tries > 1000)
-                answer.stop();
-            return;
-        }
-        answer.stop();
-        text = box->text();
-        parent = box->parentWidget();
-        for (QAbstractButton* b : box->buttons())
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    BoxAnswer answer([&](QMessageBox& box) {
+        text = box.text();
+        parent = box.parentWidget();
+        icon = box.icon();
+        for (QAbstractButton* b : box.buttons())
             captions << b->text();
-        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
-        for (QAbstractButton* b : box->buttons())
-            if (b->text() == QLatin1String("Nein"))
-                b->click();
+        defaultButton = box.defaultButton() ? box.defaultButton()->text() : QString();
     });
-    answer.start();
+    input.keyPressOnly(Qt::Key_Escape, {});
+    input.keyPressOnly(Qt::Key_Escape, {});
     QCoreApplication::processEvents();
-    answer.stop();
 
+    EXPECT_EQ(answer.shown, 1);
     EXPECT_EQ(text, frmCollection::DropQuestionText);
     EXPECT_EQ(text, QStringLiteral("Die Änderungen an den Einträgen verwerfen?"));
     captions.sort();
-    EXPECT_EQ(captions, (QStringList{"Ja", "Nein"}));
-    EXPECT_EQ(defaultButton, "Nein");
+    EXPECT_EQ(captions, (QStringList{"&Ja", "&Nein"}));
+    EXPECT_EQ(defaultButton, "&Nein");
+    EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_EQ(parent, &dialog);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.EntryValues().size(), 2);
     CollectionValue().clear();
 }
+
+} // namespace

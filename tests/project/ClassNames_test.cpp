@@ -40,13 +40,22 @@ protected:
     }
 };
 
+// A radio button as the collection editor holds it: its name, and which of
+// the group's buttons it was when the editor opened (-1: added since).
+struct EditorButton
+{
+    const char* name;
+    int opened;
+};
+
 // The collection editor asks for one entry while the others stand as typed.
 struct RadioEntryCase
 {
     const char* name;
-    QStringList held;  // the group's buttons before
-    QStringList names; // the entries as typed
+    QStringList held;                   // the group's buttons before
+    std::vector<EditorButton> editing;  // the entries in the editor
     int entry;
+    const char* typed;
     const char* why; // a piece of the reason; nullptr when the name may stay
 };
 
@@ -60,7 +69,10 @@ TEST_P(RadioButtonEntryTest, AnswersForTheOneEntry)
 {
     const RadioEntryCase& c = GetParam();
     components::DesignComponent* group = design(c.held);
-    const QString fault = ClassNames(model).radioButtonFault(*group, c.names, c.entry, fresh);
+    std::vector<ClassNames::RadioButtonEntry> entries;
+    for (const EditorButton& b : c.editing)
+        entries.push_back({QString::fromUtf8(b.name) + QStringLiteral("|x|150|20|0|0|False"), b.opened});
+    const QString fault = ClassNames(model).radioButtonFault(*group, entries, c.entry, QString::fromUtf8(c.typed), fresh);
     if (!c.why)
         EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
     else
@@ -70,17 +82,30 @@ TEST_P(RadioButtonEntryTest, AnswersForTheOneEntry)
 INSTANTIATE_TEST_SUITE_P(
     Cases, RadioButtonEntryTest,
     ::testing::Values(
-        RadioEntryCase{"FreeName", {}, {"ja", "nein"}, 1, nullptr},
-        RadioEntryCase{"HeldNameStays", {"a b"}, {"a b"}, 0, nullptr},
-        RadioEntryCase{"AddedEntry", {}, {"hatRadioKnopf", "hatRadioKnopf"}, 1, nullptr},
-        // Both entries of one name are refused, whichever is asked about.
-        RadioEntryCase{"SameAsALaterEntry", {}, {"ja", "ja"}, 0, "\u201eja\u201c ist schon vergeben"},
-        RadioEntryCase{"HeldOnceTypedTwice", {"ja"}, {"ja", "ja"}, 1, "\u201eja\u201c ist schon vergeben"},
-        RadioEntryCase{"OtherComponent", {}, {"hatKnopf1"}, 0, "ist schon vergeben"},
-        RadioEntryCase{"OwnGroup", {}, {"hatOptionsgruppe1"}, 0, "ist schon vergeben"},
-        RadioEntryCase{"MenuHandler", {}, {"hatMenueXJa"}, 0, "die Methode \u201ehatMenueXJaGeklickt\u201c"},
-        RadioEntryCase{"NoJavaName", {}, {"ja", "1a"}, 1, "muss mit einem Buchstaben"},
-        RadioEntryCase{"Keyword", {}, {"int"}, 0, "reserviertes Wort"}),
+        RadioEntryCase{"FreeName", {}, {{"ja", -1}, {"nein", -1}}, 1, "nein", nullptr},
+        RadioEntryCase{"HeldNameStays", {"a b"}, {{"a b", 0}}, 0, "a b", nullptr},
+        RadioEntryCase{"AddedEntry", {}, {{"hatRadioKnopf", -1}, {"hatRadioKnopf", -1}}, 1, "hatRadioKnopf", nullptr},
+        // A name the group holds belongs to the button that holds it, not
+        // to a position: the other entry may not take it, in either order.
+        RadioEntryCase{"NameOfTheNextEntry", {"a", "ja"}, {{"a", 0}, {"ja", 1}}, 0, "ja",
+                       "\u201eja\u201c ist schon vergeben"},
+        RadioEntryCase{"NameOfTheEntryBefore", {"ja", "a"}, {{"ja", 0}, {"a", 1}}, 1, "ja",
+                       "\u201eja\u201c ist schon vergeben"},
+        RadioEntryCase{"HeldByADeletedEntry", {"ja", "a"}, {{"a", 1}, {"hatRadioKnopf", -1}}, 1, "ja", nullptr},
+        RadioEntryCase{"HeldByAnotherThatWasRenamed", {"a", "ja"}, {{"a", 0}, {"x", 1}}, 0, "ja", nullptr},
+        // Taking its own name back after another entry took it.
+        RadioEntryCase{"OwnNameTakenMeanwhile", {"a", "ja"}, {{"c", 0}, {"a", 1}}, 0, "a",
+                       "\u201ea\u201c ist schon vergeben"},
+        RadioEntryCase{"HeldTwiceKeptTwice", {"ja", "ja"}, {{"ja", 0}, {"ja", 1}}, 1, "ja", nullptr},
+        RadioEntryCase{"HeldOnceTypedTwice", {"ja"}, {{"ja", 0}, {"hatRadioKnopf", -1}}, 1, "ja",
+                       "\u201eja\u201c ist schon vergeben"},
+        RadioEntryCase{"SameAsALaterEntry", {}, {{"ja", -1}, {"ja", -1}}, 0, "ja", "\u201eja\u201c ist schon vergeben"},
+        RadioEntryCase{"OtherComponent", {}, {{"hatRadioKnopf", -1}}, 0, "hatKnopf1", "ist schon vergeben"},
+        RadioEntryCase{"OwnGroup", {}, {{"hatRadioKnopf", -1}}, 0, "hatOptionsgruppe1", "ist schon vergeben"},
+        RadioEntryCase{"MenuHandler", {}, {{"hatRadioKnopf", -1}}, 0, "hatMenueXJa",
+                       "die Methode \u201ehatMenueXJaGeklickt\u201c"},
+        RadioEntryCase{"NoJavaName", {}, {{"ja", -1}, {"hatRadioKnopf", -1}}, 1, "1a", "muss mit einem Buchstaben"},
+        RadioEntryCase{"Keyword", {}, {{"hatRadioKnopf", -1}}, 0, "int", "reserviertes Wort"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The menu editor's offer is numbered from 2 when a variable has it.

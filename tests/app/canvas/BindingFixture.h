@@ -5,12 +5,15 @@
 #include "app/state/CanvasState.h"
 #include "components/DesignComponent.h"
 #include "controls/clsCategories.h"
+#include "controls/ctlButton.h"
 #include "controls/ctlPropertyList.h"
 #include "platform/Notices.h"
 #include "project/DesignModel.h"
 #include "project/cMenu.h"
 
 #include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
 #include <QWidget>
 #include <memory>
 
@@ -77,6 +80,34 @@ public:
     {
         const auto c = grid.Category(QString::fromLatin1(category));
         return c ? c->Properties()->GetProperty(QString::fromLatin1(key)) : nullptr;
+    }
+
+    // Presses the selected component's collection row and its "..." button,
+    // as a user opens the collection editor; false when it has none.
+    bool openTheCollectionEditor()
+    {
+        grid.show();
+        const auto specific = grid.Category(QStringLiteral("specific"));
+        for (int r = 1; specific && r < grid.RowKeys().size(); ++r) {
+            const auto p = specific->Properties()->GetProperty(grid.RowKeys()[r].mid(1));
+            if (!p || p->PropType() != vantrel::tCollection)
+                continue;
+            QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(150, (r - 1) * 19 + 9));
+            if (!grid.cmdBrowse()->isVisible())
+                return false;
+            QTest::mouseClick(grid.cmdBrowse(), Qt::LeftButton);
+            return true;
+        }
+        return false;
+    }
+    // The check that the grid hands the collection editor it opens.
+    vantrel::CollectionCheck checkHandedToTheEditor()
+    {
+        vantrel::CollectionCheck handed;
+        grid.setCollectionEditorOpener(
+            [&handed](QWidget*, const vantrel::CollectionCheck& check) { handed = check; });
+        EXPECT_TRUE(openTheCollectionEditor());
+        return handed;
     }
 
     QWidget canvas;

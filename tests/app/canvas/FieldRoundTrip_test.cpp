@@ -154,8 +154,8 @@ public:
     // "Übernehmen"; the grid hands the result to the binding.
     void editCollectionField(const QString& key, int k, PropertyType fieldType, const QString& typed)
     {
-        grid.setCollectionEditorOpener([&](QWidget* owner) {
-            vantrel::frmCollection dialog(owner);
+        grid.setCollectionEditorOpener([&](QWidget* owner, const vantrel::CollectionCheck& check) {
+            vantrel::frmCollection dialog(owner, check);
             dialog.setDropQuestion([](QWidget*) { return true; });
             dialog.Load();
             dialog.show();
@@ -283,8 +283,8 @@ TEST(CollectionEditorShowsTheStoredField, ARadioButtonsPlaceIsShownWhole)
     RoundTrip trip;
     DesignComponent* group = trip.place(8);
     QString shown;
-    trip.grid.setCollectionEditorOpener([&](QWidget* owner) {
-        vantrel::frmCollection dialog(owner);
+    trip.grid.setCollectionEditorOpener([&](QWidget* owner, const vantrel::CollectionCheck& check) {
+        vantrel::frmCollection dialog(owner, check);
         dialog.Load();
         dialog.show();
         QTest::mouseClick(dialog.cmdNew(), Qt::LeftButton, {}, QPoint(5, 5));

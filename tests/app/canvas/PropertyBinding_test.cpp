@@ -7,9 +7,13 @@
 #include "components/RadioButtonFields.h"
 #include "components/cRadioButton.h"
 #include "controls/CollectionExchange.h"
+#include "controls/WindowInput.h"
+#include "controls/ctlButton.h"
 #include "controls/clsCategories.h"
 #include "controls/ctlPropertyList.h"
 #include "controls/ctlTextBox.h"
+#include "controls/frmCollection.h"
+#include "platform/Collection.h"
 #include "platform/Cp1252Text.h"
 #include "platform/Notices.h"
 #include "project/DesignModel.h"
@@ -17,6 +21,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -573,46 +578,6 @@ INSTANTIATE_TEST_SUITE_P(
         RadioCase{"HeldNamesStay", {"a b"}, {"a b", "a b", "x"}, {"x", "a b", "y", "a b"}, {"x", "a b", "y", "a b"}}),
     [](const ::testing::TestParamInfo<RadioCase>& info) { return std::string(info.param.name); });
 
-struct RadioRefusalCase
-{
-    const char* name;
-    QStringList others; // radio buttons of the group hatOptionsgruppe1
-    QStringList before;
-    QStringList entered;
-    const char* why; // the start of the message's reason
-};
-
-std::ostream& operator<<(std::ostream& os, const RadioRefusalCase& c) { return os << c.name; }
-
-class RadioNameRefusalTest : public ::testing::TestWithParam<RadioRefusalCase>, public RadioFixture
-{};
-
-// A radio button's name typed in the collection editor is refused as the
-// component's own is; the group keeps its buttons.
-TEST_P(RadioNameRefusalTest, NamesTheButtonAndTheReason)
-{
-    const RadioRefusalCase& r = GetParam();
-    DesignComponent* group = selectGroup(r.others, r.before);
-    edit("optionbuttons", buttons(r.entered));
-    ASSERT_EQ(notices.reports.size(), 1u);
-    EXPECT_EQ(notices.reports[0].number, 380);
-    EXPECT_TRUE(notices.reports[0].description.startsWith(QString::fromUtf8(r.why)))
-        << notices.reports[0].description.toStdString();
-    EXPECT_EQ(group->getProperty(QStringLiteral("OptionButtons")).toString(), buttons(r.before));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RadioNameRefusalTest,
-    ::testing::Values(
-        RadioRefusalCase{"Blank", {}, {}, {"mein Knopf"}, "Radioknopf 1: Der Name \u201emein Knopf\u201c ist kein"},
-        RadioRefusalCase{"Emptied", {}, {"ja"}, {""}, "Radioknopf 1: Der Name darf nicht leer"},
-        RadioRefusalCase{"Keyword", {}, {}, {"ja", "int"}, "Radioknopf 2: Der Name \u201eint\u201c ist ein reserviertes"},
-        RadioRefusalCase{"TwiceInTheGroup", {}, {"ja"}, {"ja", "ja"}, "Radioknopf 2: Der Name \u201eja\u201c ist schon"},
-        RadioRefusalCase{"OtherGroupsButton", {"ja"}, {}, {"ja"}, "Radioknopf 1: Der Name \u201eja\u201c ist schon"},
-        RadioRefusalCase{"OtherGroup", {}, {}, {"hatOptionsgruppe1"}, "Radioknopf 1: Der Name \u201ehatOptionsgruppe1"},
-        RadioRefusalCase{"OwnGroup", {}, {}, {"hatOptionsgruppe2"}, "Radioknopf 1: Der Name \u201ehatOptionsgruppe2"}),
-    [](const ::testing::TestParamInfo<RadioRefusalCase>& info) { return std::string(info.param.name); });
-
 // Every method of the generated class has no parameters: a name is refused
 // when one of the event methods it brings (ticked or not) is a method the
 // class has already, its own or inherited; a name that merely equals a
@@ -681,10 +646,6 @@ INSTANTIATE_TEST_SUITE_P(
         MethodClashCase{"InheritedFocusMethod", 0, "", "", "", "", 2, "name", QStringLiteral("bearbeite"),
                         "erg\u00e4be die Methode \u201ebearbeiteFokusErhalten\u201c, die die Klasse schon von "
                         "EBAnwendung erbt."},
-        MethodClashCase{"RadioButtonBesideMenuItem", 0, "", "", "hatMenueX", "Ja Geklickt", 8, "optionbuttons",
-                        QStringLiteral("hatMenueXJa|x|150|20|0|0|False"),
-                        "Radioknopf 1: Der Name \u201ehatMenueXJa\u201c erg\u00e4be die Methode "
-                        "\u201ehatMenueXJaGeklickt\u201c"},
         MethodClashCase{"LabelBringsNoMethod", 0, "", "", "", "", 1, "name", QStringLiteral("bearbeite"), nullptr},
         MethodClashCase{"VariableBesideInheritedMethod", 0, "", "", "", "", 2, "name", QStringLiteral("toString"),
                         nullptr},
@@ -775,16 +736,25 @@ TEST_F(BindingTest, ClearingATickIsTakenBesideAnEqualMethod)
     EXPECT_FALSE(password->getProperty(QStringLiteral("EventChanged")).toBool());
 }
 
+// A radio button of the collection editor: its name, and which of the
+// group's buttons it was when the editor opened (-1: added since).
+struct Button
+{
+    const char* name;
+    int opened;
+};
+
 struct FieldCheckCase
 {
     const char* name;
-    QStringList others;  // radio buttons of the group hatOptionsgruppe1
-    QStringList before;  // the selected group's buttons
-    QStringList editing; // the names in the editor
-    int row;             // from 0
-    int field;           // from 1
+    QStringList others;          // radio buttons of the group hatOptionsgruppe1
+    QStringList before;          // the selected group's buttons
+    std::vector<Button> editing; // the buttons in the editor
+    int row;                     // from 0
+    int field;                   // from 1
     const char* typed;
-    const char* why;     // the start of the refusal; "" when taken
+    const char* why;             // the start of the refusal; "" when taken
+    const char* menuItem = "";   // an item of the menu hatMenueX ("" for no menu)
 };
 
 std::ostream& operator<<(std::ostream& os, const FieldCheckCase& c) { return os << c.name; }
@@ -792,16 +762,27 @@ std::ostream& operator<<(std::ostream& os, const FieldCheckCase& c) { return os 
 class OptionButtonsFieldCheck : public ::testing::TestWithParam<FieldCheckCase>, public RadioFixture
 {};
 
-// With a radio group selected, the collection editor checks each typed name
-// of its buttons as the group checks them when the editor hands them back.
-TEST_P(OptionButtonsFieldCheck, RefusesANameTheGroupWouldRefuse)
+// With a radio group selected, the grid hands the collection editor the
+// check of the names typed for its buttons: a button keeps only the name it
+// held itself when the editor opened.
+TEST_P(OptionButtonsFieldCheck, RefusesANameTheButtonCannotHave)
 {
     const FieldCheckCase& c = GetParam();
+    if (*c.menuItem) {
+        auto menu = std::make_shared<project::cMenu>();
+        menu->setName(QStringLiteral("hatMenueX"));
+        menu->AddEntry(QString::fromUtf8(c.menuItem), project::cMenu::Item, QStringLiteral("-1"));
+        model.Menus.push_back(menu);
+    }
     selectGroup(c.others, c.before);
-    const vantrel::CollectionCheck& check = vantrel::CollectionFieldCheck();
+    const vantrel::CollectionCheck check = checkHandedToTheEditor();
     ASSERT_TRUE(check);
+    vantrel::CollectionEntries entries;
+    int added = 0;
+    for (const Button& b : c.editing)
+        entries.append({buttons({QString::fromUtf8(b.name)}), b.opened >= 0 ? b.opened : -1 - added++});
     QString typed = QString::fromUtf8(c.typed);
-    const QString fault = check(buttons(c.editing).split(QChar(0)), c.row, c.field, typed);
+    const QString fault = check(entries, c.row, c.field, typed);
     if (*c.why)
         EXPECT_TRUE(fault.startsWith(QString::fromUtf8(c.why))) << fault.toStdString();
     else
@@ -811,15 +792,34 @@ TEST_P(OptionButtonsFieldCheck, RefusesANameTheGroupWouldRefuse)
 INSTANTIATE_TEST_SUITE_P(
     Cases, OptionButtonsFieldCheck,
     ::testing::Values(
-        FieldCheckCase{"FreeName", {}, {"ja"}, {"ja", "hatRadioKnopf"}, 1, 1, "nein", ""},
-        FieldCheckCase{"NewButtonsName", {}, {}, {"ja", "x"}, 1, 1, "hatRadioKnopf", ""},
-        FieldCheckCase{"HeldNameStays", {}, {"a b"}, {"hatRadioKnopf"}, 0, 1, "a b", ""},
-        FieldCheckCase{"OtherFieldsAreNotNames", {}, {}, {"ja"}, 0, 2, "int", ""},
-        FieldCheckCase{"Keyword", {}, {}, {"hatRadioKnopf"}, 0, 1, "int", "Der Name \u201eint\u201c ist ein reserviertes"},
-        FieldCheckCase{"TwiceInTheGroup", {}, {}, {"ja", "hatRadioKnopf"}, 1, 1, "ja", "Der Name \u201eja\u201c ist schon"},
-        FieldCheckCase{"OtherGroupsButton", {"ja"}, {}, {"hatRadioKnopf"}, 0, 1, "ja", "Der Name \u201eja\u201c ist schon"},
-        FieldCheckCase{"OwnGroup", {}, {}, {"hatRadioKnopf"}, 0, 1, "hatOptionsgruppe2",
-                       "Der Name \u201ehatOptionsgruppe2"}),
+        FieldCheckCase{"FreeName", {}, {"ja"}, {{"ja", 0}, {"hatRadioKnopf", -1}}, 1, 1, "nein", ""},
+        FieldCheckCase{"NewButtonsName", {}, {}, {{"ja", -1}, {"x", -1}}, 1, 1, "hatRadioKnopf", ""},
+        FieldCheckCase{"HeldNameStays", {}, {"a b"}, {{"a b", 0}}, 0, 1, "a b", ""},
+        FieldCheckCase{"OtherFieldsAreNotNames", {}, {}, {{"ja", -1}}, 0, 2, "int", ""},
+        FieldCheckCase{"NameOfTheNextButton", {}, {"a", "ja"}, {{"a", 0}, {"ja", 1}}, 0, 1, "ja",
+                       "Der Name \u201eja\u201c ist schon"},
+        FieldCheckCase{"NameOfTheButtonBefore", {}, {"ja", "a"}, {{"ja", 0}, {"a", 1}}, 1, 1, "ja",
+                       "Der Name \u201eja\u201c ist schon"},
+        FieldCheckCase{"NameADeletedButtonHeld", {}, {"ja", "a"}, {{"a", 1}}, 0, 1, "ja", ""},
+        FieldCheckCase{"NameFreedByARename", {}, {"a", "ja"}, {{"a", 0}, {"x", 1}}, 0, 1, "ja", ""},
+        FieldCheckCase{"OwnNameTakenMeanwhile", {}, {"a", "ja"}, {{"c", 0}, {"a", 1}}, 0, 1, "a",
+                       "Der Name \u201ea\u201c ist schon"},
+        FieldCheckCase{"NameHeldTwiceStaysTwice", {}, {"ja", "ja"}, {{"ja", 0}, {"ja", 1}}, 1, 1, "ja", ""},
+        FieldCheckCase{"Blank", {}, {}, {{"hatRadioKnopf", -1}}, 0, 1, "mein Knopf",
+                       "Der Name \u201emein Knopf\u201c ist kein"},
+        FieldCheckCase{"Emptied", {}, {"ja"}, {{"ja", 0}}, 0, 1, "", "Der Name darf nicht leer"},
+        FieldCheckCase{"Keyword", {}, {}, {{"hatRadioKnopf", -1}}, 0, 1, "int", "Der Name \u201eint\u201c ist ein reserviertes"},
+        FieldCheckCase{"TwiceInTheGroup", {}, {}, {{"ja", -1}, {"hatRadioKnopf", -1}}, 1, 1, "ja",
+                       "Der Name \u201eja\u201c ist schon"},
+        FieldCheckCase{"OtherGroupsButton", {"ja"}, {}, {{"hatRadioKnopf", -1}}, 0, 1, "ja",
+                       "Der Name \u201eja\u201c ist schon"},
+        FieldCheckCase{"OtherGroup", {}, {}, {{"hatRadioKnopf", -1}}, 0, 1, "hatOptionsgruppe1",
+                       "Der Name \u201ehatOptionsgruppe1"},
+        FieldCheckCase{"OwnGroup", {}, {}, {{"hatRadioKnopf", -1}}, 0, 1, "hatOptionsgruppe2",
+                       "Der Name \u201ehatOptionsgruppe2"},
+        FieldCheckCase{"MenuHandler", {}, {}, {{"hatRadioKnopf", -1}}, 0, 1, "hatMenueXJa",
+                       "Der Name \u201ehatMenueXJa\u201c erg\u00e4be die Methode \u201ehatMenueXJaGeklickt\u201c",
+                       "Ja Geklickt"}),
     [](const ::testing::TestParamInfo<FieldCheckCase>& info) { return std::string(info.param.name); });
 
 // A number the group cannot hold is refused when it is typed, with the
@@ -829,9 +829,9 @@ TEST_F(BindingTest, TheCollectionEditorCheckHoldsTheGroupsNumbers)
 {
     DesignComponent* group = place(8);
     select(group);
-    const vantrel::CollectionCheck& check = vantrel::CollectionFieldCheck();
+    const vantrel::CollectionCheck check = checkHandedToTheEditor();
     ASSERT_TRUE(check);
-    const QStringList entries{QStringLiteral("hatRadioKnopf1||150|20|0|0|false")};
+    const vantrel::CollectionEntries entries{{QStringLiteral("hatRadioKnopf1||150|20|0|0|false"), 0}};
     QString typed = QStringLiteral("32768");
     EXPECT_EQ(check(entries, 0, 5, typed),
               components::RadioButtonFields::fault(components::cRadioButton::LeftField, QStringLiteral("32768")));
@@ -868,16 +868,83 @@ TEST_F(BindingTest, RadioButtonsTheFileCouldNotOpenAgainAreRefused)
 
 TEST_F(BindingTest, OnlyARadioGroupHasTheCollectionEditorCheckNames)
 {
-    DesignComponent* label = place(1);
+    DesignComponent* table = place(12);
     DesignComponent* group = place(8);
     select(group);
-    EXPECT_TRUE(vantrel::CollectionFieldCheck());
-    select(label);
-    EXPECT_FALSE(vantrel::CollectionFieldCheck());
+    EXPECT_TRUE(checkHandedToTheEditor());
+    select(table);
+    EXPECT_FALSE(checkHandedToTheEditor());
     select(group);
     select(nullptr);
-    EXPECT_FALSE(vantrel::CollectionFieldCheck());
+    select(table);
+    EXPECT_FALSE(checkHandedToTheEditor());
 }
+
+struct EditorNameCase
+{
+    const char* name;
+    QStringList held; // the group's buttons
+    int row;          // the button that is given the other's name "ja"
+};
+
+std::ostream& operator<<(std::ostream& os, const EditorNameCase& c) { return os << c.name; }
+
+class RadioNamesInTheEditor : public ::testing::TestWithParam<EditorNameCase>, public RadioFixture
+{};
+
+// In the collection editor, as a user types: the other button's caption is
+// changed, then this button is given the name "ja" that the other holds.
+// The name is refused at once, whichever of the two comes first, and the
+// session goes on: a free name is taken, "Übernehmen" hands back every
+// change, and the grid refuses nothing of it.
+TEST_P(RadioNamesInTheEditor, AnotherButtonsNameIsRefusedAtOnce)
+{
+    const EditorNameCase& c = GetParam();
+    DesignComponent* group = selectGroup({}, c.held);
+    std::vector<platform::RuntimeError> told;
+    platform::setErrorSink([&told](const platform::RuntimeError& e) { told.push_back(e); });
+    bool accepted = false;
+    grid.setCollectionEditorOpener([&](QWidget* owner, const vantrel::CollectionCheck& check) {
+        vantrel::frmCollection dialog(owner, check);
+        dialog.Load();
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        controltest::WindowInput input(dialog);
+        const auto enter = [&](int entry, int field, const QString& text) {
+            QListWidget& list = *dialog.lstEntries();
+            input.click(*list.viewport(), list.visualItemRect(list.item(entry)).center());
+            input.click(*dialog.propList(), QPoint(150, field * 19 + 9));
+            ASSERT_TRUE(dialog.propList()->txtText()->isVisible());
+            input.keyClick(Qt::Key_A, Qt::ControlModifier);
+            input.paste(text);
+            input.keyClick(Qt::Key_Return, {}, QStringLiteral("\r"));
+        };
+        enter(1 - c.row, 2, QStringLiteral("Neu"));
+        enter(c.row, 1, QStringLiteral("ja"));
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].number(), 380);
+        EXPECT_EQ(told[0].description(), QStringLiteral("Der Name \u201eja\u201c ist schon vergeben."));
+        enter(c.row, 1, QStringLiteral("x"));
+        input.click(*dialog.cmdAccept(), QPoint(5, 5));
+        accepted = dialog.result() == QDialog::Accepted;
+    });
+    ASSERT_TRUE(openTheCollectionEditor());
+    platform::setErrorSink({});
+
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_TRUE(notices.reports.empty());
+    QStringList stored = platform::splitEntries(buttons(c.held));
+    stored[c.row] = QStringLiteral("x|x|150|20|0|0|false");
+    stored[1 - c.row] = QStringLiteral("ja|Neu|150|20|0|0|false");
+    EXPECT_EQ(group->getProperty(QStringLiteral("OptionButtons")).toString(), platform::joinEntries(stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RadioNamesInTheEditor,
+                         ::testing::Values(EditorNameCase{"TheFirstTakesTheSecondsName", {"a", "ja"}, 0},
+                                           EditorNameCase{"TheSecondTakesTheFirstsName", {"ja", "a"}, 1}),
+                         [](const ::testing::TestParamInfo<EditorNameCase>& info) { return std::string(info.param.name); });
 
 // Pasted into the grid's editor and committed with Enter, as a user does.
 TEST_F(BindingTest, TextPastedIntoTheGridIsRefusedByName)

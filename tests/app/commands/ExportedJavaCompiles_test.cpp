@@ -211,7 +211,8 @@ public:
         project::InitSQLFunctions(model.Sql);
         includeMenu.setCheckable(true);
         includeSql.setCheckable(true);
-        grid->setCollectionEditorOpener([this](QWidget* owner) { editCollection(owner); });
+        grid->setCollectionEditorOpener(
+            [this](QWidget* owner, const vantrel::CollectionCheck& check) { editCollection(owner, check); });
         modal.setHook([this](QDialog& dialog) { return answer(dialog); });
         window.show();
     }
@@ -499,9 +500,9 @@ private:
 
     // The user adds entries (radio buttons with their name kept or typed),
     // types their texts, now and then deletes one, and accepts.
-    void editCollection(QWidget* owner)
+    void editCollection(QWidget* owner, const vantrel::CollectionCheck& check)
     {
-        vantrel::frmCollection dialog(owner);
+        vantrel::frmCollection dialog(owner, check);
         dialog.Load();
         dialog.show();
         const bool radio = m_collectionKey == QLatin1String("optionbuttons");

@@ -277,7 +277,7 @@ protected:
     int answer(QDialog& dialog);
     void driveLater(QPointer<QDialog> dialog, int actionsLeft, int waits);
     void gestureIn(QDialog& dialog);
-    void openCollectionEditor(QWidget* owner);
+    void openCollectionEditor(QWidget* owner, const vantrel::CollectionCheck& check);
 
     // ---- the end of a walk
     void dropOpenEdit();
@@ -617,9 +617,9 @@ void GestureWalk::gestureIn(QDialog& dialog)
     }
 }
 
-void GestureWalk::openCollectionEditor(QWidget* owner)
+void GestureWalk::openCollectionEditor(QWidget* owner, const vantrel::CollectionCheck& check)
 {
-    vantrel::frmCollection editor(owner);
+    vantrel::frmCollection editor(owner, check);
     // Escape or the close box after changes asks whether to drop them.
     editor.setDropQuestion([this](QWidget*) { return chance(50); });
     editor.Load();
@@ -674,7 +674,8 @@ void GestureWalk::run(quint32 seed, int steps)
     // event loops: both have tests of their own, and a walk leaves them.
     window->mnuHelpUpdate->setEnabled(false);
     window->mnuFileEnd->setEnabled(false);
-    window->plProperties()->setCollectionEditorOpener([this](QWidget* owner) { openCollectionEditor(owner); });
+    window->plProperties()->setCollectionEditorOpener(
+        [this](QWidget* owner, const vantrel::CollectionCheck& check) { openCollectionEditor(owner, check); });
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 30000));

@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                      w.SelectedComponent = box;
                      w.LoadProperties();
                      vantrel::ctlPropertyList* grid = w.plProperties();
-                     grid->setCollectionEditorOpener([](QWidget*) {});
+                     grid->setCollectionEditorOpener([](QWidget*, const vantrel::CollectionCheck&) {});
                      const int row = grid->RowKeys().indexOf(QStringLiteral("*combovalues"));
                      QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(grid->width() - 40, (row - 1) * 19 + 9));
                      ASSERT_TRUE(grid->cmdBrowse()->isVisible());
