@@ -1,5 +1,8 @@
 #include "app/canvas/PropertyRowTable.h"
 
+#include "components/RadioButtonFields.h"
+#include "components/cRadioButton.h"
+
 #include <QStringList>
 
 namespace app {
@@ -54,6 +57,21 @@ QStringList eventKeys(std::initializer_list<const char*> keys)
     return list;
 }
 
+// The collection editor's template of a radio button: the number fields
+// carry the captions the group's own messages name them by.
+QString radioButtonTemplate()
+{
+    using components::RadioButtonFields;
+    using components::cRadioButton;
+    const auto number = [](int field, const char* initial) {
+        return QStringLiteral("|%1|tNumber|%2").arg(RadioButtonFields::caption(field), QLatin1String(initial));
+    };
+    return QStringLiteral("Radioknopf|Name|tString|") + newRadioButtonName() + QStringLiteral("|Beschriftung|tString|") +
+           number(cRadioButton::WidthField, "150") + number(cRadioButton::HeightField, "20") +
+           number(cRadioButton::LeftField, "0") + number(cRadioButton::TopField, "0") +
+           QStringLiteral("|Aktiviert|tBoolean|False");
+}
+
 const std::vector<ClassRows>& classRows()
 {
     static const std::vector<ClassRows> table = {
@@ -70,10 +88,7 @@ const std::vector<ClassRows>& classRows()
         {QStringLiteral("dSchalter"), {value(Content), plain("checked")},
          eventKeys({"gotfocus", "lostfocus", "click"})},
         {QStringLiteral("dOptionsgruppe"),
-         {collection("optionbuttons",
-                     QStringLiteral("Radioknopf|Name|tString|") + newRadioButtonName() +
-                         QStringLiteral("|Beschriftung|tString||Breite|tNumber|150|H\u00f6he|tNumber|20|"
-                                        "Links|tNumber|0|Oben|tNumber|0|Aktiviert|tBoolean|False"))},
+         {collection("optionbuttons", radioButtonTemplate())},
          {}},
         {QStringLiteral("dAuswahl"), {collection("combovalues", QStringLiteral("Listeneintrag|Beschriftung|tString|"))},
          eventKeys({"gotfocus", "lostfocus", "changed"})},
