@@ -3,9 +3,9 @@
 #include "components/DesignComponent.h"
 #include "components/dOptionsgruppe.h"
 #include "platform/Collection.h"
+#include "platform/Notices.h"
 #include "project/DesignModel.h"
 #include "project/JavaNames.h"
-#include "platform/Notices.h"
 #include "project/SQLModule.h"
 
 namespace project {
@@ -100,11 +100,12 @@ QSet<QString> ClassNames::databaseMethods(const SqlSettings& sql, bool chosenOnl
 
 // ---------------------------------------------------------------- components
 
-QStringList ClassNames::eventEndings(const components::DesignComponent& component)
+QStringList ClassNames::eventEndings(const components::DesignComponent& component, bool tickedOnly)
 {
     QStringList endings;
     for (const components::HandlerFlag& h : component.handlers())
-        endings << h.suffix;
+        if (h.on || !tickedOnly)
+            endings << h.suffix;
     return endings;
 }
 
@@ -134,9 +135,8 @@ QStringList ClassNames::writtenMethods(const components::DesignComponent& compon
             methods << name + components::dOptionsgruppe::ButtonEnding();
         return methods;
     }
-    for (const components::HandlerFlag& h : component.handlers())
-        if (h.on)
-            methods << component.ObjectName() + h.suffix;
+    for (const QString& ending : eventEndings(component, true))
+        methods << component.ObjectName() + ending;
     return methods;
 }
 
@@ -322,11 +322,7 @@ QStringList ClassNames::namesToChange() const
         t.add(name, endings);
     };
     for (const components::DesignComponent* c : m_model.visibleComponents()) {
-        QStringList endings;
-        for (const components::HandlerFlag& h : c->handlers())
-            if (h.on)
-                endings << h.suffix;
-        check(c->javaClass(), c->ObjectName(), endings);
+        check(c->javaClass(), c->ObjectName(), eventEndings(*c, true));
         if (!isRadioGroup(*c))
             continue;
         const QString button = QStringLiteral("Radioknopf in ") + quoted(c->ObjectName());

@@ -40,9 +40,10 @@ public:
 
     // ---- what a component brings
     // The endings of every event method the component can bring, whether
-    // or not its flag is ticked now. A radio group brings none of its own;
-    // its buttons bring radio-button methods.
-    static QStringList eventEndings(const components::DesignComponent& component);
+    // or not its flag is ticked now (with `tickedOnly`, of those whose flag
+    // is ticked). A radio group brings none of its own; its buttons bring
+    // radio-button methods.
+    static QStringList eventEndings(const components::DesignComponent& component, bool tickedOnly = false);
     // Everything the component gives out, as the design's names count it.
     static DesignNames::Share shareOf(const components::DesignComponent& component);
 
