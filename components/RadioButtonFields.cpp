@@ -32,6 +32,27 @@ bool wholeNumber(const QString& text, double* whole)
     return true;
 }
 
+// The buttons (a value of OptionButtons) with each field replaced by what
+// `field` makes of it (entry and field from 0, the entry's fields as they
+// were); a value in which nothing changes comes back as it is.
+template <typename FieldText>
+QString withFields(const QString& optionButtons, FieldText field)
+{
+    QStringList entries = platform::splitEntries(optionButtons);
+    bool changed = false;
+    for (int e = 0; e < entries.size(); ++e) {
+        const QStringList fields = entryFields(entries[e]);
+        QStringList made = fields;
+        for (int i = 0; i < fields.size(); ++i)
+            made[i] = field(e, fields, i);
+        if (made != fields) {
+            entries[e] = platform::joinFields(made);
+            changed = true;
+        }
+    }
+    return changed ? platform::joinEntries(entries) : optionButtons;
+}
+
 } // namespace
 
 bool RadioButtonFields::isNumber(int field)
@@ -103,22 +124,7 @@ QString RadioButtonFields::kept(int field, const QString& text)
 
 QString RadioButtonFields::kept(const QString& optionButtons)
 {
-    QStringList entries = platform::splitEntries(optionButtons);
-    bool changed = false;
-    for (QString& entry : entries) {
-        QStringList fields = entryFields(entry);
-        bool entryChanged = false;
-        for (int i = 0; i < fields.size(); ++i) {
-            const QString text = kept(i, fields[i]);
-            entryChanged = entryChanged || text != fields[i];
-            fields[i] = text;
-        }
-        if (entryChanged) {
-            entry = platform::joinFields(fields);
-            changed = true;
-        }
-    }
-    return changed ? platform::joinEntries(entries) : optionButtons;
+    return withFields(optionButtons, [](int, const QStringList& fields, int i) { return kept(i, fields[i]); });
 }
 
 QString RadioButtonFields::fault(const QString& optionButtons)
@@ -137,29 +143,17 @@ QString RadioButtonFields::fault(const QString& optionButtons)
 
 QString RadioButtonFields::held(const QString& optionButtons, std::vector<Adjustment>& adjusted)
 {
-    QStringList entries = platform::splitEntries(optionButtons);
-    bool changed = false;
-    for (int e = 0; e < entries.size(); ++e) {
-        QStringList fields = entryFields(entries[e]);
-        bool entryChanged = false;
-        for (int i = 0; i < fields.size(); ++i) {
-            double v = 0;
-            if (!isNumber(i) || !wholeNumber(fields[i], &v))
-                continue;
-            const Range r = range(i);
-            if (v >= r.low && v <= r.high)
-                continue;
-            const QString to = platform::intText(v < r.low ? r.low : r.high);
-            adjusted.push_back({e, fields.value(cRadioButton::NameField), i, fields[i], to});
-            fields[i] = to;
-            entryChanged = true;
-        }
-        if (entryChanged) {
-            entries[e] = platform::joinFields(fields);
-            changed = true;
-        }
-    }
-    return changed ? platform::joinEntries(entries) : optionButtons;
+    return withFields(optionButtons, [&adjusted](int entry, const QStringList& fields, int i) {
+        double v = 0;
+        if (!isNumber(i) || !wholeNumber(fields[i], &v))
+            return fields[i];
+        const Range r = range(i);
+        if (v >= r.low && v <= r.high)
+            return fields[i];
+        const QString to = platform::intText(v < r.low ? r.low : r.high);
+        adjusted.push_back({entry, fields.value(cRadioButton::NameField), i, fields[i], to});
+        return to;
+    });
 }
 
 } // namespace components
