@@ -67,7 +67,7 @@ void dFortschritt::resizeEvent(QResizeEvent* event)
     DesignComponent::resizeEvent(event);
     // A size that did not come through Width, Height or Move (a layout, a
     // plain resize) is taken over with the bar's rules.
-    const QSize own(platform::toPixel(Width() / 15.0), platform::toPixel(Height() / 15.0));
+    const QSize own(recordSize(Width() / 15.0), recordSize(Height() / 15.0));
     if (event->size() == size() && size() != own)
         platform::guarded([this] { Move(x(), y(), width(), height()); });
 }
